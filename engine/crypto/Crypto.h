@@ -1,0 +1,45 @@
+#pragma once
+// Base64, gzip, AES-256-CBC and a cryptographic random source.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::crypto {
+
+using Bytes = std::vector<uint8_t>;
+
+std::string Base64Encode(const uint8_t* data, size_t size);
+inline std::string Base64Encode(const Bytes& b) { return Base64Encode(b.data(), b.size()); }
+inline std::string Base64Encode(std::string_view s) {
+    return Base64Encode(reinterpret_cast<const uint8_t*>(s.data()), s.size());
+}
+// Strict: standard alphabet, '=' padding, length a multiple of 4 once white space is
+// dropped (only when ignoreWhitespace). Anything else gives nullopt.
+std::optional<Bytes> Base64Decode(std::string_view text, bool ignoreWhitespace = false);
+
+// gzip (RFC 1952) of the bytes.
+Bytes Gzip(const uint8_t* data, size_t size);
+inline Bytes Gzip(std::string_view s) { return Gzip(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }
+// nullopt for corrupt input, or when the output would exceed maxOutput bytes.
+std::optional<Bytes> Gunzip(const uint8_t* data, size_t size, size_t maxOutput);
+inline std::optional<Bytes> Gunzip(const Bytes& b, size_t maxOutput) { return Gunzip(b.data(), b.size(), maxOutput); }
+
+// AES-256-CBC with PKCS#7 padding. key must be 32 bytes and iv 16 bytes, else nullopt.
+std::optional<Bytes> AesCbcEncrypt(const Bytes& key, const Bytes& iv, const uint8_t* data, size_t size);
+// nullopt on a wrong key size, bad padding or any cipher failure.
+std::optional<Bytes> AesCbcDecrypt(const Bytes& key, const Bytes& iv, const uint8_t* data, size_t size);
+
+// Cryptographically strong random bytes (aborts the draw with an empty vector only if
+// the system source fails, which is logged).
+Bytes RandomBytes(size_t n);
+// A random index in [0, bound) without modulo bias, from RandomBytes.
+uint32_t RandomBelow(uint32_t bound);
+// n characters drawn uniformly from alphabet.
+std::string RandomString(std::string_view alphabet, size_t n);
+
+inline Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
+inline std::string ToString(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+}  // namespace engine::crypto
