@@ -11,6 +11,12 @@
 // A routine belongs to the component that started it and is destroyed (locals and all)
 // when that component is destroyed or its object becomes inactive. Pass parameters by
 // value; never capture by reference; do not co_await inside braced initialisers.
+//
+// GCC 12: a lambda written inside a co_await expression is destroyed twice (its
+// captures too). Bind it to a local first:
+//     auto ready = [flag] { return *flag; };
+//     co_await engine::WaitUntil(ready);        // fine
+//     co_await engine::WaitUntil([flag] {...});  // double free
 #include <coroutine>
 #include <cstdint>
 #include <exception>

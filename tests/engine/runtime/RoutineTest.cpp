@@ -24,7 +24,8 @@ Routine FramesThenMark(int frames, std::shared_ptr<int64_t> resumedAt) {
 }
 
 Routine UntilThenMark(std::shared_ptr<bool> flag, std::shared_ptr<int64_t> resumedAt) {
-    co_await WaitUntil([flag] { return *flag; });
+    auto ready = [flag] { return *flag; };
+    co_await WaitUntil(ready);
     *resumedAt = Time::frameCount();
 }
 
