@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+
+#include "core/save/MapSaveData.h"
+#include "core/save/StoneGridView.h"
+#include "engine/routine/Routine.h"
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+// The stored fields of the maps: one file per map below 50 (and the vault's, written
+// only). A scene component, single instance, kept across scene loads.
+class MapSaveModel : public engine::Component {
+public:
+    static MapSaveModel* Instance;
+    static constexpr int VAULT_MAP = 9999;
+    static constexpr int FIRST_UNSTORED_MAP = 50;
+
+    static std::string MapFileName(int mapId);      // "mapData_{0}.es3"
+    static std::string TempMapFileName(int mapId);  // "tempMapData_{0}.es3"
+    static std::string MapKey(int mapId);           // "mapData" + n
+    static inline const std::string oldMapKey = "mapData";
+    static inline const std::string oldMapFile = "mapData";
+    static inline const std::string storeDefaultFile = "SaveFile.es3";
+
+    // Closes the loading overlay (set by the screen hub; nothing by default).
+    static std::function<void()> closeLoadingPanel;
+
+    MapSaveData _loadedData;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Snapshot now, map file one frame later, then the save document, then the overlay
+    // closes. Each call carries its own snapshot. slotNum is the slot whose
+    // isChangeStoneData the write settles (-1: the slot in play); the flag is set again
+    // when the map file could not be written.
+    void SaveMapDataAsync(const StoneGridView& stoneParents, int mapId, int slotNum = -1);
+    MapSaveData& LoadMapData(int mapId);
+    void DeleteMapData(int mapId);
+    void DeleteMapKey();
+
+    // The map file write itself (temporary file, read back, rename); true when done.
+    static bool WriteMapFile(const MapSaveData& data, int mapId);
+    // Pending writes started by SaveMapDataAsync and not yet done.
+    int pendingWrites() const { return pendingWrites_; }
+
+private:
+    engine::Routine WriteRoutine(MapSaveData snapshot, int mapId, int slotNum);
+    int pendingWrites_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/save/CommonSaveData.h"
+#include "core/save/SaveSlot.h"
+#include "engine/runtime/Component.h"
+
+namespace engine {
+class SaveStore;
+}
+
+namespace game {
+
+// The player's save document and its file. A scene component, single instance, kept
+// across scene loads.
+//
+// Writing: the document goes to "tempData.es3", is read back and compared, and the
+// temporary file is then renamed over "dorvaneSaveDataFile.es3" in one step, so a kill at
+// any moment leaves a whole document in one of the two files. Reading prefers a whole
+// temporary file (a save that did not reach its rename) over the save file; a save file
+// that cannot be read or parsed is moved aside as "<name>.corrupt", never written over.
+class SaveModel : public engine::Component {
+public:
+    static inline const std::string _saveFileName = "dorvaneSaveDataFile.es3";
+    static inline const std::string tempFileName = "tempData.es3";
+    static inline const std::string _saveKey = "dorvaneSaveData";
+    static inline const std::string corruptSuffix = ".corrupt";
+
+    static SaveModel* Instance;
+    static bool _isBackground;
+
+    // The store all save files go through: the game's default store unless a test gives
+    // its own (nullptr returns to the default).
+    static void SetStore(engine::SaveStore* store);
+    static engine::SaveStore& Store();
+
+    // The hero's current hit points, when the hero exists (set by the hero; none by default).
+    static std::function<std::optional<int>()> heroHpProvider;
+    // Whether the master tables are loaded (set by the resources manager; by default it
+    // asks ResourcesMaster).
+    static std::function<bool()> tablesLoaded;
+
+    CommonSaveData commonSaveData;
+    std::vector<SaveSlot> saveSlots = std::vector<SaveSlot>(3);
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Reads the save document, or builds fresh data.
+    void LoadCall();
+    // Fresh data; writes nothing.
+    void DataInit();
+    // Writes the whole document; true once it is safely in the save file.
+    bool SaveCall();
+    void ResetCall();
+    // Slot slotNum becomes a new slot (a slot number past the end is logged and ignored).
+    void DeleteSaveData(int slotNum);
+    // The slot in play (loginSlotNum is kept in range by every read).
+    SaveSlot& GetNowSaveSlot();
+
+    // The document as JSON text (what SaveCall writes).
+    std::string ToJsonText() const;
+    // Lays a document over this model (values present replace, values missing keep
+    // theirs), then repairs what it says. False, and nothing changed, for text that is
+    // not a JSON object.
+    bool OverlayJsonText(const std::string& text);
+
+    // Going to or coming back from the background; only a change counts, and going to
+    // the background runs the save now once.
+    void ChangeBackgroundStatus(bool isBackground);
+
+private:
+    bool ReadDocumentFile(const std::string& file);
+    int pauseListenerId_ = -1;
+    bool tablesChecked_ = false;
+};
+
+}  // namespace game
