@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/masterdata/DrillData.h"
+#include "core/masterdata/MasterTableBase.h"
+
+namespace game {
+
+class DrillTable : public MasterTableBase<DrillData> {
+public:
+    static constexpr const char* FilePath = "Table/velmora - drill_data";
+    void Load() { MasterTableBase::Load(FilePath); }
+};
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+// One row of the RareItem master table; columns bind by name (see Columns()).
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/masterdata/MasterBase.h"
+#include "core/masterdata/MasterSeams.h"
+
+namespace game {
+
+class RareItemData : public MasterRecord<RareItemData> {
+public:
+    int32_t SaveNumber = 0;
+    int32_t Release = 0;
+    std::string Name;
+    std::string Disc;
+    std::string Name_en;
+    std::string Disc_en;
+    std::string ImagePass;
+    int32_t Kouka = 0;
+    int32_t Value = 0;
+    int32_t Max = 0;
+
+    static constexpr const char* kSpriteFolder = "RareItem/";
+    // Japanese or English text, chosen at first use by the selected locale.
+    const std::string& itemName() const;
+    const std::string& itemDisc() const;
+    void SetLocalize() const;
+    // Sprite RareItem/ + ImagePass, cached once found.
+    SpriteHandle ItemSprite() const;
+
+    static const ColumnSet<RareItemData>& Columns();
+
+private:
+    mutable LocalizedCache localized_;
+    mutable SpriteCache sprite_;
+};
+
+}  // namespace game
