@@ -1,0 +1,25 @@
+#include "core/util/DropSozaiManager.h"
+
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Prefab.h"
+
+namespace game {
+
+std::function<void(engine::GameObject*, int, int, int)> DropSozaiManager::sozaiInit;
+
+engine::GameObject* DropSozaiManager::CreateDropSozai(engine::Vector2 pos, int syurui, int sozaiNum, int amount) {
+    engine::GameObject* drop = engine::Prefabs::Instantiate(dropSozaiPrefab, gameObject());
+    if (!drop) return nullptr;
+    if (sozaiInit) sozaiInit(drop, syurui, sozaiNum, amount);
+    drop->transform().SetPosition(engine::Vector3(pos.x, pos.y, 0.0f));
+    return drop;
+}
+
+void DropSozaiManager::DestroyAllChildren() {
+    engine::Transform& t = transform();
+    for (int i = t.childCount() - 1; i >= 0; --i) {
+        if (engine::Transform* c = t.GetChild(i)) engine::GameObject::Destroy(c->gameObject());
+    }
+}
+
+}  // namespace game
