@@ -123,10 +123,12 @@ std::optional<Bytes> Base64Decode(std::string_view text, bool ignoreWhitespace) 
     return out;
 }
 
-Bytes Gzip(const uint8_t* data, size_t size) {
+Bytes Gzip(const uint8_t* data, size_t size, int level) {
     z_stream zs{};
+    if (level < 1) level = 1;
+    if (level > 9) level = 9;
     // windowBits 15 + 16: gzip wrapper.
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&zs, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
         spdlog::error("gzip: deflateInit2 failed");
         return {};
     }

@@ -19,8 +19,9 @@ inline std::string Base64Encode(std::string_view s) {
 // dropped (only when ignoreWhitespace). Anything else gives nullopt.
 std::optional<Bytes> Base64Decode(std::string_view text, bool ignoreWhitespace = false);
 
-// gzip (RFC 1952) of the bytes.
-Bytes Gzip(const uint8_t* data, size_t size);
+// gzip (RFC 1952) of the bytes; level 1 (fastest) to 9 (smallest), default 6.
+Bytes Gzip(const uint8_t* data, size_t size, int level);
+inline Bytes Gzip(const uint8_t* data, size_t size) { return Gzip(data, size, 6); }
 inline Bytes Gzip(std::string_view s) { return Gzip(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }
 // nullopt for corrupt input, or when the output would exceed maxOutput bytes.
 std::optional<Bytes> Gunzip(const uint8_t* data, size_t size, size_t maxOutput);

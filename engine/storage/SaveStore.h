@@ -2,7 +2,9 @@
 // The key-value save-file store: each store file holds texts under keys. Writes go to a
 // temporary file that is flushed and renamed over the old one, so a kill at any instant
 // leaves the old or the new file whole.
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,20 +24,31 @@ public:
     // Names are plain file names: no path separators, no "..", not empty.
     static bool IsValidName(const std::string& file);
 
+    // On disk each file is a JSON object of key -> value: a plain string, {"gz": Base64 of
+    // gzip} for values of kCompressAbove bytes or more, or {"b64": ...} for text that is
+    // not valid UTF-8. Temporary files are hidden (".NAME.tmp") and never read.
+    static constexpr size_t kCompressAbove = 8 * 1024;
+    static constexpr size_t kMaxValueBytes = 256u * 1024 * 1024;
+
+    // False for a bad name or a failed write (the old file then stays as it was).
     bool Save(const std::string& file, const std::string& key, const std::string& value);
     std::optional<std::string> Load(const std::string& file, const std::string& key) const;
     bool KeyExists(const std::string& file, const std::string& key) const;
     bool FileExists(const std::string& file) const;
+    // True when the file no longer exists afterwards (also when it never did).
     bool DeleteFile(const std::string& file);
-    // Replaces `to` when it exists.
+    // Replaces `to` when it exists. False when `from` is missing or the rename failed.
     bool RenameFile(const std::string& from, const std::string& to);
+    // True when the key is not in the file afterwards (rewritten only when it was there).
     bool DeleteKey(const std::string& file, const std::string& key);
     // The whole file could be read and parsed (false for a missing or corrupt file).
     bool IsReadable(const std::string& file) const;
     // Moves a file aside under a new name (for a corrupt save); true when done.
     bool MoveAside(const std::string& file, const std::string& newName);
 
-    // Tests: the next write meets this fault at this step.
+    // Tests: the next operation that reaches this step meets the fault (Save and DeleteKey
+    // pass every step; RenameFile and MoveAside pass Rename and SyncFolder; DeleteFile
+    // passes SyncFolder). The fault is used up when met.
     void InjectFault(Step step, Fault fault);
     void ClearFaults();
 
@@ -44,6 +57,17 @@ public:
     static void SetDefaultRoot(const std::string& root);
 
 private:
+    struct Cached {
+        std::string raw;  // the file's bytes when parsed or written
+        std::map<std::string, std::string> encoded;  // key -> its JSON value text
+    };
+    std::string PathOf(const std::string& file) const;
+    const Cached* Read(const std::string& file) const;
+    bool WriteFile(const std::string& file, std::map<std::string, std::string> encoded);
+    bool StepFault(Step step, bool* stopAfter);
+    bool SyncFolder();
+
+    mutable std::map<std::string, Cached> cache_;
     std::string root_;
     std::optional<Step> faultStep_;
     Fault fault_ = Fault::None;

@@ -1,0 +1,374 @@
+#include "engine/storage/SaveStore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+
+#include "engine/config/Settings.h"
+#include "engine/crypto/Crypto.h"
+
+namespace engine {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ValidUtf8(const std::string& s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const size_t n = s.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len;
+        uint32_t cp;
+        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
+        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
+        else return false;
+        if (i + static_cast<size_t>(len) > n) return false;
+        for (int k = 1; k < len; ++k) {
+            const unsigned char cc = p[i + static_cast<size_t>(k)];
+            if ((cc & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += static_cast<size_t>(len);
+    }
+    return true;
+}
+
+// The JSON value text stored for a value.
+std::string Encode(const std::string& value) {
+    using nlohmann::json;
+    if (value.size() >= SaveStore::kCompressAbove) {
+        const auto z = crypto::Gzip(reinterpret_cast<const uint8_t*>(value.data()), value.size(), 1);
+        if (!z.empty()) return json{{"gz", crypto::Base64Encode(z)}}.dump();
+    }
+    if (!ValidUtf8(value)) return json{{"b64", crypto::Base64Encode(value)}}.dump();
+    return json(value).dump();
+}
+
+std::optional<std::string> Decode(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (!v.is_object() || v.size() != 1) return std::nullopt;
+    if (auto it = v.find("gz"); it != v.end() && it->is_string()) {
+        auto z = crypto::Base64Decode(it->get_ref<const std::string&>());
+        if (!z) return std::nullopt;
+        auto raw = crypto::Gunzip(*z, SaveStore::kMaxValueBytes);
+        if (!raw) return std::nullopt;
+        return crypto::ToString(*raw);
+    }
+    if (auto it = v.find("b64"); it != v.end() && it->is_string()) {
+        auto raw = crypto::Base64Decode(it->get_ref<const std::string&>());
+        if (!raw) return std::nullopt;
+        return crypto::ToString(*raw);
+    }
+    return std::nullopt;
+}
+
+bool StatOf(const std::string& path, struct stat* st) { return ::stat(path.c_str(), st) == 0 && S_ISREG(st->st_mode); }
+
+std::string DefaultRoot() {
+    const auto& s = Settings::Get();
+    if (!s.saveDir.empty()) return s.saveDir;
+    if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x == '/') return std::string(x) + "/velmora";
+    if (const char* h = std::getenv("HOME"); h && *h) return std::string(h) + "/.local/share/velmora";
+    return "velmora-save";
+}
+
+std::unique_ptr<SaveStore>& DefaultStore() {
+    static std::unique_ptr<SaveStore> store;
+    return store;
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::string root) : root_(std::move(root)) {
+    if (root_.empty()) root_.push_back('.');
+    std::error_code ec;
+    fs::create_directories(root_, ec);
+    if (ec) spdlog::error("save store: cannot create the folder {}: {}", root_, ec.message());
+}
+
+bool SaveStore::IsValidName(const std::string& file) {
+    if (file.empty() || file.size() > 200) return false;
+    if (file.front() == '.') return false;  // ".", "..", and our hidden temporary files
+    if (file.find("..") != std::string::npos) return false;
+    for (unsigned char c : file)
+        if (c == '/' || c == '\\' || c < 0x20 || c == 0x7F || c == ':') return false;
+    return true;
+}
+
+std::string SaveStore::PathOf(const std::string& file) const { return root_ + "/" + file; }
+
+const SaveStore::Cached* SaveStore::Read(const std::string& file) const {
+    struct stat st {};
+    const std::string path = PathOf(file);
+    if (!StatOf(path, &st)) {
+        cache_.erase(file);
+        return nullptr;
+    }
+    std::string text;
+    {
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return nullptr;
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t got = 0;
+        while (got < text.size()) {
+            const ssize_t r = ::read(fd, text.data() + got, text.size() - got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+        }
+        ::close(fd);
+        text.resize(got);
+    }
+    // Reading is cheap next to parsing: reuse the parse when the bytes are unchanged.
+    if (auto it = cache_.find(file); it != cache_.end()) {
+        if (it->second.raw == text) return &it->second;
+        cache_.erase(it);
+    }
+    auto doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        spdlog::warn("save store: {} is not a store file", file);
+        return nullptr;
+    }
+    Cached c;
+    for (auto& [k, v] : doc.items()) {
+        if (!v.is_string() && !v.is_object()) {
+            spdlog::warn("save store: {} holds a value of the wrong kind", file);
+            return nullptr;
+        }
+        c.encoded.emplace(k, v.dump());
+    }
+    c.raw = std::move(text);
+    return &cache_.insert_or_assign(file, std::move(c)).first->second;
+}
+
+bool SaveStore::StepFault(Step step, bool* stopAfter) {
+    *stopAfter = false;
+    if (!faultStep_ || *faultStep_ != step || fault_ == Fault::None) return false;
+    const Fault f = fault_;
+    ClearFaults();
+    if (f == Fault::StopAfter) {
+        *stopAfter = true;
+        return false;
+    }
+    return true;  // the step fails
+}
+
+bool SaveStore::SyncFolder() {
+    bool stop = false;
+    if (StepFault(Step::SyncFolder, &stop)) {
+        spdlog::error("save store: syncing the folder failed (injected)");
+        return false;
+    }
+    const int dfd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool ok = dfd >= 0 && ::fsync(dfd) == 0;
+    if (dfd >= 0) ::close(dfd);
+    if (!ok) spdlog::error("save store: syncing the folder failed: {}", std::strerror(errno));
+    return ok && !stop;
+}
+
+bool SaveStore::WriteFile(const std::string& file, std::map<std::string, std::string> encoded) {
+    const std::string path = PathOf(file);
+    const std::string tmp = root_ + "/." + file + ".tmp";
+    cache_.erase(file);
+
+    std::string text;
+    size_t total = 4;
+    for (auto& [k, v] : encoded) total += k.size() + v.size() + 16;
+    text.reserve(total);
+    text += "{";
+    bool first = true;
+    for (auto& [k, v] : encoded) {
+        text += first ? "\n " : ",\n ";
+        first = false;
+        text += nlohmann::json(k).dump();
+        text += ": ";
+        text += v;
+    }
+    text += "\n}\n";
+
+    bool stop = false;
+    auto fail = [&](const char* what, int fd) {
+        if (fd >= 0) ::close(fd);
+        if (!stop) {
+            spdlog::error("save store: writing {} failed at {}: {}", file, what, stop ? "stopped" : std::strerror(errno));
+            ::unlink(tmp.c_str());
+        }
+        return false;
+    };
+
+    // OpenTemp
+    if (StepFault(Step::OpenTemp, &stop)) return fail("open (injected)", -1);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("open", -1);
+    if (stop) return fail("open", fd);
+
+    // WriteTemp
+    if (StepFault(Step::WriteTemp, &stop)) {
+        // A failed write may leave part of the data behind.
+        [[maybe_unused]] auto r = ::write(fd, text.data(), text.size() / 2);
+        return fail("write (injected)", fd);
+    }
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t w = ::write(fd, text.data() + done, text.size() - done);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return fail("write", fd);
+        done += static_cast<size_t>(w);
+    }
+    if (stop) return fail("write", fd);
+
+    // SyncTemp
+    if (StepFault(Step::SyncTemp, &stop)) return fail("sync (injected)", fd);
+    if (::fsync(fd) != 0) return fail("sync", fd);
+    if (::close(fd) != 0) return fail("close", -1);
+    if (stop) return false;
+
+    // Rename
+    if (StepFault(Step::Rename, &stop)) return fail("rename (injected)", -1);
+    if (::rename(tmp.c_str(), path.c_str()) != 0) return fail("rename", -1);
+    if (stop) return false;
+
+    if (!SyncFolder()) return false;
+
+    // Keep what was written, so the next save of another key need not parse it again.
+    Cached c;
+    c.raw = std::move(text);
+    c.encoded = std::move(encoded);
+    cache_.insert_or_assign(file, std::move(c));
+    return true;
+}
+
+bool SaveStore::Save(const std::string& file, const std::string& key, const std::string& value) {
+    if (!IsValidName(file)) {
+        spdlog::error("save store: refused file name \"{}\"", file);
+        return false;
+    }
+    if (value.size() > kMaxValueBytes) {
+        spdlog::error("save store: value of {} bytes under {} is too large", value.size(), key);
+        return false;
+    }
+    std::map<std::string, std::string> encoded;
+    if (const Cached* c = Read(file)) {
+        encoded = c->encoded;
+    } else if (FileExists(file)) {
+        spdlog::warn("save store: {} was unreadable and is written anew", file);
+    }
+    encoded.insert_or_assign(key, Encode(value));
+    return WriteFile(file, std::move(encoded));
+}
+
+std::optional<std::string> SaveStore::Load(const std::string& file, const std::string& key) const {
+    if (!IsValidName(file)) return std::nullopt;
+    const Cached* c = Read(file);
+    if (!c) return std::nullopt;
+    auto it = c->encoded.find(key);
+    if (it == c->encoded.end()) return std::nullopt;
+    auto v = nlohmann::json::parse(it->second, nullptr, false);
+    auto out = v.is_discarded() ? std::nullopt : Decode(v);
+    if (!out) spdlog::warn("save store: the value under {} in {} is damaged", key, file);
+    return out;
+}
+
+bool SaveStore::KeyExists(const std::string& file, const std::string& key) const {
+    if (!IsValidName(file)) return false;
+    const Cached* c = Read(file);
+    return c && c->encoded.count(key) > 0;
+}
+
+bool SaveStore::FileExists(const std::string& file) const {
+    struct stat st {};
+    return IsValidName(file) && StatOf(PathOf(file), &st);
+}
+
+bool SaveStore::IsReadable(const std::string& file) const {
+    if (!IsValidName(file)) return false;
+    const Cached* c = Read(file);
+    if (!c) return false;
+    for (auto& [k, v] : c->encoded) {
+        auto j = nlohmann::json::parse(v, nullptr, false);
+        if (j.is_discarded() || !Decode(j)) return false;
+    }
+    return true;
+}
+
+bool SaveStore::DeleteFile(const std::string& file) {
+    if (!IsValidName(file)) return false;
+    cache_.erase(file);
+    if (::unlink(PathOf(file).c_str()) != 0) {
+        if (errno == ENOENT) return true;
+        spdlog::error("save store: deleting {} failed: {}", file, std::strerror(errno));
+        return false;
+    }
+    return SyncFolder();
+}
+
+bool SaveStore::RenameFile(const std::string& from, const std::string& to) {
+    if (!IsValidName(from) || !IsValidName(to)) {
+        spdlog::error("save store: refused rename \"{}\" -> \"{}\"", from, to);
+        return false;
+    }
+    if (!FileExists(from)) return false;
+    if (from == to) return true;
+    cache_.erase(from);
+    cache_.erase(to);
+    bool stop = false;
+    if (StepFault(Step::Rename, &stop)) {
+        spdlog::error("save store: renaming {} failed (injected)", from);
+        return false;
+    }
+    if (::rename(PathOf(from).c_str(), PathOf(to).c_str()) != 0) {
+        spdlog::error("save store: renaming {} failed: {}", from, std::strerror(errno));
+        return false;
+    }
+    if (stop) return false;
+    return SyncFolder();
+}
+
+bool SaveStore::DeleteKey(const std::string& file, const std::string& key) {
+    if (!IsValidName(file)) return false;
+    const Cached* c = Read(file);
+    if (!c || c->encoded.count(key) == 0) return true;
+    auto encoded = c->encoded;
+    encoded.erase(key);
+    return WriteFile(file, std::move(encoded));
+}
+
+bool SaveStore::MoveAside(const std::string& file, const std::string& newName) { return RenameFile(file, newName); }
+
+void SaveStore::InjectFault(Step step, Fault fault) {
+    faultStep_ = step;
+    fault_ = fault;
+}
+
+void SaveStore::ClearFaults() {
+    faultStep_.reset();
+    fault_ = Fault::None;
+}
+
+SaveStore& SaveStore::Default() {
+    auto& s = DefaultStore();
+    if (!s) s = std::make_unique<SaveStore>(DefaultRoot());
+    return *s;
+}
+
+void SaveStore::SetDefaultRoot(const std::string& root) { DefaultStore() = std::make_unique<SaveStore>(root); }
+
+}  // namespace engine
