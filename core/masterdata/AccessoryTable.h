@@ -9,6 +9,7 @@ namespace game {
 
 class AccessoryTable : public MasterTableBase<AccessoryData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - accessory_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

@@ -9,6 +9,7 @@ namespace game {
 
 class DrillTable : public MasterTableBase<DrillData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - drill_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

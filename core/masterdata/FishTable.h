@@ -9,6 +9,7 @@ namespace game {
 
 class FishTable : public MasterTableBase<FishSozaiData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - fish_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

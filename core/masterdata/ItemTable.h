@@ -9,6 +9,7 @@ namespace game {
 
 class ItemTable : public MasterTableBase<ItemData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - item_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

@@ -9,6 +9,7 @@ namespace game {
 
 class MapGateTable : public MasterTableBase<MapGateData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - mapGate_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

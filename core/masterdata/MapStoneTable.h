@@ -9,6 +9,7 @@ namespace game {
 
 class MapStoneTable : public MasterTableBase<MapStoneData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - mapStone_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

@@ -9,6 +9,7 @@ namespace game {
 
 class RareItemTable : public MasterTableBase<RareItemData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - rareItem_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

@@ -9,6 +9,7 @@ namespace game {
 
 class SozaiTable : public MasterTableBase<SozaiData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - sozai_data";
     void Load() { MasterTableBase::Load(FilePath); }
 };

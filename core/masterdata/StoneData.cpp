@@ -1,5 +1,6 @@
 #include "core/masterdata/StoneData.h"
 
+#include "core/masterdata/MasterTableBase.h"
 #include "engine/runtime/Math.h"
 
 namespace game {
@@ -51,7 +52,7 @@ std::vector<int> StoneData::ParseSkills() const {
         size_t amp = Skills.find('&', start);
         std::string_view part(Skills.data() + start, (amp == std::string::npos ? Skills.size() : amp) - start);
         try {
-            out.push_back(ParseMasterInt(part));
+            out.push_back(ParseMasterInt(mastercsv::Trim(part)));
         } catch (const MasterDataError& e) {
             throw MasterDataError("Skills \"" + Skills + "\": " + e.what());
         }

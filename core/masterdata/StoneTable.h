@@ -9,6 +9,7 @@ namespace game {
 
 class StoneTable : public MasterTableBase<StoneData> {
 public:
+    using MasterTableBase::Load;  // Load(filePath) stays reachable
     static constexpr const char* FilePath = "Table/velmora - stone_data";
     // Row numbers of the boss rows (Category 10), ascending; rebuilt by Load().
     std::vector<int> bossNumberList;
