@@ -553,6 +553,31 @@ void from_json(const SaveJsonValue& j, CommonSaveData& v) {
     SAVE_GET(pass);
 }
 
+void to_json(SaveJsonValue& j, const StoneParentSaveData& v) {
+    j = SaveJsonValue::object();
+    SAVE_PUT(stoneIndexNum);
+    SAVE_PUT(aliveStatusInt);
+    SAVE_PUT(colorCount);
+    SAVE_PUT(myPos);
+    SAVE_PUT(originalPos);
+    SAVE_PUT(mySize);
+    SAVE_PUT(isOriginal);
+    SAVE_PUT(isPutObject);
+}
+void from_json(const SaveJsonValue& j, StoneParentSaveData& v) {
+    if (!CheckObject(j, "cell")) return;
+    SAVE_GET(stoneIndexNum);
+    SAVE_GET(aliveStatusInt);
+    SAVE_GET(colorCount);
+    SAVE_GET(myPos);
+    SAVE_GET(originalPos);
+    SAVE_GET(mySize);
+    SAVE_GET(isOriginal);
+    SAVE_GET(isPutObject);
+}
+
+void ReadCellList(const SaveJsonValue& j, std::vector<engine::Vector2Int>& out) { ReadValue(j, out, "cells"); }
+
 #undef SAVE_PUT
 #undef SAVE_GET
 

@@ -8,6 +8,7 @@
 
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
+#include "core/save/StoneParentSaveData.h"
 
 namespace game {
 
@@ -39,6 +40,10 @@ void to_json(SaveJsonValue& j, const DrillSaveData& v);
 void from_json(const SaveJsonValue& j, DrillSaveData& v);
 void to_json(SaveJsonValue& j, const SaveSlot& v);
 void from_json(const SaveJsonValue& j, SaveSlot& v);
+void to_json(SaveJsonValue& j, const StoneParentSaveData& v);
+void from_json(const SaveJsonValue& j, StoneParentSaveData& v);
+// A list of cells (boss positions) read with the same checks.
+void ReadCellList(const SaveJsonValue& j, std::vector<engine::Vector2Int>& out);
 void to_json(SaveJsonValue& j, const CommonSaveData& v);
 void from_json(const SaveJsonValue& j, CommonSaveData& v);
 

@@ -1,0 +1,121 @@
+#include "core/save/SaveDocumentValidator.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+#include "core/save/SaveLimits.h"
+
+namespace game {
+
+int SaveDocumentValidator::Repair(CommonSaveData& common, std::vector<SaveSlot>& slots) {
+    int fixes = 0;
+    if (slots.empty()) {
+        spdlog::warn("save: the document holds no slot; a new slot is made");
+        SaveSlot s;
+        s.slotName = "no name0";
+        slots.push_back(std::move(s));
+        ++fixes;
+    }
+    if (common.loginSlotNum < 0 || common.loginSlotNum >= static_cast<int>(slots.size())) {
+        spdlog::warn("save: loginSlotNum {} names no slot (of {}); slot 0 is used", common.loginSlotNum, slots.size());
+        common.loginSlotNum = 0;
+        ++fixes;
+    }
+    for (size_t si = 0; si < slots.size(); ++si) {
+        SaveSlot& slot = slots[si];
+        auto& hero = slot.heroData;
+        if (hero.setDrillIndex < 0 || hero.setDrillIndex >= HeroStatusSaveData::EQUIP_SLOT_COUNT) {
+            spdlog::warn("save: slot {} setDrillIndex {} is out of range; 0 is used", si, hero.setDrillIndex);
+            hero.setDrillIndex = 0;
+            ++fixes;
+        }
+        const int presetLimit = std::max(MAX_ACCE_PRESETS, static_cast<int>(slot.accessoryPresetDataList.size()));
+        if (hero.currentAccePresetNum < 0 || hero.currentAccePresetNum >= presetLimit) {
+            spdlog::warn("save: slot {} currentAccePresetNum {} is out of range; 0 is used", si,
+                         hero.currentAccePresetNum);
+            hero.currentAccePresetNum = 0;
+            ++fixes;
+        }
+        for (auto& preset : slot.accessoryPresetDataList) {
+            for (int& a : preset.acceIndexList) {
+                if (a < -1) {
+                    spdlog::warn("save: slot {} preset accessory {} is invalid; emptied", si, a);
+                    a = -1;
+                    ++fixes;
+                }
+            }
+        }
+        for (auto& drill : slot.drillSaveList) {
+            if (drill.drillTableNumber < 0) {
+                spdlog::warn("save: slot {} drill {} names drill row {}; row 0 is used", si, drill.uniqueId,
+                             drill.drillTableNumber);
+                drill.drillTableNumber = 0;
+                ++fixes;
+            }
+            for (int& e : drill.enchantNumList) {
+                if (e < -1) {
+                    spdlog::warn("save: slot {} drill {} enchant slot holds {}; emptied", si, drill.uniqueId, e);
+                    e = -1;
+                    ++fixes;
+                }
+            }
+        }
+        if (slot.makeDrillAmountSyuruiList.empty()) {
+            slot.makeDrillAmountSyuruiList.push_back(0);
+        }
+    }
+    return fixes;
+}
+
+int SaveDocumentValidator::RepairRows(std::vector<SaveSlot>& slots, const TableSizes& sizes) {
+    int fixes = 0;
+    for (size_t si = 0; si < slots.size(); ++si) {
+        SaveSlot& slot = slots[si];
+        if (sizes.accessoryRows >= 0) {
+            for (auto& preset : slot.accessoryPresetDataList) {
+                for (int& a : preset.acceIndexList) {
+                    if (a >= sizes.accessoryRows) {
+                        spdlog::warn("save: slot {} preset names accessory row {} (of {}); emptied", si, a,
+                                     sizes.accessoryRows);
+                        a = -1;
+                        ++fixes;
+                    }
+                }
+            }
+        }
+        for (auto& drill : slot.drillSaveList) {
+            if (sizes.drillRows > 0 && drill.drillTableNumber >= sizes.drillRows) {
+                spdlog::warn("save: slot {} drill {} names drill row {} (of {}); row 0 is used", si, drill.uniqueId,
+                             drill.drillTableNumber, sizes.drillRows);
+                drill.drillTableNumber = 0;
+                ++fixes;
+            }
+            if (sizes.enchantRows >= 0) {
+                bool changed = false;
+                for (int& e : drill.enchantNumList) {
+                    if (e >= sizes.enchantRows) {
+                        spdlog::warn("save: slot {} drill {} enchant slot names row {} (of {}); emptied", si,
+                                     drill.uniqueId, e, sizes.enchantRows);
+                        e = -1;
+                        changed = true;
+                        ++fixes;
+                    }
+                }
+                // Empty slots come first, as attaching keeps them.
+                if (changed) std::sort(drill.enchantNumList.begin(), drill.enchantNumList.end());
+            }
+        }
+    }
+    return fixes;
+}
+
+SaveDocumentValidator::TableSizes SaveDocumentValidator::LoadedTableSizes() {
+    TableSizes s;
+    s.drillRows = savelimits::DrillRows();
+    s.enchantRows = savelimits::EnchantRows();
+    s.accessoryRows = savelimits::AccessoryRows();
+    return s;
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#include "core/save/SaveLimits.h"
+
+#include "core/masterdata/ResourcesMaster.h"
+
+namespace game::savelimits {
+namespace {
+const ResourcesMaster* Res() { return ResourcesMaster::Instance; }
+template <class Table>
+int Rows(const std::unique_ptr<Table>& t) {
+    return t ? static_cast<int>(t->masters.size()) : -1;
+}
+}  // namespace
+
+int SozaiMaxAmount() { return ResourcesMaster::GetSozaiMaxAmount(); }
+int EnchantMaxAmount() { return ResourcesMaster::GetEnchantMaxAmount(); }
+int UseItemMaxAmount() { return ResourcesMaster::USE_ITEM_MAX_AMOUNT; }
+int64_t MaxMoney() { return ResourcesMaster::GetMaxMoney(); }
+
+std::optional<int> RareItemMax(int rareItemNum) {
+    const auto* r = Res();
+    if (!r || !r->rareItemTable || rareItemNum < 0 ||
+        static_cast<size_t>(rareItemNum) >= r->rareItemTable->masters.size()) {
+        return std::nullopt;
+    }
+    return r->rareItemTable->masters[static_cast<size_t>(rareItemNum)].Max;
+}
+
+int DrillRows() { return Res() ? Rows(Res()->drillTable) : -1; }
+int StoneRows() { return Res() ? Rows(Res()->stoneTable) : -1; }
+int SozaiRows() { return Res() ? Rows(Res()->sozaiTable) : -1; }
+int EnchantRows() { return Res() ? Rows(Res()->enchantTable) : -1; }
+int AccessoryRows() { return Res() ? Rows(Res()->accessoryTable) : -1; }
+
+std::optional<int> StoneCategory(int row) {
+    const auto* r = Res();
+    if (!r || !r->stoneTable || row < 0 || static_cast<size_t>(row) >= r->stoneTable->masters.size()) {
+        return std::nullopt;
+    }
+    return r->stoneTable->masters[static_cast<size_t>(row)].Category;
+}
+
+bool TablesLoaded() { return Res() && Res()->isLoaded; }
+
+}  // namespace game::savelimits
