@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Game;
+
 struct HttpResult {
     bool done = false;
     int status = 0;          // HTTP status, 0 when no reply
@@ -56,6 +58,10 @@ public:
     // Blocks until every transfer ended or timeoutMs passed (tests, shutdown).
     static void PollUntilIdle(long timeoutMs);
     static size_t activeCount();
+    // Adds Poll() to the game's frame loop as a Phase::Input system; returns its id.
+    static int InstallFrameHook(Game& game);
+    // Replies larger than this are cut off with an error.
+    static constexpr size_t kMaxBodyBytes = 16u * 1024 * 1024;
 };
 
 }  // namespace engine
