@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "tools/assetgen/Image.h"
+
+namespace assetgen {
+
+// Draws the 32 x 32 pixel-art sprites of the table rows. Every picture depends only on
+// its arguments (a seeded source of its own), so the same row gives the same bytes.
+class SpritePainter {
+public:
+    static constexpr int kSize = 32;
+
+    // Stone table row: category 0 block (ore when withGems, fortress when unbreakable,
+    // spiked when it hurts), 2 chest, 10 boss, 11 enemy.
+    static Image Stone(int row, int category, bool withGems, bool unbreakable, bool hurts);
+    static Image Gate(int row);
+    static Image Sozai(int row);
+    static Image Fish(int row, int sizeCm);
+    static Image Item(int row);
+    static Image Drill(int row, int category);
+    static Image Accessory(int row);
+    static Image RareItem(int row);
+    // One frame (0 to 11) of a character sheet: frames 0-2 face down, 3-5 left, 6-8 right, 9-11 up.
+    static Image Character(int look, int frame, bool npc);
+
+private:
+    static void Mark(Image& img, int row);
+};
+
+}  // namespace assetgen
