@@ -191,6 +191,25 @@ TEST(ResourcesMasterTest, AFailingTableStopsTheRoutineAndKeepsEarlierTables) {
     EXPECT_FALSE(rm->accessoryTable);
 }
 
+TEST(ResourcesMasterTest, LoadsTheStagedDataSetWithTheBuildSettings) {
+    // The build encrypted data/LowTable with the settings' key; the game reads it back.
+    engine::Settings saved = engine::Settings::Get();
+    MasterSeams::ResetForTests();
+    auto& s = engine::Settings::Get();
+    ASSERT_TRUE(s.LoadFile(std::string(VELMORA_BINARY_DIR) + "/data/settings.json"));
+    s.dataDir = std::string(VELMORA_BINARY_DIR) + "/data";
+    {
+        engine::Game game;
+        ProbedMaster* rm = engine::GameObject::Create("rm")->AddComponent<ProbedMaster>();
+        Timeline tl = RunLoad(game, rm, 14);
+        EXPECT_EQ(rm->failedStep(), 0);
+        EXPECT_TRUE(rm->isLoaded);
+        EXPECT_EQ(tl.firstFrame["loaded"], 12);
+        EXPECT_FALSE(rm->stoneTable->bossNumberList.empty());
+    }
+    engine::Settings::Get() = saved;
+}
+
 TEST(ResourcesMasterTest, ASecondInstanceDestroysItself) {
     testing::MasterResources res;
     engine::Game game;
