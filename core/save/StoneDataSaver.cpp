@@ -14,9 +14,11 @@ namespace game {
 
 StoneDataSaver* StoneDataSaver::Instance = nullptr;
 std::function<std::optional<StoneDataSaver::Field>()> StoneDataSaver::fieldProvider;
+std::function<std::chrono::system_clock::time_point()> StoneDataSaver::clock;
 
 namespace {
 std::chrono::system_clock::time_point Now() {
+    if (StoneDataSaver::clock) return StoneDataSaver::clock();
 #if VELMORA_HAVE_DEVICE
     return engine::Device::Now();
 #else
