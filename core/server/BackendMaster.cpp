@@ -12,7 +12,9 @@
 #include "core/server/ServerReply.h"
 #include "core/server/ServerSaveData.h"
 #include "engine/config/Settings.h"
+#if VELMORA_HAVE_DEVICE
 #include "engine/device/Device.h"
+#endif
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/World.h"
@@ -89,7 +91,14 @@ void BackendMaster::SetBaseUrl(const std::string& baseIn) {
 }
 
 int BackendMaster::SystemLanguageNumber() {
-    return engine::Device::IsSystemLanguageJapanese() ? LANGUAGE_JAPANESE : LANGUAGE_ENGLISH;
+#if VELMORA_HAVE_DEVICE
+    const bool japanese = engine::Device::IsSystemLanguageJapanese();
+#else
+    // Without the device services only the language setting tells.
+    const auto& lang = engine::Settings::Get().lang;
+    const bool japanese = lang && *lang == "ja";
+#endif
+    return japanese ? LANGUAGE_JAPANESE : LANGUAGE_ENGLISH;
 }
 
 int BackendMaster::CronoMilliseconds(float bestTimeSeconds) {

@@ -210,6 +210,8 @@ void GameServer::Route() {
     http_->set_payload_max_length(kMaxPayload);
     http_->set_read_timeout(5, 0);
     http_->set_write_timeout(5, 0);
+    // One request per connection: a stop never waits for an idle kept-alive client.
+    http_->set_keep_alive_max_count(1);
     // Method and path only: the query and the body hold passwords and codes.
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         spdlog::info("game server: {} {} -> {}", req.method, req.path, res.status);
