@@ -90,16 +90,21 @@ bool MapSaveModel::WriteMapFile(const MapSaveData& data, int mapId) {
     const std::string temp = TempMapFileName(mapId);
     const std::string key = MapKey(mapId);
     const std::string text = data.ToJsonText();
-    if (!store.Save(temp, key, text)) {
-        spdlog::warn("map save: writing '{}' failed; the map file is unchanged", temp);
-        return false;
-    }
+    const bool wrote = store.Save(temp, key, text);
+    // The read-back comes from the disk: it also tells whether a write reported as failed
+    // (a folder sync after its rename) left the whole text in place.
     auto back = store.Load(temp, key);
     if (!back || *back != text) {
-        spdlog::warn("map save: '{}' does not read back as written; the map file is unchanged", temp);
-        store.DeleteFile(temp);
+        if (wrote) {
+            spdlog::warn("map save: '{}' does not read back as written; the previous file is unchanged", temp);
+            store.DeleteFile(temp);
+        } else {
+            // A temporary file left by an earlier unfinished save stays: it is whole.
+            spdlog::warn("map save: writing '{}' failed; the previous file is unchanged", temp);
+        }
         return false;
     }
+    if (!wrote) spdlog::warn("map save: '{}' reported a failure but holds the whole text; going on", temp);
     if (!store.RenameFile(temp, MapFileName(mapId))) {
         spdlog::warn("map save: renaming '{}' failed; it is read at the next visit", temp);
         return false;

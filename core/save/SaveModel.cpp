@@ -175,16 +175,21 @@ bool SaveModel::SaveCall() {
     }
     const std::string text = ToJsonText();
     engine::SaveStore& store = Store();
-    if (!store.Save(tempFileName, _saveKey, text)) {
-        spdlog::warn("save: writing '{}' failed; the save file is unchanged", tempFileName);
-        return false;
-    }
+    const bool wrote = store.Save(tempFileName, _saveKey, text);
+    // The read-back comes from the disk: it also tells whether a write reported as failed
+    // (a folder sync after its rename) left the whole text in place.
     auto back = store.Load(tempFileName, _saveKey);
     if (!back || *back != text) {
-        spdlog::warn("save: '{}' does not read back as written; the save file is unchanged", tempFileName);
-        store.DeleteFile(tempFileName);
+        if (wrote) {
+            spdlog::warn("save: '{}' does not read back as written; the previous file is unchanged", tempFileName);
+            store.DeleteFile(tempFileName);
+        } else {
+            // A temporary file left by an earlier unfinished save stays: it is whole.
+            spdlog::warn("save: writing '{}' failed; the previous file is unchanged", tempFileName);
+        }
         return false;
     }
+    if (!wrote) spdlog::warn("save: '{}' reported a failure but holds the whole text; going on", tempFileName);
     if (!store.RenameFile(tempFileName, _saveFileName)) {
         spdlog::warn("save: renaming '{}' failed; it is read at the next start", tempFileName);
         return false;
