@@ -137,7 +137,7 @@ namespace {
 TEST(SoundTablesTest, ShippedTablesCoverEveryNumberTheGamePlays) {
     auto t = SoundTables::LoadFile(std::string(VELMORA_SOURCE_DIR) + "/data/scenes/sounds.json");
     ASSERT_TRUE(t.has_value());
-    EXPECT_GE(t->BGM.size(), 12u);
+    EXPECT_GE(t->BGM.size(), 78u);  // every map's own music number
     EXPECT_GE(t->SystemSE.size(), 20u);
     EXPECT_GE(t->LongSE.size(), 19u);
     EXPECT_GE(t->BattleSE.size(), 15u);

@@ -1,0 +1,54 @@
+#pragma once
+// The banner advert at the bottom of the screen: one per scene (made one frame after each
+// scene change), never on the title (build index 0) nor for a player without adverts,
+// hidden while a panel is open. A failed load is retried every 1.5 s, one retry chain at
+// a time, until the banner loads or is destroyed.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/ads/BannerService.h"
+#include "engine/routine/Routine.h"
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+class BannerAdManager : public engine::Component {
+public:
+    static BannerAdManager* Instance();
+
+    // The service used by managers made after this call. Default: a LocalBannerService.
+    static void SetDefaultService(std::shared_ptr<BannerService> service);
+    // Whether the player bought the removal of adverts (CommonSaveData.isNoAds).
+    static std::function<bool()> isNoAds;
+
+    std::string _adUnitId;
+    int _bannerCreatedInBuildIndex = -1;
+    bool _bannerLoaded = false;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void ShowAd();
+    void HideAd();
+    void CreateBannerView();
+    void DestroyAd();
+    void RecreateBanner();
+
+    bool hasBanner() const { return _bannerView != 0; }
+    BannerService& service() { return *service_; }
+
+private:
+    static engine::Routine RecreateNextFrame(engine::Ref<BannerAdManager> self);
+    static engine::Routine RetryLoad(engine::Ref<BannerAdManager> self);
+    void Request();
+    bool AdsAllowedHere() const;
+
+    std::shared_ptr<BannerService> service_;
+    int _bannerView = 0;  // service id, 0 for none
+    int listenerId_ = 0;
+    bool retryRunning_ = false;
+};
+
+}  // namespace game

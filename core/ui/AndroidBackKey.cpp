@@ -1,0 +1,65 @@
+#include "core/ui/AndroidBackKey.h"
+
+#include <algorithm>
+
+#include "core/ui/BackHomePanel.h"
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/FrameHooks.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Prefab.h"
+#include "engine/runtime/World.h"
+
+namespace game {
+
+namespace {
+engine::Ref<AndroidBackKey> g_instance;
+}
+
+AndroidBackKey* AndroidBackKey::Instance() { return g_instance.Get(); }
+
+void AndroidBackKey::Awake() {
+    if (g_instance && g_instance.Get() != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    g_instance = this;
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+}
+
+void AndroidBackKey::OnDestroy() {
+    if (g_instance.Get() == this) g_instance.Reset();
+}
+
+void AndroidBackKey::Update() {
+    if (FrameHooks::backKeyDown && FrameHooks::backKeyDown()) PressBackKey();
+}
+
+void AndroidBackKey::AddActionList(CloseAction closeAction) {
+    if (std::find(closeActionList.begin(), closeActionList.end(), closeAction) != closeActionList.end()) return;
+    closeActionList.push_back(std::move(closeAction));
+}
+
+void AndroidBackKey::DeleteActionList(const CloseAction& closeAction) {
+    auto it = std::find(closeActionList.begin(), closeActionList.end(), closeAction);
+    if (it != closeActionList.end()) closeActionList.erase(it);
+}
+
+void AndroidBackKey::PressBackKey() {
+    if (!closeActionList.empty()) {
+        CloseAction newest = closeActionList.back();  // the call removes its own entry
+        newest();
+        return;
+    }
+    if (engine::World::Get().activeSceneName() == "Prologue") return;
+    engine::GameObject* parent = nullptr;
+    if (CommonCanvas* hub = CommonCanvas::Instance()) {
+        parent = hub->parentObject.Get();
+    } else if (FrameHooks::titleParentObject) {
+        parent = FrameHooks::titleParentObject();
+    }
+    engine::GameObject* made = engine::Prefabs::Instantiate(backHomePanel, parent);
+    if (!made) return;
+    if (auto* panel = made->GetComponentInChildren<BackHomePanel>(true)) panel->PanelInit();
+}
+
+}  // namespace game

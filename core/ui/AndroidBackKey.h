@@ -1,0 +1,33 @@
+#pragma once
+// The device's back key: a stack of close actions, the newest last. A press runs the
+// newest (which removes itself); with an empty stack it opens the quit confirmation,
+// except in the prologue.
+#include <string>
+#include <vector>
+
+#include "core/ui/CloseAction.h"
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+class AndroidBackKey : public engine::Component {
+public:
+    static AndroidBackKey* Instance();
+
+    // The template of the quit confirmation (a prefab name).
+    std::string backHomePanel = "BackHomePanel";
+    std::vector<CloseAction> closeActionList;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Appends unless an equal entry is already there.
+    void AddActionList(CloseAction closeAction);
+    // Removes the first equal entry.
+    void DeleteActionList(const CloseAction& closeAction);
+    // What one press of the back key does.
+    void PressBackKey();
+};
+
+}  // namespace game

@@ -1,0 +1,96 @@
+#include "core/ui/CommonCanvas.h"
+
+#include <spdlog/spdlog.h>
+
+#include "core/ads/BannerAdManager.h"
+#include "core/audio/SoundManager.h"
+#include "core/ui/DiscriptionsPanel.h"
+#include "core/ui/FrameHooks.h"
+#include "core/ui/HeaderPanel.h"
+#include "core/ui/LoadingPanel.h"
+#include "engine/runtime/Prefab.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
+
+namespace game {
+
+namespace {
+engine::Ref<CommonCanvas> g_instance;
+bool g_panelOpen = false;
+}  // namespace
+
+CommonCanvas* CommonCanvas::Instance() { return g_instance.Get(); }
+bool CommonCanvas::isSomeThingPanelOpen() { return g_panelOpen; }
+void CommonCanvas::SetSomeThingPanelOpenForTests(bool v) { g_panelOpen = v; }
+
+void CommonCanvas::Awake() {
+    engine::Time::SetTargetFrameRate(60);
+    if (g_instance && g_instance.Get() != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    engine::GameObject::DontDestroyOnLoad(gameObject());
+    g_instance = this;
+    if (loadObject) loadObject->SetActive(true);
+}
+
+void CommonCanvas::OnDestroy() {
+    if (g_instance.Get() == this) g_instance.Reset();
+}
+
+void CommonCanvas::SomeThingPanelOpen() {
+    if (FrameHooks::setMultiTouch) FrameHooks::setMultiTouch(false);
+    FrameHooks::Call(FrameHooks::joystickPointUp);
+    if (BannerAdManager* ads = BannerAdManager::Instance()) ads->HideAd();
+    if (adFrame) adFrame->SetActive(false);
+    g_panelOpen = true;
+}
+
+void CommonCanvas::SomeThingPanelClose() {
+    if (BannerAdManager* ads = BannerAdManager::Instance()) ads->ShowAd();
+    if (adFrame) adFrame->SetActive(true);
+    g_panelOpen = false;
+    if (FrameHooks::setMultiTouch) FrameHooks::setMultiTouch(true);
+}
+
+void CommonCanvas::ChangeMap(int mapNum, bool withSound) {
+    FrameHooks::Call(FrameHooks::closeMapName);
+    FrameHooks::Call(FrameHooks::destroyAllDrops);
+    FrameHooks::Call(FrameHooks::markFieldNotReady);
+    FrameHooks::Call(FrameHooks::heroImageFaceDown);
+    if (withSound) {
+        if (SoundManager* s = SoundManager::Instance()) s->PlayLongSE(6);
+    }
+    const std::string scene = "Map" + std::to_string(mapNum);
+    if (FrameHooks::loadScene) {
+        FrameHooks::loadScene(scene);
+    } else {
+        engine::World::Get().LoadScene(scene);
+    }
+}
+
+void CommonCanvas::GoToNextMap(int mapNum) { ChangeMap(mapNum, true); }
+void CommonCanvas::GoToNextMap_NoneSound(int mapNum) { ChangeMap(mapNum, false); }
+
+void CommonCanvas::CommonInit() {
+    if (HeaderPanel* h = headerPanel.Get()) h->HeaderInit();
+    startTime = std::chrono::system_clock::now();
+}
+
+void CommonCanvas::CreateDiscriptionPanel() {
+    engine::GameObject* made = engine::Prefabs::Instantiate(discriptionsPanelPrefab, parentObject.Get());
+    if (!made) return;
+    if (auto* d = made->GetComponentInChildren<DiscriptionsPanel>(true)) d->PanelInit();
+}
+
+void CommonCanvas::SaveStoneData(std::function<void()> done) {
+    if (FrameHooks::saveStoneData) {
+        FrameHooks::saveStoneData(std::move(done));
+        return;
+    }
+    spdlog::warn("CommonCanvas: no save is installed; nothing was saved");
+    if (LoadingPanel* l = loadingPanel.Get()) l->SelfClose();
+    if (done) done();
+}
+
+}  // namespace game

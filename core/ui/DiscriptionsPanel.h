@@ -1,0 +1,28 @@
+#pragma once
+// The guide, made from a template by a scene button, and its pages.
+#include <vector>
+
+#include "core/ui/CloseAction.h"
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+class DiscriptionContent : public engine::Component {
+public:
+    void ContentInit();
+    void SelfClose();
+    CloseAction SelfCloseAction();
+};
+
+class DiscriptionsPanel : public engine::Component {
+public:
+    std::vector<engine::Ref<DiscriptionContent>> discriptionContents;
+
+    void PanelInit();
+    // A page button; a number outside the pages does nothing.
+    void OpenButton(int contentNum);
+    void SelfClose();
+    CloseAction SelfCloseAction();
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+// The loading overlay: a text whose alpha pulses from 1 to 0 and back every 0.6 s while
+// the overlay is shown.
+#include "core/ui/TextSlot.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+
+namespace game {
+
+class LoadingPanel : public engine::Component {
+public:
+    TextSlot loadingText;
+    // The text's alpha, mirrored to its widget.
+    float loadingAlpha = 1.0f;
+    std::function<void(float)> alphaSink;
+
+    void PanelInit();
+    void SelfClose();
+    void Update() override;
+    bool isShown() const { return gameObject()->activeSelf(); }
+
+private:
+    void SetAlpha(float a);
+    double pulseStart_ = 0.0;
+};
+
+}  // namespace game

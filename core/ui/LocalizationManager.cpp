@@ -1,0 +1,88 @@
+#include "core/ui/LocalizationManager.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+#include <sstream>
+
+#include "engine/runtime/Object.h"
+
+namespace game {
+
+namespace {
+engine::Ref<LocalizationManager> g_instance;
+}
+
+LocalizationManager* LocalizationManager::Instance() { return g_instance.Get(); }
+
+std::string LocalizationManager::ChooseLocale(const std::optional<std::string>& settingLang, bool systemJapanese) {
+    if (settingLang) return *settingLang == "ja" ? "ja" : "en";
+    return systemJapanese ? "ja" : "en";
+}
+
+void LocalizationManager::Awake() {
+    if (!g_instance) g_instance = this;
+}
+
+void LocalizationManager::OnDestroy() {
+    if (g_instance.Get() == this) g_instance.Reset();
+}
+
+bool LocalizationManager::LoadTableText(Table table, const std::string& jsonText) {
+    if (table < 0 || table >= kTableCount) return false;
+    auto& out = tables_[static_cast<size_t>(table)];
+    out.clear();
+    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        spdlog::error("string table {}: not a JSON object", kTableNames[static_cast<size_t>(table)]);
+        return false;
+    }
+    bool ok = true;
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (!it.value().is_string()) {
+            spdlog::error("string table {}: entry '{}' is not a text", kTableNames[static_cast<size_t>(table)], it.key());
+            ok = false;
+            continue;
+        }
+        out.emplace(it.key(), it.value().get<std::string>());
+    }
+    return ok;
+}
+
+bool LocalizationManager::Load(const std::string& stringsDir, const std::string& locale) {
+    locale_ = locale;
+    bool ok = true;
+    for (int t = 0; t < kTableCount; ++t) {
+        const std::string path = stringsDir + "/" + locale + "/" + kTableNames[static_cast<size_t>(t)] + ".json";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            spdlog::error("string table missing: {}", path);
+            tables_[static_cast<size_t>(t)].clear();
+            ok = false;
+            continue;
+        }
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        ok = LoadTableText(static_cast<Table>(t), ss.str()) && ok;
+    }
+    return ok;
+}
+
+std::string LocalizationManager::Get(Table table, const std::string& key) const {
+    if (table < 0 || table >= kTableCount) return {};
+    const auto& m = tables_[static_cast<size_t>(table)];
+    auto it = m.find(key);
+    return it == m.end() ? std::string() : it->second;
+}
+
+std::string LocalizationManager::HomeText(const std::string& key) {
+    const LocalizationManager* l = Instance();
+    return l ? l->GetLocalizedHomeValue(key) : std::string();
+}
+
+std::string LocalizationManager::CautionText(const std::string& key) {
+    const LocalizationManager* l = Instance();
+    return l ? l->GetLocalizedCautionValue(key) : std::string();
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// Texts by Japanese key from the five string tables (home, kakin, caution, name, npc),
+// in the selected language. Tables are JSON objects key -> text, one file per table and
+// language: <dataDir>/strings/<locale>/<table>.json. A missing key gives "".
+#include <array>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+class LocalizationManager : public engine::Component {
+public:
+    enum Table { Home = 0, Kakin, Caution, Name, Npc, kTableCount };
+    static constexpr std::array<const char*, kTableCount> kTableNames{"home", "kakin", "caution", "name", "npc"};
+
+    // The first manager to wake; a later one leaves it in place. Not kept across
+    // scene loads by itself.
+    static LocalizationManager* Instance();
+
+    // "ja" when the settings ask for it or, without a setting, when the device speaks
+    // Japanese; "en" otherwise.
+    static std::string ChooseLocale(const std::optional<std::string>& settingLang, bool systemJapanese);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    // Reads the five tables of locale from stringsDir (e.g. "<dataDir>/strings").
+    // A missing or malformed table is logged and left empty. Returns false when any
+    // table could not be read.
+    bool Load(const std::string& stringsDir, const std::string& locale);
+    // The same from text (tests and tools): table name -> JSON object text.
+    bool LoadTableText(Table table, const std::string& jsonText);
+
+    const std::string& selectedLocale() const { return locale_; }
+    bool localeSelected() const { return !locale_.empty(); }
+
+    std::string GetLocalizedHomeValue(const std::string& key) const { return Get(Home, key); }
+    std::string GetLocalizedKakinValue(const std::string& key) const { return Get(Kakin, key); }
+    std::string GetLocalizedCautionValue(const std::string& key) const { return Get(Caution, key); }
+    std::string GetLocalizedNameValue(const std::string& key) const { return Get(Name, key); }
+    std::string GetLocalizedNpcValue(const std::string& key) const { return Get(Npc, key); }
+    std::string Get(Table table, const std::string& key) const;
+
+    // Lookups without a manager answer "" (for callers that may run before it exists).
+    static std::string HomeText(const std::string& key);
+    static std::string CautionText(const std::string& key);
+
+private:
+    std::string locale_;
+    std::array<std::unordered_map<std::string, std::string>, kTableCount> tables_;
+};
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "core/ui/NagaoshiButton.h"
+
+#include "core/save/CommonSaveData.h"
+#include "core/ui/FrameHooks.h"
+#include "engine/runtime/Time.h"
+
+namespace game {
+
+void NagaoshiButton::SetBar(float v) {
+    progressBarValue = v;
+    if (progressSink) progressSink(v);
+}
+
+void NagaoshiButton::NagaoshiInit(std::function<void()> effectAction) {
+    buttonInteractable.Set(false);
+    const CommonSaveData* common = FrameHooks::Common();
+    holdTime = common ? common->nagaoshiValue : 1.0f;
+    progressBarMax = holdTime;
+    SetBar(0.0f);
+    onEffectTriggered = std::move(effectAction);
+}
+
+void NagaoshiButton::TriggerEffect() {
+    if (onEffectTriggered) onEffectTriggered();
+}
+
+void NagaoshiButton::OnButtonDown() {
+    isHolding = true;
+    holdTimer = 0.0f;
+    SetBar(0.0f);
+}
+
+void NagaoshiButton::ResetHold() {
+    isHolding = false;
+    holdTimer = 0.0f;
+    SetBar(0.0f);
+}
+
+void NagaoshiButton::Update() {
+    if (!isNagaoshiEnable) {
+        if (buttonInteractable.value) buttonInteractable.Set(false);
+        return;
+    }
+    if (!buttonInteractable.value) buttonInteractable.Set(true);
+    if (!isHolding) return;
+    holdTimer += engine::Time::deltaTime();
+    SetBar(holdTimer);
+    // A small tolerance so that a hold of exactly holdTime fires despite float sums.
+    if (holdTimer + 1e-4f >= holdTime) {
+        TriggerEffect();
+        ResetHold();
+    }
+}
+
+}  // namespace game
