@@ -1,48 +1,61 @@
-// Console demo of the runtime until the presentation layer exists: a few objects,
-// a routine and a trigger, run for two seconds of fake time.
+// Velmora: starts the demo scene in a window, headless, or renders it to a PNG
+// (--screenshot FILE --frames N).
 #include <spdlog/spdlog.h>
 
-#include "engine/physics/Physics2D.h"
-#include "engine/routine/Routine.h"
+#include <cstdlib>
+#include <memory>
+
+#include "app/demo/DemoScene.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/MixerAudioBackend.h"
+#include "engine/config/Settings.h"
+#include "engine/input/Input.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Game.h"
-#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Log.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiSystem.h"
 
-namespace {
-
-struct Walker : engine::Component {
-    void FixedUpdate() override { transform().Translate({0.1f, 0, 0}); }
-    void OnTriggerEnter2D(engine::Collider2D* other) override {
-        spdlog::info("frame {}: walker reached {}", engine::Time::frameCount(), other->gameObject()->name());
-    }
-};
-
-struct Ticker : engine::Component {
-    void Start() override { StartRoutine(Tick()); }
-    static engine::Routine Tick() {
-        for (int i = 0; i < 4; ++i) {
-            co_await engine::WaitSeconds(0.5f);
-            spdlog::info("tick {} at {:.2f} s", i, engine::Time::time());
-        }
-    }
-};
-
-}  // namespace
-
-int main() {
+int main(int argc, char** argv) {
     engine::InitLogging("");
+    auto& settings = engine::Settings::Get();
+    std::string error;
+    auto rest = settings.ApplyCommandLine(argc, argv, &error);
+    if (!error.empty()) {
+        spdlog::error("{}", error);
+        return 2;
+    }
+    for (auto& a : rest) spdlog::warn("unknown option {}", a);
+    engine::SpriteLibrary::SetRoot(settings.dataDir);
+
+    bool screenshot = !settings.screenshotPath.empty();
+    auto mode = settings.headless ? engine::RenderSystem::Mode::Headless
+                : screenshot      ? engine::RenderSystem::Mode::Software
+                                  : engine::RenderSystem::Mode::Window;
     engine::Game game;
-    game.world().RegisterScene("Demo", 0, [] {
-        auto* walker = engine::GameObject::Create("walker");
-        walker->AddComponent<engine::BoxCollider2D>();
-        walker->AddComponent<Walker>();
-        auto* goal = engine::GameObject::Create("goal");
-        goal->transform().SetPosition({5, 0, 0});
-        goal->AddComponent<engine::BoxCollider2D>()->isTrigger = true;
-        engine::GameObject::Create("ticker")->AddComponent<Ticker>();
-    });
-    game.world().LoadSceneImmediate("Demo");
-    game.Advance(2.0);
-    spdlog::info("ran {} frames", engine::Time::frameCount());
+    engine::RenderSystem render(game, engine::RenderSystem::MakeBackend(mode, 540, 960));
+    if (mode == engine::RenderSystem::Mode::Window && !render.backend().draws()) {
+        spdlog::error("no display: run with --screenshot FILE --frames N, or --headless");
+        return 1;
+    }
+    engine::UiSystem ui(game);
+    engine::TweenSystem tweens(game);
+    engine::Input input(game, mode == engine::RenderSystem::Mode::Window);
+    std::unique_ptr<engine::AudioBackend> sound;
+    if (!screenshot && !settings.headless) sound = engine::MixerAudioBackend::Open(settings.dataDir);
+    engine::Audio audio(std::move(sound));
+
+    demo::RegisterDemoScene(game.world());
+    game.world().LoadSceneImmediate(demo::kSceneName);
+
+    if (screenshot || settings.headless) {
+        int frames = settings.screenshotFrames > 0 ? settings.screenshotFrames : 30;
+        game.RunFrames(frames);
+        if (screenshot && !render.SaveScreenshot(settings.screenshotPath)) return 1;
+        if (screenshot) spdlog::info("wrote {} after {} frames", settings.screenshotPath, frames);
+        return 0;
+    }
+    game.RunRealtime();
     return 0;
 }
