@@ -1,0 +1,43 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "field/map/MapSceneData.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MapMaster;
+
+// The map scenes: "Map" + number for every map whose scene data is loaded. Building a
+// scene makes its controller (with a copy of the data), the object the fishing spots and
+// the gate stand under, the backgrounds, the surface object, the whole-field lighter and
+// start points where the data asks, and the map's objects.
+class MapScenes {
+public:
+    static std::string SceneName(int mapNumber) { return "Map" + std::to_string(mapNumber); }
+
+    // Loads every MapN.json of the folder; the number of maps loaded.
+    static int LoadFolder(const std::string& folder);
+    static void Add(MapSceneData data);
+    static const MapSceneData* Find(int mapNumber);
+    static std::vector<int> MapNumbers();
+    static void Clear();
+
+    // Registers a scene per loaded map with the world, build indexes from firstBuildIndex
+    // in map order.
+    static void RegisterAll(int firstBuildIndex);
+    // Builds the scene of a map into the active scene; the controller, or null.
+    static MapMaster* Build(int mapNumber);
+    // The persistent field managers (StoneManager, StonePool), made when missing.
+    static void EnsureFieldManagers();
+
+private:
+    static std::map<int, MapSceneData>& Maps();
+};
+
+}  // namespace game

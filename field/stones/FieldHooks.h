@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/runtime/Math.h"
+
+namespace game {
+
+// What the field needs from systems built elsewhere (the hero, the screen hub, sound,
+// the server client, the banner). Each is a replaceable function that its owner installs
+// when it starts; tests install their own. An unset function does nothing (answers
+// none / false / 0), except where a default is named.
+struct FieldHooks {
+    // The hero's world position. Default: the object tagged "Hero".
+    std::function<std::optional<engine::Vector3>()> heroPosition;
+    // Puts the hero and the camera on a cell. Default: moves the object tagged "Hero"
+    // and the main camera (keeping the camera's z).
+    std::function<void(float x, float y)> setHeroPos;
+    // The light bonus of the drill in hand (0 without a drill).
+    std::function<int()> drillLightAmount;
+    // What a shuriken hit takes from a stone (the hero's attack rules); 0 when unset.
+    std::function<int64_t(const class StoneData&)> shurikenDamage;
+    // The hub's message box (raw texts such as "error 55").
+    std::function<void(const std::string&)> showMessage;
+    // The hub: loading overlay and warp veil closing, boss warning hidden, a panel open.
+    std::function<void()> closeLoadingPanel;
+    std::function<void()> closeWarpVeil;
+    std::function<void()> hideBossWarning;
+    std::function<bool()> somePanelOpen;
+    // The map-name banner and the header's map name.
+    std::function<void(const std::string&)> showMapNameBanner;
+    std::function<void(const std::string&)> headerMapName;
+    // The header's coordinate display.
+    std::function<void()> locateInit;
+    // Sound and banner advert.
+    std::function<void(int)> playBgm;
+    std::function<void()> showAd;
+    // The first registration with the game server (when it has never succeeded).
+    std::function<void()> sendFirstData;
+    std::function<void()> sendFishData;
+    // The hero's status recomputed.
+    std::function<void()> calculateCurrentStatus;
+    // A fishing spot touched by the hero (the fishing rules decide what opens).
+    std::function<void(int fishingPointIndex)> fishingPointTouched;
+    // Device facts. Defaults: the platform's answers when it is linked, else "" / false.
+    std::function<std::string()> applicationVersion;
+    std::function<bool()> systemLanguageJapanese;
+
+    static FieldHooks& Get();
+    // Every function back to its default.
+    static void Reset();
+};
+
+}  // namespace game

@@ -1,0 +1,561 @@
+#include "field/stones/StoneManager.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <spdlog/spdlog.h>
+
+#include "core/masterdata/MasterSeams.h"
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/masterdata/StoneTable.h"
+#include "core/save/MapSaveModel.h"
+#include "core/save/SaveModel.h"
+#include "core/save/StoneDataSaver.h"
+#include "engine/runtime/Prefab.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Time.h"
+#include "field/map/MapMaster.h"
+#include "field/stones/FieldHooks.h"
+#include "field/stones/Stone.h"
+#include "field/stones/StonePool.h"
+
+namespace game {
+
+StoneManager* StoneManager::Instance = nullptr;
+
+namespace {
+
+SaveSlot* CurrentSlot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
+
+}  // namespace
+
+void StoneManager::Awake() {
+    if (Instance && Instance != this) {
+        engine::GameObject::Destroy(gameObject());
+        return;
+    }
+    Instance = this;
+    if (!gameObject()->transform().parent()) engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!otherStoneParent) {
+        otherStoneParent = engine::GameObject::Create("OtherStoneParent", gameObject());
+    }
+    // The save now stores the field in play through this view.
+    StoneDataSaver::fieldProvider = []() -> std::optional<StoneDataSaver::Field> {
+        StoneManager* m = StoneManager::Instance;
+        if (!m || !m->currentMap) return std::nullopt;
+        return StoneDataSaver::Field{m->currentMap->mapNumber, m->GridView()};
+    };
+    MasterSeams::currentMapNumber = []() -> std::optional<int> {
+        StoneManager* m = StoneManager::Instance;
+        if (!m || !m->currentMap) return std::nullopt;
+        return m->currentMap->mapNumber;
+    };
+}
+
+void StoneManager::OnDestroy() {
+    if (Instance != this) return;
+    Instance = nullptr;
+    StoneDataSaver::fieldProvider = nullptr;
+    MasterSeams::currentMapNumber = nullptr;
+}
+
+const StoneTable* StoneManager::stoneTable() {
+    ResourcesMaster* rm = ResourcesMaster::Instance;
+    return rm ? rm->stoneTable.get() : nullptr;
+}
+
+bool StoneManager::HeroPosition(engine::Vector3& out) {
+    auto& hook = FieldHooks::Get().heroPosition;
+    if (!hook) return false;
+    auto p = hook();
+    if (!p) return false;
+    out = *p;
+    return true;
+}
+
+void StoneManager::MarkChanged() {
+    if (SaveSlot* slot = CurrentSlot()) slot->isChangeStoneData = true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The grid
+
+engine::Vector2Int StoneManager::ToCell(float x, float y) {
+    return {engine::math::RoundHalfEven(x), engine::math::RoundHalfEven(y)};
+}
+
+StoneParent* StoneManager::GetParent(float x, float y) {
+    engine::Vector2Int c = ToCell(x, y);
+    return stoneParents.Get(c.x, c.y);
+}
+
+std::vector<engine::Vector2Int> StoneManager::GetAroundsPositions(int x, int y, int n) const {
+    std::vector<engine::Vector2Int> out;
+    if (n < 0) return out;
+    out.reserve(static_cast<size_t>(2 * n + 1) * static_cast<size_t>(2 * n + 1));
+    for (int i = -n; i <= n; ++i) {
+        for (int j = -n; j <= n; ++j) {
+            if (stoneParents.Contains(x + i, y + j)) out.push_back({x + i, y + j});
+        }
+    }
+    return out;
+}
+
+std::vector<engine::Vector2Int> StoneManager::GetBorderPositions(int x, int y, int n) {
+    std::vector<engine::Vector2Int> out;
+    if (n <= 0) return out;
+    out.reserve(static_cast<size_t>(8 * n));
+    for (int i = -n; i <= n; ++i) {
+        for (int k = 0; k <= 2 * n; ++k) {
+            if (i == -n || i == n || k == 0 || k == 2 * n) out.push_back({x + i, y - n + k});
+        }
+    }
+    return out;
+}
+
+std::vector<engine::Vector2Int> StoneManager::GetOffsets(int n, int d) {
+    std::vector<engine::Vector2Int> out;
+    if (d <= 0 || n < 0) return out;
+    for (int i = -d; i < n + d; ++i) {
+        for (int j = -d; j < n + d; ++j) {
+            if (i >= 0 && i < n && j >= 0 && j < n) continue;
+            out.push_back({i, j});
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// The window
+
+void StoneManager::CreateStoneOfHeroArounds() {
+    engine::Vector3 hero;
+    if (!HeroPosition(hero)) return;
+    engine::Vector2Int h = ToCell(hero.x, hero.y);
+    const int n = STONE_CREATE_HANI + 1;
+    for (int x = h.x - n; x <= h.x + n; ++x) {
+        for (int y = h.y - n; y <= h.y + n; ++y) {
+            StoneParent* p = stoneParents.GetFilled(x, y);
+            if (p && p->IsStanding()) p->CreateMyStone();
+        }
+    }
+}
+
+bool StoneManager::StoneWithin(const StoneParent& origin, int hx, int hy, int d) const {
+    int n = origin.mySize > 0 ? origin.mySize : 1;
+    // Distance from the hero to the nearest cell of the square [o, o+n).
+    auto axis = [n](int h, int o) {
+        if (h < o) return o - h;
+        if (h >= o + n) return h - (o + n - 1);
+        return 0;
+    };
+    return std::max(axis(hx, origin.myPos.x), axis(hy, origin.myPos.y)) <= d;
+}
+
+void StoneManager::ClearAround(int hx, int hy, int distance) {
+    // A covered cell leads to its origin; a stone is cleared only once no cell of it
+    // lies within the window any more (a big stone may reach far past its origin).
+    for (int x = hx - distance; x <= hx + distance; ++x) {
+        for (int y = hy - distance; y <= hy + distance; ++y) {
+            StoneParent* p = stoneParents.GetFilled(x, y);
+            if (!p) continue;
+            StoneParent* o = p->GetOriginalParent();
+            if (o && o->myStone) o->ClearStone();
+        }
+    }
+}
+
+void StoneManager::DisableStoneOfHeroArounds() {
+    engine::Vector3 hero;
+    if (!HeroPosition(hero)) return;
+    engine::Vector2Int h = ToCell(hero.x, hero.y);
+    ClearAround(h.x, h.y, STONE_DELETE_HANI);
+}
+
+void StoneManager::CreateStonesAroundPos(float fx, float fy) {
+    engine::Vector2Int h = ToCell(fx, fy);
+    const int c = STONE_CREATE_HANI;
+    const int d = STONE_DELETE_HANI;
+    // Ring at distance 20: every standing cell shown.
+    for (int i = -c; i <= c; ++i) {
+        for (int k = 0; k <= 2 * c; ++k) {
+            if (!(i == -c || i == c || k == 0 || k == 2 * c)) continue;
+            StoneParent* p = stoneParents.GetFilled(h.x + i, h.y - c + k);
+            if (p && p->IsStanding()) p->CreateMyStone();
+        }
+    }
+    // Ring at distance 26: a stone is cleared once none of its cells is nearer.
+    for (int i = -d; i <= d; ++i) {
+        for (int k = 0; k <= 2 * d; ++k) {
+            if (!(i == -d || i == d || k == 0 || k == 2 * d)) continue;
+            StoneParent* p = stoneParents.GetFilled(h.x + i, h.y - d + k);
+            if (!p) continue;
+            StoneParent* o = p->GetOriginalParent();
+            if (!o || !o->myStone) continue;
+            if (!StoneWithin(*o, h.x, h.y, d - 1)) o->ClearStone();
+        }
+    }
+}
+
+int StoneManager::shownCount() const {
+    int n = 0;
+    for (const StoneParent& p : stoneParents.cells()) {
+        if (p.myStone) ++n;
+    }
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------
+// Setters
+
+void StoneManager::SetEmpty(int x, int y) {
+    if (StoneParent* p = stoneParents.Get(x, y)) {
+        *p = StoneParent({x, y}, {x, y}, 1, -1, false);
+        p->aliveStatusInt = 2;
+    }
+}
+
+void StoneManager::SetDontDestroyBlock(int x, int y) {
+    if (StoneParent* p = stoneParents.Get(x, y)) {
+        *p = StoneParent({x, y}, {x, y}, 1, -1, false);
+        p->aliveStatusInt = 3;
+    }
+}
+
+void StoneManager::SetStone(int x, int y, int stoneNum) {
+    if (StoneParent* p = stoneParents.Get(x, y)) {
+        *p = StoneParent({x, y}, {x, y}, 1, stoneNum, false);
+        p->aliveStatusInt = 1;
+    }
+}
+
+bool StoneManager::DropStone(int sozaiNum, engine::Vector3 pos) {
+    StoneParent* p = GetParent(pos.x, pos.y);
+    if (!p || !p->exists || p->aliveStatusInt != 2) return false;
+    engine::Vector2Int c = p->myPos;
+    *p = StoneParent(c, c, 1, sozaiNum, true);
+    p->colorCount = 2;
+    MarkChanged();
+    CreateStoneOfHeroArounds();
+    return true;
+}
+
+void StoneManager::ChangeColorAroundStones(StoneParent& stoneParent, int offsetSize) {
+    engine::Vector2Int o = stoneParent.originalPos;
+    int n = stoneParent.mySize;
+    if (!stoneParent.isOriginal) {
+        if (StoneParent* origin = stoneParent.GetOriginalParent()) n = origin->mySize;
+    }
+    auto& light = FieldHooks::Get().drillLightAmount;
+    int r = offsetSize + (light ? light() : 0);
+    for (engine::Vector2Int off : GetOffsets(n, r)) {
+        if (StoneParent* p = stoneParents.GetFilled(o.x + off.x, o.y + off.y)) p->ChangeColor(2);
+    }
+    for (engine::Vector2Int off : GetOffsets(n, r + 1)) {
+        if (StoneParent* p = stoneParents.GetFilled(o.x + off.x, o.y + off.y)) p->ChangeColor(1);
+    }
+}
+
+Stone* StoneManager::MakeEnemyStone() {
+    engine::GameObject* parent = otherStoneParent.Get();
+    engine::GameObject* go = nullptr;
+    if (!enemyStonePrefab.empty() && engine::Prefabs::Has(enemyStonePrefab)) {
+        go = engine::Prefabs::Instantiate(enemyStonePrefab, parent);
+    }
+    if (!go) go = Stone::Build(Stone::Kind::Enemy, parent);
+    return go->GetComponent<Stone>();
+}
+
+Stone* StoneManager::MakeTresureStone() {
+    engine::GameObject* parent = otherStoneParent.Get();
+    engine::GameObject* go = nullptr;
+    if (!tresureStonePrefab.empty() && engine::Prefabs::Has(tresureStonePrefab)) {
+        go = engine::Prefabs::Instantiate(tresureStonePrefab, parent);
+    }
+    if (!go) go = Stone::Build(Stone::Kind::Tresure, parent);
+    return go->GetComponent<Stone>();
+}
+
+// ---------------------------------------------------------------------------------------
+// Storing
+
+StoneGridView StoneManager::GridView() const {
+    const StoneField* field = &stoneParents;
+    return StoneGridView(field->width(), field->height(), [field](int x, int y, StoneCell& out) {
+        const StoneParent* p = field->Get(x, y);
+        if (!p || !p->exists) return false;
+        out = *p;
+        return true;
+    });
+}
+
+void StoneManager::RestoreGrid(const StoneGrid& grid) {
+    StoneField field(grid.width(), grid.height());
+    auto& dst = field.cells();
+    const auto& src = grid.cells();
+    for (size_t i = 0; i < dst.size() && i < src.size(); ++i) dst[i] = StoneParent::FromStored(src[i]);
+    stoneParents = std::move(field);
+}
+
+}  // namespace game
+
+// ---------------------------------------------------------------------------------------
+// Building
+
+namespace game {
+
+void StoneManager::ParentInit() {
+    MapMaster* map = currentMap.Get();
+    if (!map) {
+        spdlog::error("StoneManager::ParentInit: no current map");
+        return;
+    }
+    const int w = map->mapSize.x;
+    const int h = map->mapSize.y + map->groundHeight;
+    std::optional<StoneGrid> stored;
+    try {
+        if (MapSaveModel::Instance && map->mapNumber < MapSaveModel::FIRST_UNSTORED_MAP) {
+            MapSaveData& data = MapSaveModel::Instance->LoadMapData(map->mapNumber);
+            stored = data.LoadStoneData(w, h);
+        }
+    } catch (const std::exception& e) {
+        spdlog::warn("stored field of map {} unreadable ({}); building a new one", map->mapNumber, e.what());
+        stored.reset();
+    }
+    if (stored && stored->width() == w && stored->height() == h && !stored->empty()) {
+        RestoreGrid(*stored);
+        isInited = true;
+        return;
+    }
+    stoneParents = StoneField(w, h);
+    if (SaveModel::Instance) {
+        auto& version = FieldHooks::Get().applicationVersion;
+        SaveModel::Instance->commonSaveData.mapCreateVersionCode = version ? version() : std::string();
+    }
+    isInited = false;
+}
+
+void StoneManager::CreateMap(MapMaster* /*mapMaster*/) {
+    if (engine::GameObject* other = otherStoneParent.Get()) {
+        engine::Transform& t = other->transform();
+        for (int i = t.childCount() - 1; i >= 0; --i) {
+            if (engine::Transform* c = t.GetChild(i)) engine::GameObject::Destroy(c->gameObject());
+        }
+    }
+    if (StonePool::Instance) StonePool::Instance->ClearPool();
+    // Objects of the previous field are gone; no cell may still name one.
+    for (StoneParent& p : stoneParents.cells()) p.myStone.Reset();
+    if (buildRoutine_) StopRoutine(buildRoutine_);
+    isStoneInited = false;
+    readyFrame_ = -1;
+    buildStartFrame_ = engine::Time::frameCount();
+    buildRoutine_ = StartRoutine(GenerateStone());
+}
+
+engine::Routine StoneManager::GenerateStone() {
+    co_await engine::NextFrame();
+    MapMaster* map = currentMap.Get();
+    if (!map) co_return;
+    if (isInited) {
+        co_await engine::NextFrame();
+    } else {
+        const int w = map->mapSize.x;
+        const int h = map->mapSize.y;
+        if (map->uniqueSozaiNum >= 0) {
+            int x = engine::Random::Range(0, w);
+            int y = engine::Random::Range(0, h);
+            StoneParent* p = stoneParents.Get(x, y);
+            if (p && !p->exists) *p = StoneParent({x, y}, {x, y}, 1, map->uniqueSozaiNum, false);
+        }
+        CreateBoss();
+        co_await CreateUnderGround();
+        co_await CreateUpperGround();
+        co_await engine::NextFrame();
+    }
+    CreateStoneOfHeroArounds();
+    if (auto& f = FieldHooks::Get().locateInit) f();
+    isStoneInited = true;
+    readyFrame_ = engine::Time::frameCount();
+    co_await engine::WaitSeconds(1.0f);
+    FieldHooks& hooks = FieldHooks::Get();
+    if (hooks.closeLoadingPanel) hooks.closeLoadingPanel();
+    if (hooks.closeWarpVeil) hooks.closeWarpVeil();
+    map = currentMap.Get();
+    if (map) {
+        map->ShowMapName();
+        map->SetFishingLight();
+    }
+    if (SaveModel::Instance && !SaveModel::Instance->commonSaveData.firstDataSendBool && hooks.sendFirstData) {
+        hooks.sendFirstData();
+    }
+    if (hooks.calculateCurrentStatus) hooks.calculateCurrentStatus();
+    if (ResourcesMaster::Instance) ResourcesMaster::Instance->SetBeforeHeroPos();
+}
+
+engine::Routine StoneManager::CreateUnderGround() {
+    MapMaster* map = currentMap.Get();
+    if (!map) co_return;
+    const int w = std::min(map->mapSize.x, stoneParents.width());
+    const int h = std::min(map->mapSize.y, stoneParents.height());
+    int count = 0;
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            SetStone(x, y);
+            if (++count % CELLS_PER_FRAME == 0) {
+                co_await engine::NextFrame();
+                if (!currentMap) co_return;
+            }
+        }
+    }
+}
+
+engine::Routine StoneManager::CreateUpperGround() {
+    MapMaster* map = currentMap.Get();
+    if (!map) co_return;
+    const int w = std::min(map->mapSize.x, stoneParents.width());
+    const int top = std::min(map->mapSize.y + map->groundHeight, stoneParents.height());
+    int count = 0;
+    for (int x = 0; x < w; ++x) {
+        for (int y = map->mapSize.y; y < top; ++y) {
+            SetGroundStone(x, y);
+            if (++count % CELLS_PER_FRAME == 0) {
+                co_await engine::NextFrame();
+                if (!currentMap) co_return;
+            }
+        }
+    }
+    SetUnderGroundColor();
+}
+
+void StoneManager::SetStone(int x, int y) {
+    MapMaster* map = currentMap.Get();
+    StoneParent* cell = stoneParents.Get(x, y);
+    if (!map || !cell) return;
+    const int d = map->mapSize.y - y;
+    for (const MapStoneData& row : map->currentMapStoneData) {
+        if (!(row.MinDepth < d && d <= row.MaxDepth)) continue;
+        if (row.SpawnRate < 1000000) {
+            float r = engine::Random::Range(0.0f, 1000000.0f);
+            if (!(r < static_cast<float>(row.SpawnRate))) continue;
+            float big = engine::Random::Range(0.0f, 1000000.0f);
+            if (big < static_cast<float>(map->bigStoneRate) && CanPlaceIrregularObject(x, y, map->bigStoneSize)) {
+                CreateBigStoneParent(x, y, map->bigStoneSize, row.StoneNumber);
+                return;
+            }
+        }
+        // Taken: fills only a cell that no earlier step set.
+        cell = stoneParents.Get(x, y);
+        if (!cell->exists) *cell = StoneParent({x, y}, {x, y}, 1, row.StoneNumber, false);
+        return;
+    }
+    // No row taken: the fallback stone, again only where nothing was set before (a boss,
+    // its ring, a big stone's cell, a maze wall, the unique material or a spot's cells
+    // stay as they are).
+    if (!cell->exists) *cell = StoneParent({x, y}, {x, y}, 1, FALLBACK_STONE, false);
+}
+
+bool StoneManager::CanPlaceIrregularObject(int x, int y, int n) {
+    MapMaster* map = currentMap.Get();
+    if (!map || n <= 0 || x < 0 || y < 0) return false;
+    if (x + n > map->mapSize.x || y + 2 * n > map->mapSize.y) return false;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const StoneParent* p = stoneParents.Get(x + i, y + j);
+            if (!p || p->exists) return false;
+        }
+    }
+    return true;
+}
+
+bool StoneManager::CreateBigStoneParent(int x, int y, int n, int stoneIndexNum) {
+    if (n <= 0 || !stoneParents.Contains(x, y) || !stoneParents.Contains(x + n - 1, y + n - 1)) {
+        spdlog::warn("a {} x {} stone at ({}, {}) does not fit the {} x {} field; skipped", n, n, x, y,
+                     stoneParents.width(), stoneParents.height());
+        return false;
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            stoneParents.At(x + i, y + j) = StoneParent({x + i, y + j}, {x, y}, n, -1, false);
+        }
+    }
+    stoneParents.At(x, y) = StoneParent({x, y}, {x, y}, n, stoneIndexNum, false);
+    return true;
+}
+
+void StoneManager::CreateBoss() {
+    MapMaster* map = currentMap.Get();
+    if (!map) return;
+    std::vector<engine::Vector2Int> positions(map->bossSettings.size(), engine::Vector2Int{0, 0});
+    const int w = map->mapSize.x;
+    const int h = map->mapSize.y;
+    for (size_t b = 0; b < map->bossSettings.size(); ++b) {
+        const BossSettings& s = map->bossSettings[b];
+        const int n = s.bossSize;
+        const int yr = s.yRandomize;
+        if (n <= 0 || w - n - 5 <= n + 5 || s.setDepth < 0 || s.setDepth >= h) {
+            spdlog::warn("map {}: boss setting {} (size {}, row {}) does not fit the {} x {} field; skipped",
+                         map->mapNumber, b, n, s.setDepth, w, h);
+            continue;
+        }
+        int x = engine::Random::Range(n + 5, w - n - 5);
+        int y = s.setDepth + engine::Random::Range(-yr, yr);
+        if (CanPlaceIrregularObject(x, y, n)) {
+            CreateBigStoneParent(x, y, n, s.bossStoneNumber);
+            positions[b] = {x, y};
+        }
+        for (engine::Vector2Int off : GetOffsets(n, 1)) {
+            int cx = x + off.x;
+            int cy = y + off.y;
+            if (cx < 0 || cy < 0 || cx >= w || cy >= h) continue;
+            StoneParent& p = stoneParents.At(cx, cy);
+            if (!p.exists) p = StoneParent({cx, cy}, {cx, cy}, 1, s.torimakiStoneNumber, false);
+        }
+        if (s.DontDestroyStoneNumber >= 0) {
+            for (int cx = 0; cx < w; ++cx) {
+                StoneParent& p = stoneParents.At(cx, s.setDepth);
+                if (!p.exists) p = StoneParent({cx, s.setDepth}, {cx, s.setDepth}, 1, s.DontDestroyStoneNumber, false);
+            }
+        }
+    }
+    if (MapSaveModel::Instance) MapSaveModel::Instance->_loadedData.bossSetPosList = positions;
+}
+
+void StoneManager::SetGroundStone(int x, int y) {
+    MapMaster* map = currentMap.Get();
+    StoneParent* p = stoneParents.Get(x, y);
+    if (!map || !p) return;
+    const int a = map->mapSize.x / 2;
+    if (x >= a - 1 && x <= a + 1) {
+        *p = StoneParent({x, y}, {x, y}, 1, map->groundStoneNumber, false);
+        p->aliveStatusInt = 2;
+        return;
+    }
+    float r = engine::Random::Range(0.0f, 100.0f);
+    *p = StoneParent({x, y}, {x, y}, 1, r < 7.0f ? 1 : map->groundStoneNumber, false);
+    p->colorCount = 2;
+}
+
+void StoneManager::SetUnderGroundColor() {
+    MapMaster* map = currentMap.Get();
+    if (!map) return;
+    const int h = map->mapSize.y;
+    for (int x = 0; x < stoneParents.width(); ++x) {
+        if (StoneParent* p = stoneParents.GetFilled(x, h - 1); p && p->hasStoneStatus) p->colorCount = 2;
+        if (StoneParent* p = stoneParents.GetFilled(x, h - 2); p && p->hasStoneStatus) p->colorCount = 1;
+    }
+}
+
+void StoneManager::ApplyObstaclesExceptPath(const MazeGenerator::Path& passagePath, int stoneNum) {
+    MapMaster* map = currentMap.Get();
+    if (!map) return;
+    const int w = std::min(map->mapSize.x, stoneParents.width());
+    const int h = std::min(map->mapSize.y, stoneParents.height());
+    for (int x = 0; x < w; ++x) {
+        for (int y = 0; y < h; ++y) {
+            if (passagePath.count({x, y})) continue;
+            SetStone(x, y, stoneNum);
+        }
+    }
+}
+
+}  // namespace game
