@@ -84,7 +84,9 @@ Slider* UiBuilder::CreateSlider(const std::string& name, GameObject* parent, Vec
 }
 
 Toggle* UiBuilder::CreateToggle(const std::string& name, GameObject* parent, const std::string& label, Vector2 size) {
-    GameObject* g = CreateRect(name, parent, size);
+    // A clear image over the whole row, so that tapping the label toggles too.
+    GameObject* g = CreateImage(name, parent, Color::Clear())->gameObject();
+    Rect(g)->sizeDelta = size;
     auto* box = CreateImage("Background", g, Color::White());
     auto* boxRt = Rect(box->gameObject());
     boxRt->SetAnchor({0, 0.5f});
