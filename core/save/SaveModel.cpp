@@ -8,9 +8,7 @@
 #include "core/save/SaveLimits.h"
 #include "core/save/StoneDataSaver.h"
 #include "core/util/PlayerCode.h"
-#if VELMORA_HAVE_DEVICE
 #include "engine/device/Device.h"
-#endif
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/SaveStore.h"
 
@@ -106,11 +104,9 @@ void SaveModel::Awake() {
         Instance = this;
         engine::GameObject::DontDestroyOnLoad(gameObject()->transform().root()->gameObject());
         InstallSlotSeams();
-#if VELMORA_HAVE_DEVICE
         pauseListenerId_ = engine::Device::AddPauseListener([](bool paused) {
             if (SaveModel::Instance) SaveModel::Instance->ChangeBackgroundStatus(paused);
         });
-#endif
     } else {
         engine::GameObject::Destroy(this);
     }
@@ -126,9 +122,7 @@ void SaveModel::Update() {
 void SaveModel::OnDestroy() {
     if (Instance != this) return;
     Instance = nullptr;
-#if VELMORA_HAVE_DEVICE
     if (pauseListenerId_ >= 0) engine::Device::RemovePauseListener(pauseListenerId_);
-#endif
     pauseListenerId_ = -1;
 }
 

@@ -6,25 +6,16 @@
 
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
-#if VELMORA_HAVE_DEVICE
 #include "engine/device/Device.h"
-#endif
 
 namespace game {
 
 StoneDataSaver* StoneDataSaver::Instance = nullptr;
 std::function<std::optional<StoneDataSaver::Field>()> StoneDataSaver::fieldProvider;
-std::function<std::chrono::system_clock::time_point()> StoneDataSaver::clock;
 
 namespace {
-std::chrono::system_clock::time_point Now() {
-    if (StoneDataSaver::clock) return StoneDataSaver::clock();
-#if VELMORA_HAVE_DEVICE
-    return engine::Device::Now();
-#else
-    return std::chrono::system_clock::now();
-#endif
-}
+// The device's local clock (tests replace it there).
+std::chrono::system_clock::time_point Now() { return engine::Device::Now(); }
 
 void CloseLoadingPanel() {
     if (MapSaveModel::closeLoadingPanel) MapSaveModel::closeLoadingPanel();

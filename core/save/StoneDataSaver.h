@@ -23,8 +23,6 @@ public:
         StoneGridView stoneParents;
     };
     static std::function<std::optional<Field>()> fieldProvider;
-    // The wall clock of the play time (the device's local clock unless a test sets one).
-    static std::function<std::chrono::system_clock::time_point()> clock;
 
     void Awake() override;
     void OnDestroy() override;

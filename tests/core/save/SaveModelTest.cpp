@@ -4,6 +4,7 @@
 #include "core/save/SaveJson.h"
 #include "core/save/SaveModel.h"
 #include "core/save/StoneDataSaver.h"
+#include "engine/device/Device.h"
 #include "tests/core/save/SaveTestSupport.h"
 
 using namespace game;
@@ -171,14 +172,14 @@ TEST_F(SaveModelTest, DeleteSaveDataResetsOneSlotAndSaves) {
 TEST_F(SaveModelTest, GoingToTheBackgroundTwiceSavesOnce) {
     SaveModel* m = MakeModel();
     engine::GameObject::Create("hub")->AddComponent<StoneDataSaver>();
-    m->ChangeBackgroundStatus(true);
+    engine::Device::NotifyPause(true);
     EXPECT_TRUE(Exists(SaveModel::_saveFileName));
     store().DeleteFile(SaveModel::_saveFileName);
     m->ChangeBackgroundStatus(true);  // loss of focus after the pause
     EXPECT_FALSE(Exists(SaveModel::_saveFileName));
-    m->ChangeBackgroundStatus(false);  // coming back saves nothing
+    engine::Device::NotifyPause(false);  // coming back saves nothing
     EXPECT_FALSE(Exists(SaveModel::_saveFileName));
-    m->ChangeBackgroundStatus(true);
+    engine::Device::NotifyPause(true);
     EXPECT_TRUE(Exists(SaveModel::_saveFileName));
 }
 
