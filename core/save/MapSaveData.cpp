@@ -149,23 +149,27 @@ std::string CheckFits(const std::vector<StoneParentSaveData>& cells, int wid, in
     for (int x = 0; x < wid; ++x) {
         for (int y = 0; y < hei; ++y) {
             const auto& c = cells[static_cast<size_t>(x) * hei + y];
-            const std::string at = "cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-            if (!(c.myPos == engine::Vector2Int(x, y))) return at + " is stored for another position";
-            if (c.aliveStatusInt < 0 || c.aliveStatusInt > 3) return at + " has an unknown state";
-            if (c.colorCount < 0 || c.colorCount > 2) return at + " has an unknown light level";
-            if (!rowOk(c)) return at + " names a row outside its table";
-            if (!InGrid(c.originalPos, wid, hei)) return at + " has its origin outside the grid";
+            auto at = [x, y] {
+                std::string s = "cell (";
+                s.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+                return s;
+            };
+            if (!(c.myPos == engine::Vector2Int(x, y))) return at() + " is stored for another position";
+            if (c.aliveStatusInt < 0 || c.aliveStatusInt > 3) return at() + " has an unknown state";
+            if (c.colorCount < 0 || c.colorCount > 2) return at() + " has an unknown light level";
+            if (!rowOk(c)) return at() + " names a row outside its table";
+            if (!InGrid(c.originalPos, wid, hei)) return at() + " has its origin outside the grid";
             const bool origin = c.myPos == c.originalPos;
-            if (origin != c.isOriginal) return at + " disagrees on being an origin";
+            if (origin != c.isOriginal) return at() + " disagrees on being an origin";
             if (origin) {
-                if (c.mySize < 1 || c.mySize > wid - x || c.mySize > hei - y) return at + " holds a stone that does not fit";
+                if (c.mySize < 1 || c.mySize > wid - x || c.mySize > hei - y) return at() + " holds a stone that does not fit";
                 continue;
             }
             const auto& o = cells[static_cast<size_t>(c.originalPos.x) * hei + c.originalPos.y];
-            if (!o.isOriginal || !(o.myPos == o.originalPos)) return at + " points at a cell that is no origin";
+            if (!o.isOriginal || !(o.myPos == o.originalPos)) return at() + " points at a cell that is no origin";
             if (x < c.originalPos.x || y < c.originalPos.y || x >= c.originalPos.x + o.mySize ||
                 y >= c.originalPos.y + o.mySize) {
-                return at + " lies outside the stone it points at";
+                return at() + " lies outside the stone it points at";
             }
         }
     }
