@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "engine/ads/LocalBanner.h"
+#include "engine/config/Settings.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
@@ -9,8 +11,8 @@ namespace game {
 
 namespace {
 engine::Ref<BannerAdManager> g_instance;
-std::shared_ptr<BannerService>& DefaultService() {
-    static std::shared_ptr<BannerService> s;
+std::shared_ptr<engine::BannerService>& DefaultService() {
+    static std::shared_ptr<engine::BannerService> s;
     return s;
 }
 }  // namespace
@@ -19,7 +21,9 @@ std::function<bool()> BannerAdManager::isNoAds;
 
 BannerAdManager* BannerAdManager::Instance() { return g_instance.Get(); }
 
-void BannerAdManager::SetDefaultService(std::shared_ptr<BannerService> service) { DefaultService() = std::move(service); }
+void BannerAdManager::SetDefaultService(std::shared_ptr<engine::BannerService> service) {
+    DefaultService() = std::move(service);
+}
 
 void BannerAdManager::Awake() {
     if (g_instance && g_instance.Get() != this) {
@@ -28,21 +32,41 @@ void BannerAdManager::Awake() {
     }
     g_instance = this;
     engine::GameObject::DontDestroyOnLoad(gameObject());
-    service_ = DefaultService() ? DefaultService() : std::make_shared<LocalBannerService>();
+    if (_adUnitId.empty()) _adUnitId = engine::Settings::Get().adUnitId;
+    service_ = DefaultService() ? DefaultService() : std::make_shared<engine::LocalBanner>();
     engine::Ref<BannerAdManager> self(this);
-    listenerId_ = engine::World::Get().AddSceneChangedListener([self](const std::string&) {
+    loadedHandler_ = service_->loaded.Add([self] {
+        if (BannerAdManager* m = self.Get()) m->_bannerLoaded = true;
+    });
+    failedHandler_ = service_->loadFailed.Add([self](const std::string& error) {
+        BannerAdManager* m = self.Get();
+        if (!m) return;
+        m->_bannerLoaded = false;
+        spdlog::warn("banner advert failed to load: {}", error);
+        if (!m->retryRunning_) {
+            m->retryRunning_ = true;
+            m->StartRoutine(RetryLoad(self));
+        }
+    });
+    sceneListener_ = engine::World::Get().AddSceneChangedListener([self](const std::string&) {
         if (BannerAdManager* m = self.Get()) m->StartRoutine(RecreateNextFrame(self));
     });
 }
 
 void BannerAdManager::Start() {
-    if (service_) service_->Initialize();
+    if (service_) service_->Initialize([] {});
+}
+
+void BannerAdManager::Update() {
+    if (service_) service_->Poll();
 }
 
 void BannerAdManager::OnDestroy() {
     if (g_instance.Get() != this) return;
-    if (listenerId_ != 0) {
-        if (engine::World* w = engine::World::TryGet()) w->RemoveSceneChangedListener(listenerId_);
+    if (engine::World* w = engine::World::TryGet(); w && sceneListener_ != 0) w->RemoveSceneChangedListener(sceneListener_);
+    if (service_) {
+        service_->loaded.Remove(loadedHandler_);
+        service_->loadFailed.Remove(failedHandler_);
     }
     DestroyAd();
     g_instance.Reset();
@@ -59,44 +83,24 @@ void BannerAdManager::ShowAd() {
         HideAd();
         return;
     }
-    if (_bannerView == 0 || _bannerCreatedInBuildIndex != engine::World::Get().activeSceneIndex()) CreateBannerView();
-    if (_bannerView != 0) service_->ShowBanner(_bannerView);
+    if (!service_->exists() || _bannerCreatedInBuildIndex != engine::World::Get().activeSceneIndex()) CreateBannerView();
+    if (service_->exists()) service_->Show();
 }
 
 void BannerAdManager::HideAd() {
-    if (service_ && _bannerView != 0) service_->HideBanner(_bannerView);
+    if (service_ && service_->exists()) service_->Hide();
 }
 
+// No banner is made on the title or for a player who bought their removal.
 void BannerAdManager::CreateBannerView() {
     if (!service_) return;
-    if (_bannerView != 0) service_->DestroyBanner(_bannerView);
-    _bannerView = 0;
-    // No banner on the title or for a player who bought their removal.
-    if (!AdsAllowedHere()) {
-        _bannerLoaded = false;
-        _bannerCreatedInBuildIndex = -1;
-        return;
-    }
-    _bannerView = service_->CreateBanner(_adUnitId);
+    if (service_->exists()) service_->Destroy();
     _bannerLoaded = false;
+    _bannerCreatedInBuildIndex = -1;
+    if (!AdsAllowedHere()) return;
+    service_->CreateAnchoredAdaptiveBanner(_adUnitId);
     _bannerCreatedInBuildIndex = engine::World::Get().activeSceneIndex();
-    Request();
-}
-
-void BannerAdManager::Request() {
-    const int banner = _bannerView;
-    engine::Ref<BannerAdManager> self(this);
-    service_->RequestAd(banner, [self, banner](bool loaded, std::string error) {
-        BannerAdManager* m = self.Get();
-        if (!m || m->_bannerView != banner) return;
-        m->_bannerLoaded = loaded;
-        if (loaded) return;
-        spdlog::warn("banner advert failed to load: {}", error);
-        if (!m->retryRunning_) {
-            m->retryRunning_ = true;
-            m->StartRoutine(RetryLoad(self));
-        }
-    });
+    service_->Load();
 }
 
 engine::Routine BannerAdManager::RetryLoad(engine::Ref<BannerAdManager> self) {
@@ -104,13 +108,12 @@ engine::Routine BannerAdManager::RetryLoad(engine::Ref<BannerAdManager> self) {
     BannerAdManager* m = self.Get();
     if (!m) co_return;
     m->retryRunning_ = false;
-    if (m->_bannerView != 0 && !m->_bannerLoaded) m->Request();
+    if (m->service_ && m->service_->exists() && !m->_bannerLoaded) m->service_->Load();
 }
 
 void BannerAdManager::DestroyAd() {
-    if (_bannerView == 0) return;
-    if (service_) service_->DestroyBanner(_bannerView);
-    _bannerView = 0;
+    if (!service_ || !service_->exists()) return;
+    service_->Destroy();
     _bannerLoaded = false;
     _bannerCreatedInBuildIndex = -1;
 }

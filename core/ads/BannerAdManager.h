@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/ads/BannerService.h"
+#include "engine/ads/BannerService.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 
@@ -17,17 +17,19 @@ class BannerAdManager : public engine::Component {
 public:
     static BannerAdManager* Instance();
 
-    // The service used by managers made after this call. Default: a LocalBannerService.
-    static void SetDefaultService(std::shared_ptr<BannerService> service);
+    // The service used by managers made after this call. Default: the local stand-in.
+    static void SetDefaultService(std::shared_ptr<engine::BannerService> service);
     // Whether the player bought the removal of adverts (CommonSaveData.isNoAds).
     static std::function<bool()> isNoAds;
 
+    // Default: the settings' advert unit.
     std::string _adUnitId;
     int _bannerCreatedInBuildIndex = -1;
     bool _bannerLoaded = false;
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void ShowAd();
@@ -36,18 +38,19 @@ public:
     void DestroyAd();
     void RecreateBanner();
 
-    bool hasBanner() const { return _bannerView != 0; }
-    BannerService& service() { return *service_; }
+    bool hasBanner() const { return service_ && service_->exists(); }
+    engine::BannerService* service() { return service_.get(); }
+    bool retryRunning() const { return retryRunning_; }
 
 private:
     static engine::Routine RecreateNextFrame(engine::Ref<BannerAdManager> self);
     static engine::Routine RetryLoad(engine::Ref<BannerAdManager> self);
-    void Request();
     bool AdsAllowedHere() const;
 
-    std::shared_ptr<BannerService> service_;
-    int _bannerView = 0;  // service id, 0 for none
-    int listenerId_ = 0;
+    std::shared_ptr<engine::BannerService> service_;
+    int sceneListener_ = 0;
+    int loadedHandler_ = 0;
+    int failedHandler_ = 0;
     bool retryRunning_ = false;
 };
 

@@ -12,6 +12,8 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/TextFormat.h"
 #include "engine/runtime/Math.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
@@ -31,6 +33,14 @@ int EnchantCount(const DrillSaveData& d) {
 
 // ---- BottomDrillButton ----
 
+void BottomDrillButton::SetBgColor(uint32_t c) {
+    bgColor = c;
+    if (engine::Image* img = bg.Get()) {
+        img->color = engine::Color::FromRGBA32(static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
+                                               static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
+    }
+}
+
 DrillSaveData* BottomDrillButton::drillSaveData() const {
     if (drillUniqueId == 0) return nullptr;
     SaveSlot* slot = FrameHooks::Slot();
@@ -47,7 +57,7 @@ void BottomDrillButton::ContentInit(int slot) {
             drillUniqueId = ids[static_cast<size_t>(slot)];
         }
     }
-    if (auto* parent = gameObject()->GetComponentInParent<BottomDrillParent>()) bgColor = parent->dColor;
+    if (auto* parent = gameObject()->GetComponentInParent<BottomDrillParent>()) SetBgColor(parent->dColor);
     if (DrillSaveData* d = drillSaveData()) {
         durabilityShown.Set(true);
         drillImage = FrameHooks::drillSprite ? FrameHooks::drillSprite(d->drillTableNumber) : nullptr;
@@ -65,6 +75,7 @@ void BottomDrillButton::ContentInit(int slot) {
 void BottomDrillButton::ChangeDurability() {
     if (DrillSaveData* d = drillSaveData()) {
         durabilityValue = d->maxDurability > 0 ? d->nowDurability / static_cast<float>(d->maxDurability) : 0.0f;
+        if (engine::Slider* sl = durabilitySlider.Get()) sl->SetValueWithoutNotify(durabilityValue);
     }
     UpdateDuraSlider();
 }
@@ -101,14 +112,14 @@ void BottomDrillParent::ContentInit() {
 
 // The index comes from the save: one outside the bar leaves no button selected.
 void BottomDrillParent::SelectDrill(int index) {
-    if (BottomDrillButton* prev = selectedButton.Get()) prev->bgColor = dColor;
+    if (BottomDrillButton* prev = selectedButton.Get()) prev->SetBgColor(dColor);
     selectedButton.Reset();
     if (index < 0 || static_cast<size_t>(index) >= drillButtons.size()) {
         spdlog::warn("drill bar: equip slot {} outside the bar", index);
         return;
     }
     selectedButton = drillButtons[static_cast<size_t>(index)];
-    if (BottomDrillButton* b = selectedButton.Get()) b->bgColor = selectColor;
+    if (BottomDrillButton* b = selectedButton.Get()) b->SetBgColor(selectColor);
 }
 
 void BottomDrillParent::UpdateSlider() {
@@ -194,6 +205,13 @@ void HeaderPanel::UpdatePresetButton() {
     const int current = s ? s->heroData.currentAccePresetNum : -1;
     for (size_t i = 0; i < presetButtons.size(); ++i) {
         presetButtons[i] = static_cast<int>(i) == current ? kPresetSelected : 0xFFFFFFFF;
+        if (i < presetButtonImages.size()) {
+            if (engine::Image* img = presetButtonImages[i].Get()) {
+                const uint32_t c = presetButtons[i];
+                img->color = engine::Color::FromRGBA32(static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
+                                                       static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
+            }
+        }
     }
 }
 

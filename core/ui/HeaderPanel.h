@@ -11,6 +11,11 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 
+namespace engine {
+class Image;
+class Slider;
+}
+
 namespace game {
 
 class DrillSaveData;
@@ -20,6 +25,9 @@ class BottomDrillButton : public engine::Component {
 public:
     int slotNum = 0;
     uint32_t bgColor = 0;
+    engine::Ref<engine::Image> bg;
+    engine::Ref<engine::Slider> durabilitySlider;
+    void SetBgColor(uint32_t rgba);
     const void* drillImage = nullptr;
     FlagSlot durabilityShown;
     float durabilityValue = 0.0f;
@@ -76,13 +84,15 @@ public:
     TextSlot heroLevelText;
     TextSlot heroHpText;
     TextSlot heelAmountText;
-    float hpSlider = 1.0f;
-    float expSlider = 0.0f;
+    // Written by the hero (level, hit points, experience).
+    engine::Ref<engine::Slider> hpSlider;
+    engine::Ref<engine::Slider> expSlider;
     engine::Ref<engine::GameObject> heelButton;
     engine::Ref<LocateText> locateText;
     // Colour of each preset button's image: yellow for the current preset, else white.
     std::vector<uint32_t> presetButtons = std::vector<uint32_t>(3, 0xFFFFFFFF);
     static constexpr uint32_t kPresetSelected = 0xFFEB04FF;  // (1, 0.92156863, 0.015686275)
+    std::vector<engine::Ref<engine::Image>> presetButtonImages;
 
     void Start() override;
 

@@ -1,0 +1,388 @@
+#include "core/ui/CommonCanvasBuilder.h"
+
+#include "core/audio/SoundManager.h"
+#include "core/ui/BackHomePanel.h"
+#include "core/ui/CautionPanel.h"
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/DiscriptionsPanel.h"
+#include "core/ui/HeaderPanel.h"
+#include "core/ui/LoadingPanel.h"
+#include "core/ui/LocalizationManager.h"
+#include "core/ui/ProgressPanel.h"
+#include "core/ui/TextSlot.h"
+#include "core/ui/TextWindowPanel.h"
+#include "core/ui/YesNoPanel.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Prefab.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::UiBuilder;
+using engine::Vector2;
+
+namespace {
+
+const Color kHeaderColor = Color::FromRGBA32(28, 33, 48, 235);
+const Color kBoxColor = Color::FromRGBA32(250, 246, 236);
+const Color kBoxEdge = Color::FromRGBA32(120, 86, 52);
+const Color kInk = Color::FromRGBA32(40, 32, 26);
+const Color kDim{0, 0, 0, 0.6f};
+const Color kGold = Color::FromRGBA32(255, 214, 90);
+const Color kYesColor = Color::FromRGBA32(236, 112, 64);
+const Color kNoColor = Color::FromRGBA32(96, 110, 140);
+
+std::string Home(const std::string& key) {
+    std::string s = LocalizationManager::HomeText(key);
+    return s.empty() ? key : s;
+}
+
+engine::RectTransform* Place(GameObject* obj, Vector2 anchor, Vector2 pos, Vector2 size) {
+    auto* rt = UiBuilder::Rect(obj);
+    rt->SetAnchor(anchor, {0.5f, 0.5f});  // positions are centres
+    rt->anchoredPosition = pos;
+    rt->SetSize(size);
+    return rt;
+}
+
+GameObject* Stretched(const std::string& name, GameObject* parent) {
+    GameObject* g = UiBuilder::CreateRect(name, parent);
+    UiBuilder::Rect(g)->Stretch();
+    return g;
+}
+
+// A full-screen dim that takes the pointer, so nothing beneath it can be tapped.
+engine::Image* Dim(const std::string& name, GameObject* parent) {
+    engine::Image* img = UiBuilder::CreateImage(name, parent, kDim);
+    UiBuilder::Rect(img->gameObject())->Stretch();
+    return img;
+}
+
+// A framed box centred at pos.
+GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
+    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
+    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
+    engine::Image* face = UiBuilder::CreateImage(name + "Face", edge->gameObject(), kBoxColor);
+    auto* rt = UiBuilder::Rect(face->gameObject());
+    rt->Stretch();
+    rt->sizeDelta = {-16, -16};
+    return edge->gameObject();
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, float fontSize,
+                    Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
+    Place(t->gameObject(), anchor, pos, size);
+    return t;
+}
+
+engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 anchor, Vector2 pos,
+                         Vector2 size, Color color, float fontSize = 48) {
+    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
+    Place(b->gameObject(), anchor, pos, size);
+    if (auto* text = b->gameObject()->transform().Find("Text")) {
+        text->gameObject()->SetName(name + "Text");
+        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->color = Color::White();
+    }
+    return b;
+}
+
+template <class T, class F>
+void OnClick(engine::Button* b, T* target, F f) {
+    engine::Ref<T> ref(target);
+    b->onClick.AddListener([ref, f] {
+        if (T* t = ref.Get()) f(*t);
+    });
+}
+
+engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, Color fill) {
+    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
+    Place(s->gameObject(), anchor, pos, size);
+    s->SetInteractable(false);
+    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
+        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
+    }
+    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
+    return s;
+}
+
+void BuildHeader(CommonCanvas* hub, GameObject* root) {
+    GameObject* headerObj = UiBuilder::CreateRect("HeaderPanel", root);
+    UiBuilder::Rect(headerObj)->Stretch();
+    auto* header = headerObj->AddComponent<HeaderPanel>();
+    hub->headerPanel = header;
+
+    engine::Image* bar = UiBuilder::CreateImage("HeaderBar", headerObj, kHeaderColor);
+    auto* brt = UiBuilder::Rect(bar->gameObject());
+    brt->anchorMin = {0, 1};
+    brt->anchorMax = {1, 1};
+    brt->pivot = {0.5f, 1};
+    brt->anchoredPosition = {0, 0};
+    brt->sizeDelta = {0, 250};
+    header->contentParent = bar->gameObject();
+    GameObject* top = bar->gameObject();
+
+    // Row 1: crystals, gold, clock.
+    UiBuilder::CreateImage("CrystalIcon", top, Color::FromRGBA32(120, 200, 255));
+    Place(top->transform().Find("CrystalIcon")->gameObject(), {0, 1}, {50, -50}, {44, 44});
+    CommonCanvasBuilder::BindText(header->crystalText,
+                                  Label("CrystalText", top, {0, 1}, {220, -50}, {260, 60}, 40, Color::White(), TextAnchor::MiddleLeft));
+    UiBuilder::CreateImage("GoldIcon", top, kGold);
+    Place(top->transform().Find("GoldIcon")->gameObject(), {0, 1}, {400, -50}, {44, 44});
+    CommonCanvasBuilder::BindText(header->goldText,
+                                  Label("GoldText", top, {0, 1}, {590, -50}, {300, 60}, 40, Color::White(), TextAnchor::MiddleLeft));
+    CommonCanvasBuilder::BindText(header->dayTimeText,
+                                  Label("DayTimeText", top, {1, 1}, {-130, -50}, {220, 60}, 38, Color::White(), TextAnchor::MiddleRight));
+    // Row 2: level, hit points and experience bars, heal button.
+    CommonCanvasBuilder::BindText(header->heroLevelText,
+                                  Label("HeroLevelText", top, {0, 1}, {130, -130}, {200, 60}, 40, kGold, TextAnchor::MiddleLeft));
+    header->hpSlider = Bar("HpSlider", top, {0, 1}, {470, -115}, {440, 34}, Color::FromRGBA32(90, 200, 110));
+    header->expSlider = Bar("ExpSlider", top, {0, 1}, {470, -150}, {440, 14}, Color::FromRGBA32(120, 170, 255));
+    CommonCanvasBuilder::BindText(header->heroHpText,
+                                  Label("HeroHpText", top, {0, 1}, {470, -115}, {440, 34}, 28, Color::White()));
+    engine::Button* heel = ButtonAt("HeelButton", top, Home("回復"), {1, 1}, {-120, -130}, {180, 70},
+                                    Color::FromRGBA32(70, 170, 90), 34);
+    header->heelButton = heel->gameObject();
+    OnClick(heel, header, [](HeaderPanel& h) { h.UseHeelButton(); });
+    CommonCanvasBuilder::BindText(header->heelAmountText,
+                                  Label("HeelAmountText", top, {1, 1}, {-290, -130}, {120, 60}, 34, Color::White(), TextAnchor::MiddleRight));
+    // Row 3: map name, preset buttons, coordinates.
+    CommonCanvasBuilder::BindText(header->mapNameText,
+                                  Label("MapNameText", top, {0, 1}, {250, -210}, {420, 50}, 34, Color::White(), TextAnchor::MiddleLeft));
+    header->presetButtonImages.clear();
+    for (int i = 0; i < 3; ++i) {
+        engine::Button* p = ButtonAt("PresetButton" + std::to_string(i), top, std::to_string(i + 1), {0.5f, 1},
+                                     {80.0f + 90.0f * static_cast<float>(i), -210}, {76, 56}, Color::White(), 32);
+        if (auto* t = p->gameObject()->transform().Find("PresetButton" + std::to_string(i) + "Text")) {
+            t->gameObject()->GetComponent<engine::Text>()->color = kInk;
+        }
+        OnClick(p, header, [i](HeaderPanel& h) { h.PressPresetButton(i); });
+        header->presetButtonImages.push_back(p->gameObject()->GetComponent<engine::Image>());
+    }
+    GameObject* locateObj = UiBuilder::CreateRect("Locate", top);
+    Place(locateObj, {1, 1}, {-160, -210}, {300, 50});
+    auto* locate = locateObj->AddComponent<LocateText>();
+    header->locateText = locate;
+    CommonCanvasBuilder::BindText(locate->locateText,
+                                  Label("LocateText", locateObj, {0.5f, 0.5f}, {0, 0}, {300, 50}, 32, Color::White(), TextAnchor::MiddleRight));
+    CommonCanvasBuilder::BindText(locate->bossLocateText,
+                                  Label("BossLocateText", locateObj, {0.5f, 0.5f}, {0, -50}, {300, 40}, 28, kGold, TextAnchor::MiddleRight));
+
+    // Pick-up notices down the left, the information notice at the right.
+    GameObject* lane = UiBuilder::CreateRect("GetContentShowPanel", headerObj);
+    Place(lane, {0, 1}, {-200, -420}, {10, 10});
+    auto* getPanel = lane->AddComponent<GetContentShowPanel>();
+    header->getContentShowPanel = getPanel;
+    getPanel->bgColorList = {0x2E7D32E0, 0x1565C0E0, 0x6A1B9AE0, 0xEF6C00E0};
+    for (int i = 0; i < 4; ++i) {
+        engine::Image* slot = UiBuilder::CreateImage("GetContent" + std::to_string(i), lane, Color{0.1f, 0.1f, 0.1f, 0.8f});
+        Place(slot->gameObject(), {0.5f, 0.5f}, {200, -80.0f * static_cast<float>(i)}, {380, 64});
+        auto* c = slot->gameObject()->AddComponent<GetContent>();
+        CommonCanvasBuilder::BindText(c->nameText, Label("GetContentName" + std::to_string(i), slot->gameObject(), {0.5f, 0.5f},
+                                                         {20, 0}, {320, 60}, 30, Color::White(), TextAnchor::MiddleLeft));
+        getPanel->getContents.push_back(c);
+        slot->gameObject()->SetActive(false);
+    }
+    GameObject* infoLane = UiBuilder::CreateRect("InfoShowPanel", headerObj);
+    Place(infoLane, {1, 1}, {250, -340}, {10, 10});
+    auto* infoPanel = infoLane->AddComponent<InfoShowPanel>();
+    header->infoShowPanel = infoPanel;
+    engine::Image* info = UiBuilder::CreateImage("InfoContent", infoLane, Color{0.15f, 0.1f, 0.25f, 0.85f});
+    Place(info->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 70});
+    auto* infoContent = info->gameObject()->AddComponent<InfoContent>();
+    CommonCanvasBuilder::BindText(infoContent->nameText, Label("InfoContentName", info->gameObject(), {0.5f, 0.5f}, {0, 0},
+                                                               {460, 64}, 30, Color::White()));
+    infoPanel->infoContent = infoContent;
+    info->gameObject()->SetActive(false);
+
+    // The drill bar above the banner frame.
+    engine::Image* drillBar = UiBuilder::CreateImage("BottomDrillParent", headerObj, kHeaderColor);
+    auto* drt = UiBuilder::Rect(drillBar->gameObject());
+    drt->anchorMin = {0, 0};
+    drt->anchorMax = {1, 0};
+    drt->pivot = {0.5f, 0};
+    drt->anchoredPosition = {0, 170};
+    drt->sizeDelta = {0, 170};
+    auto* bottom = drillBar->gameObject()->AddComponent<BottomDrillParent>();
+    header->bottomDrillParent = bottom;
+    for (int i = 0; i < 3; ++i) {
+        const std::string name = "DrillButton" + std::to_string(i);
+        engine::Button* b = ButtonAt(name, drillBar->gameObject(), "", {0.5f, 0.5f}, {-300.0f + 300.0f * static_cast<float>(i), 10},
+                                     {240, 130}, Color::FromRGBA32(58, 63, 75));
+        auto* db = b->gameObject()->AddComponent<BottomDrillButton>();
+        db->bg = b->gameObject()->GetComponent<engine::Image>();
+        engine::Slider* dura = Bar(name + "Durability", b->gameObject(), {0.5f, 0}, {0, 18}, {200, 14}, Color::FromRGBA32(255, 190, 60));
+        db->durabilitySlider = dura;
+        CommonCanvasBuilder::BindShown(db->durabilityShown, dura->gameObject());
+        Label(name + "Label", b->gameObject(), {0.5f, 1}, {0, -30}, {220, 40}, 28, Color{1, 1, 1, 0.6f})->text =
+            std::to_string(i + 1);
+        OnClick(b, db, [](BottomDrillButton& d) { d.PressMyButton(); });
+        bottom->drillButtons.push_back(db);
+    }
+}
+
+void BuildDialogs(CommonCanvas* hub, GameObject* root) {
+    // Message box.
+    GameObject* caution = Stretched("CautionPanel", root);
+    Dim("CautionDim", caution);
+    GameObject* cbox = Box("CautionBox", caution, {0, 0}, {900, 520});
+    auto* cp = caution->AddComponent<CautionPanel>();
+    CommonCanvasBuilder::BindText(cp->cautionText, Label("CautionText", cbox, {0.5f, 0.5f}, {0, 60}, {800, 300}, 44, kInk));
+    OnClick(ButtonAt("CautionCloseButton", cbox, Home("閉じる"), {0.5f, 0}, {0, 90}, {360, 110}, kNoColor), cp,
+            [](CautionPanel& p) { p.SelfClose(); });
+    hub->cautionPanel = cp;
+    caution->SetActive(false);
+
+    // Message window, over the lower half, above the drill bar; its button covers it.
+    GameObject* window = Stretched("TextWindowPanel", root);
+    engine::Button* cover = ButtonAt("TextWindowButton", window, "", {0.5f, 0.5f}, {0, 0}, {1080, 1920}, Color{0, 0, 0, 0.35f});
+    UiBuilder::Rect(cover->gameObject())->Stretch();
+    GameObject* bg = Box("TextBG", window, {0, -430}, {1020, 440});
+    auto* tw = window->AddComponent<TextWindowPanel>();
+    tw->textBG = bg;
+    engine::Text* talk = Label("TalkText", bg, {0.5f, 0.5f}, {0, 10}, {940, 360}, 46, kInk, TextAnchor::UpperLeft);
+    engine::Text* msg = Label("MsgText", bg, {0.5f, 0.5f}, {0, 0}, {940, 360}, 46, kInk, TextAnchor::MiddleCenter);
+    CommonCanvasBuilder::BindText(tw->talkText, talk);
+    CommonCanvasBuilder::BindText(tw->msgText, msg);
+    CommonCanvasBuilder::BindShown(tw->talkTextShown, talk->gameObject());
+    CommonCanvasBuilder::BindShown(tw->msgTextShown, msg->gameObject());
+    CommonCanvasBuilder::BindInteractable(tw->myButtonInteractable, cover);
+    engine::Text* hint = Label("TextWindowHint", bg, {1, 0}, {-170, 40}, {300, 40}, 28, Color::FromRGBA32(140, 110, 80),
+                               TextAnchor::MiddleRight);
+    hint->text = Home("タップで次へ");
+    OnClick(cover, tw, [](TextWindowPanel& p) { p.PressBoxButton(); });
+    hub->textWindowPanel = tw;
+    window->SetActive(false);
+
+    // Yes/no dialog, just above the message window that holds the question.
+    GameObject* yesNo = Stretched("YesNoPanel", root);
+    auto* yn = yesNo->AddComponent<YesNoPanel>();
+    OnClick(ButtonAt("YesButton", yesNo, Home("はい"), {0.5f, 0.5f}, {-230, -110}, {400, 130}, kYesColor, 52), yn,
+            [](YesNoPanel& p) { p.PressYes(); });
+    OnClick(ButtonAt("NoButton", yesNo, Home("いいえ"), {0.5f, 0.5f}, {230, -110}, {400, 130}, kNoColor, 52), yn,
+            [](YesNoPanel& p) { p.PressNo(); });
+    hub->yesNoPanel = yn;
+    yesNo->SetActive(false);
+
+    // Progress overlay: blocks taps for its time.
+    GameObject* progress = Stretched("ProgressPanel", root);
+    Dim("ProgressDim", progress)->color = Color{0, 0, 0, 0.25f};
+    hub->progressPanel = progress->AddComponent<ProgressPanel>();
+    progress->SetActive(false);
+
+    // Loading overlay.
+    GameObject* loading = Stretched("LoadingPanel", root);
+    Dim("LoadingDim", loading);
+    auto* lp = loading->AddComponent<LoadingPanel>();
+    engine::Text* lt = Label("LoadingText", loading, {0.5f, 0.5f}, {0, 0}, {800, 120}, 60, Color::White());
+    lt->text = Home("読み込み中");
+    engine::Ref<engine::Text> ltRef(lt);
+    lp->alphaSink = [ltRef](float a) {
+        if (engine::Text* t = ltRef.Get()) t->color.a = a;
+    };
+    hub->loadingPanel = lp;
+    loading->SetActive(false);
+}
+
+}  // namespace
+
+void CommonCanvasBuilder::BindText(TextSlot& slot, engine::Text* text) {
+    engine::Ref<engine::Text> ref(text);
+    slot.Bind([ref](const std::string& s) {
+        if (engine::Text* t = ref.Get()) t->text = s;
+    });
+}
+
+void CommonCanvasBuilder::BindInteractable(FlagSlot& slot, engine::Button* button) {
+    engine::Ref<engine::Button> ref(button);
+    slot.Bind([ref](bool on) {
+        if (engine::Button* b = ref.Get()) b->SetInteractable(on);
+    });
+}
+
+void CommonCanvasBuilder::BindShown(FlagSlot& slot, engine::GameObject* obj) {
+    engine::Ref<engine::GameObject> ref(obj);
+    slot.Bind([ref](bool on) {
+        if (engine::GameObject* g = ref.Get()) g->SetActive(on);
+    });
+}
+
+CommonCanvas* CommonCanvasBuilder::Build() {
+    GameObject* root = UiBuilder::CreateCanvas("CommonCanvas", 10);
+    auto* hub = root->AddComponent<CommonCanvas>();
+    BuildHeader(hub, root);
+
+    // Banner frame at the very bottom.
+    engine::Image* ad = UiBuilder::CreateImage("AdFrame", root, Color::FromRGBA32(16, 18, 26));
+    auto* art = UiBuilder::Rect(ad->gameObject());
+    art->anchorMin = {0, 0};
+    art->anchorMax = {1, 0};
+    art->pivot = {0.5f, 0};
+    art->anchoredPosition = {0, 0};
+    art->sizeDelta = {0, 170};
+    hub->adFrame = ad->gameObject();
+
+    GameObject* parent = Stretched("PanelParent", root);
+    hub->parentObject = parent;
+    hub->noneFrontParentObject = Stretched("NoneFrontParent", root);
+    BuildDialogs(hub, root);
+    RegisterPrefabs();
+    return hub;
+}
+
+void CommonCanvasBuilder::RegisterPrefabs() {
+    engine::Prefabs::Register("BackHomePanel", [](GameObject* parent) {
+        GameObject* panel = UiBuilder::CreateRect("BackHomePanel", parent);
+        UiBuilder::Rect(panel)->Stretch();
+        Dim("BackHomeDim", panel);
+        GameObject* box = Box("BackHomeBox", panel, {0, 0}, {900, 560});
+        auto* bh = panel->AddComponent<BackHomePanel>();
+        Label("BackHomeText", box, {0.5f, 0.5f}, {0, 90}, {820, 240}, 44, kInk)->text = Home("ゲーム終了確認");
+        OnClick(ButtonAt("BackHomeYesButton", box, Home("終了"), {0.5f, 0}, {-200, 100}, {340, 120}, kYesColor), bh,
+                [](BackHomePanel& p) { p.BackToTitle(); });
+        OnClick(ButtonAt("BackHomeNoButton", box, Home("キャンセル"), {0.5f, 0}, {200, 100}, {340, 120}, kNoColor), bh,
+                [](BackHomePanel& p) { p.SelfClose(); });
+        panel->SetActive(false);
+        return panel;
+    });
+    engine::Prefabs::Register("DiscriptionsPanel", [](GameObject* parent) {
+        GameObject* panel = UiBuilder::CreateRect("DiscriptionsPanel", parent);
+        UiBuilder::Rect(panel)->Stretch();
+        Dim("DiscriptionsDim", panel);
+        GameObject* box = Box("DiscriptionsBox", panel, {0, 0}, {960, 1300});
+        auto* guide = panel->AddComponent<DiscriptionsPanel>();
+        Label("DiscriptionsTitle", box, {0.5f, 1}, {0, -90}, {800, 100}, 56, kInk)->text = Home("遊び方");
+        for (int i = 0; i < 3; ++i) {
+            const std::string key = "遊び方" + std::to_string(i + 1);
+            engine::Button* open = ButtonAt("DiscriptionButton" + std::to_string(i), box, std::to_string(i + 1) + ". " + Home(key),
+                                            {0.5f, 1}, {0, -260.0f - 180.0f * static_cast<float>(i)}, {820, 140}, kNoColor, 32);
+            GameObject* page = UiBuilder::CreateRect("DiscriptionContent" + std::to_string(i), panel);
+            UiBuilder::Rect(page)->Stretch();
+            Dim("DiscriptionContentDim" + std::to_string(i), page);
+            GameObject* pbox = Box("DiscriptionContentBox" + std::to_string(i), page, {0, 0}, {900, 900});
+            auto* content = page->AddComponent<DiscriptionContent>();
+            Label("DiscriptionContentText" + std::to_string(i), pbox, {0.5f, 0.5f}, {0, 80}, {800, 600}, 44, kInk)->text = Home(key);
+            OnClick(ButtonAt("DiscriptionContentClose" + std::to_string(i), pbox, Home("閉じる"), {0.5f, 0}, {0, 90}, {340, 110},
+                             kNoColor),
+                    content, [](DiscriptionContent& c) { c.SelfClose(); });
+            guide->discriptionContents.push_back(content);
+            page->SetActive(false);
+            OnClick(open, guide, [i](DiscriptionsPanel& g) { g.OpenButton(i); });
+        }
+        OnClick(ButtonAt("DiscriptionsCloseButton", box, Home("閉じる"), {0.5f, 0}, {0, 100}, {360, 120}, kNoColor), guide,
+                [](DiscriptionsPanel& g) { g.SelfClose(); });
+        panel->SetActive(false);
+        return panel;
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#pragma once
+// Builds the screen hub as the player sees it (portrait 1080 x 1920): the header across
+// the top, the drill bar and the banner frame at the bottom, the shared dialogs centred
+// over a dimmed background, the message window, and the loading and progress overlays.
+// Every button and text carries a unique object name for scenario scripts. Also
+// registers the templates of the quit confirmation and of the guide.
+#include <string>
+
+namespace engine {
+class GameObject;
+class Text;
+class Button;
+}
+
+namespace game {
+
+class CommonCanvas;
+struct TextSlot;
+struct FlagSlot;
+
+class CommonCanvasBuilder {
+public:
+    // Makes the hub's object tree with its CommonCanvas (woken, so it is the instance)
+    // and returns the hub.
+    static CommonCanvas* Build();
+    // The templates "BackHomePanel" and "DiscriptionsPanel".
+    static void RegisterPrefabs();
+
+    // Mirrors a text slot into a text widget.
+    static void BindText(TextSlot& slot, engine::Text* text);
+    // Mirrors a flag slot into a button's interactable state.
+    static void BindInteractable(FlagSlot& slot, engine::Button* button);
+    // Mirrors a flag slot into an object's active state.
+    static void BindShown(FlagSlot& slot, engine::GameObject* obj);
+};
+
+}  // namespace game
