@@ -48,6 +48,8 @@ std::vector<int> MapScenes::MapNumbers() {
     return out;
 }
 
+void MapScenes::Remove(int mapNumber) { Maps().erase(mapNumber); }
+
 void MapScenes::Clear() { Maps().clear(); }
 
 void MapScenes::RegisterAll(int firstBuildIndex) {

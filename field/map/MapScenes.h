@@ -26,6 +26,7 @@ public:
     static void Add(MapSceneData data);
     static const MapSceneData* Find(int mapNumber);
     static std::vector<int> MapNumbers();
+    static void Remove(int mapNumber);
     static void Clear();
 
     // Registers a scene per loaded map with the world, build indexes from firstBuildIndex

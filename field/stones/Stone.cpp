@@ -116,12 +116,11 @@ void Stone::CheckAfterDamage() {
 void Stone::DestroyStone() {
     StoneParent* p = GetMyParent();
     if (!p) return;
+    // The surroundings are lit while the stone still has its size, then the cells are
+    // settled.
     int lightRadius = kind == Kind::Tresure ? 5 : 1;
-    engine::Vector2Int origin = p->myPos;
+    if (StoneManager* m = StoneManager::Instance) m->ChangeColorAroundStones(*p, lightRadius);
     DestroyBase();
-    if (StoneManager* m = StoneManager::Instance) {
-        if (StoneParent* cell = m->stoneParents.Get(origin.x, origin.y)) m->ChangeColorAroundStones(*cell, lightRadius);
-    }
     Unbind();
     DisableStone();
 }

@@ -1,0 +1,189 @@
+// The heavy paths of the stone field: generating and restoring the home cave's field,
+// and the window following the hero.
+#include <time.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "bench/common/Goals.h"
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/save/MapSaveData.h"
+#include "core/save/MapSaveModel.h"
+#include "core/save/SaveModel.h"
+#include "engine/runtime/Game.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/World.h"
+#include "engine/storage/SaveStore.h"
+#include "field/map/MapMaster.h"
+#include "field/map/MapScenes.h"
+#include "field/stones/FieldHooks.h"
+#include "field/stones/StoneManager.h"
+
+using namespace game;
+
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+std::string Table(const std::string& name) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/data/LowTable/" + name + ".csv", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// A headless game with the tables, a save in a temporary folder and the field managers.
+struct FieldGame {
+    engine::Game game;
+    std::filesystem::path dir;
+    std::unique_ptr<engine::SaveStore> store;
+    engine::GameObject* hero = nullptr;
+
+    FieldGame() {
+        engine::Random::InitState(11);
+        FieldHooks::Reset();
+        dir = std::filesystem::temp_directory_path() / ("velmora_field_bench_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        store = std::make_unique<engine::SaveStore>(dir.string());
+        SaveModel::SetStore(store.get());
+        auto* rm = engine::GameObject::Create("ResourcesMaster")->AddComponent<ResourcesMaster>();
+        rm->SetEnabled(false);
+        rm->stoneTable = std::make_unique<StoneTable>();
+        rm->stoneTable->LoadPlainText(Table("stone"));
+        rm->mapStoneTable = std::make_unique<MapStoneTable>();
+        rm->mapStoneTable->LoadPlainText(Table("mapStone"));
+        rm->mapGateTable = std::make_unique<MapGateTable>();
+        rm->mapGateTable->LoadPlainText(Table("mapGate"));
+        rm->sozaiTable = std::make_unique<SozaiTable>();
+        rm->sozaiTable->LoadPlainText(Table("sozai"));
+        rm->isLoaded = true;
+        engine::GameObject::Create("SaveModel")->AddComponent<SaveModel>();
+        engine::GameObject::Create("MapSaveModel")->AddComponent<MapSaveModel>();
+        MapScenes::EnsureFieldManagers();
+        hero = engine::GameObject::Create("Hero");
+        hero->SetTag("Hero");
+        engine::GameObject::DontDestroyOnLoad(hero);
+        if (!MapScenes::Find(0)) MapScenes::LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/data/scenes/maps");
+        MapScenes::RegisterAll(10);
+    }
+    ~FieldGame() {
+        game.world().DestroyAll();
+        SaveModel::SetStore(nullptr);
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+    // Enters map 0 and runs until its field is ready; the CPU seconds it took.
+    double EnterHome() {
+        SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = {50, 300};
+        double t0 = CpuSeconds();
+        engine::World::Get().LoadScene("Map0");
+        for (int i = 0; i < 100 && !(StoneManager::Instance->isStoneInited && StoneManager::Instance->readyFrame() >= 0); ++i) {
+            game.RunFrames(1);
+        }
+        return CpuSeconds() - t0;
+    }
+};
+
+void BM_GenerateHomeField(benchmark::State& state) {
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto g = std::make_unique<FieldGame>();
+        state.ResumeTiming();
+        double cpu = g->EnterHome();
+        state.PauseTiming();
+        if (StoneManager::Instance->isInited) state.SkipWithError("the field was restored, not generated");
+        total += cpu;
+        ++n;
+        g.reset();
+        state.ResumeTiming();
+    }
+    bench::Record("generate map 0 field (101 x 514), CPU", total / n * 1000.0, 15.0, "ms");
+}
+BENCHMARK(BM_GenerateHomeField)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_RestoreHomeField(benchmark::State& state) {
+    FieldGame g;
+    g.EnterHome();
+    MapSaveData data;
+    data.SaveStoneData(StoneManager::Instance->GridView());
+    if (!MapSaveModel::WriteMapFile(data, 0)) state.SkipWithError("could not store the field");
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        bench::Stopwatch w;
+        StoneManager::Instance->ParentInit();
+        total += w.Seconds();
+        ++n;
+        if (!StoneManager::Instance->isInited) state.SkipWithError("the stored field was not restored");
+    }
+    bench::Record("restore map 0 field from its file", total / n * 1000.0, 15.0, "ms");
+}
+BENCHMARK(BM_RestoreHomeField)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The hero walks back and forth along a row in the middle of the field.
+struct Walker {
+    int x = 30, dir = 1;
+    int Next() {
+        if (x + dir < 25 || x + dir > 75) dir = -dir;
+        x += dir;
+        return x;
+    }
+};
+
+void BM_FrameWithHeroStep(benchmark::State& state) {
+    FieldGame g;
+    g.EnterHome();
+    g.game.RunFrames(70);  // past the ready second
+    Walker walk;
+    size_t objects = 0;
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        int x = walk.Next();
+        bench::Stopwatch w;
+        g.hero->transform().SetPosition({static_cast<float>(x), 300, 0});
+        StoneManager::Instance->CreateStonesAroundPos(static_cast<float>(x), 300.0f);
+        g.game.RunFrames(1);
+        total += w.Seconds();
+        ++n;
+        objects = engine::World::Get().objectCount();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    bench::Record("frame of field logic with a hero step", total / n * 1000.0, 1.0, "ms");
+}
+BENCHMARK(BM_FrameWithHeroStep)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+void BM_WindowStep(benchmark::State& state) {
+    FieldGame g;
+    g.EnterHome();
+    g.game.RunFrames(70);
+    Walker walk;
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        int x = walk.Next();
+        g.hero->transform().SetPosition({static_cast<float>(x), 300, 0});
+        bench::Stopwatch w;
+        StoneManager::Instance->CreateStonesAroundPos(static_cast<float>(x), 300.0f);
+        total += w.Seconds();
+        ++n;
+        state.PauseTiming();
+        g.game.RunFrames(1);  // deferred destruction and activation settle between steps
+        state.ResumeTiming();
+    }
+    bench::Record("create and clear the window on one step", total / n * 1000.0, 0.5, "ms");
+}
+BENCHMARK(BM_WindowStep)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+}  // namespace
+
+int main(int c, char** v) { return bench::RunBenchmarksWithGoals(c, v); }
