@@ -1,0 +1,21 @@
+#include "core/startup/StartupHooks.h"
+
+namespace game {
+
+std::function<void()> StartupHooks::heroLevelReset;
+std::function<void()> StartupHooks::calculateCurrentStatus;
+std::function<void()> StartupHooks::headerUpdate;
+std::function<void()> StartupHooks::openTakeOverPanel;
+std::function<void()> StartupHooks::openWarpVeil;
+std::function<bool(int)> StartupHooks::mapExists;
+
+void StartupHooks::ResetForTests() {
+    heroLevelReset = {};
+    calculateCurrentStatus = {};
+    headerUpdate = {};
+    openTakeOverPanel = {};
+    openWarpVeil = {};
+    mapExists = {};
+}
+
+}  // namespace game

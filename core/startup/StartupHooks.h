@@ -1,0 +1,25 @@
+#pragma once
+// What the start-up flow calls in systems built elsewhere (the hero, the take-over
+// panel, the warp veil, the header). Each is installed by its owner; an unset hook
+// does nothing.
+#include <functional>
+#include <string>
+
+namespace game {
+
+struct StartupHooks {
+    static std::function<void()> heroLevelReset;           // Hero.LevelReset()
+    static std::function<void()> calculateCurrentStatus;   // HeroStatusManager.CalculateCurrentStatus()
+    static std::function<void()> headerUpdate;             // HeaderPanel.HeaderUpdate()
+    static std::function<void()> openTakeOverPanel;        // TakeOverPanel.PanelInit()
+    static std::function<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
+    // Whether a map of this number exists (its scene is registered).
+    static std::function<bool(int)> mapExists;
+
+    static void Call(const std::function<void()>& f) {
+        if (f) f();
+    }
+    static void ResetForTests();
+};
+
+}  // namespace game

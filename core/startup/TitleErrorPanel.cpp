@@ -1,0 +1,27 @@
+#include "core/startup/TitleErrorPanel.h"
+
+#include "core/startup/TitleUi.h"
+#include "engine/config/Settings.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/GameObject.h"
+
+namespace game {
+
+void TitleErrorPanel::Init() {
+    title::PlaySystemSE(0);
+    engine::Ref<TitleErrorPanel> self(this);
+    title::PushClose(this, "SelfClose", [self] {
+        if (self) self->SelfClose();
+    });
+    gameObject()->SetActive(true);
+}
+
+void TitleErrorPanel::SelfClose() {
+    title::PlaySystemSE(1);
+    title::PopClose(this, "SelfClose");
+    gameObject()->SetActive(false);
+}
+
+void StoreKakuninPanel::OpenStore() { engine::Device::OpenURL(engine::Settings::Get().storePageUrl); }
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "core/startup/TitleMaster.h"
+
+#include <spdlog/spdlog.h>
+
+#include <charconv>
+
+#include "core/save/MapSaveModel.h"
+#include "core/save/SaveModel.h"
+#include "core/server/BackendMaster.h"
+#include "core/startup/DataLoadPanel.h"
+#include "core/startup/DouiPanel.h"
+#include "core/startup/SlotSelectPanel.h"
+#include "core/startup/TitleUi.h"
+#include "engine/config/Settings.h"
+#include "engine/device/Device.h"
+#include "engine/routine/Routine.h"
+#include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+engine::Routine ShowIdNextFrame(engine::Ref<TitleMaster> self) {
+    co_await engine::NextFrame();
+    if (TitleMaster* t = self.Get()) t->UpdateUserIdText();
+}
+}  // namespace
+
+void TitleMaster::Awake() { SetStartEnabled(false); }
+
+void TitleMaster::SetStartEnabled(bool on) {
+    if (startButton) startButton->SetInteractable(on);
+    if (slotButton) slotButton->SetInteractable(on);
+}
+
+void TitleMaster::Start() {
+    engine::Time::SetTargetFrameRate(60);
+    if (!engine::Device::IsSystemLanguageJapanese() && tarskButton) {
+        engine::GameObject::Destroy(tarskButton->gameObject());
+    }
+    if (versionText) versionText->text = "Ver." + engine::Device::ApplicationVersion();
+    if (BackendMaster* backend = BackendMaster::Instance) {
+        engine::Ref<TitleMaster> self(this);
+        backend->GetVersion([self](int v) {
+            if (TitleMaster* t = self.Get()) t->Callback(v);
+        });
+    } else {
+        Callback(0);
+    }
+    StartRoutine(ShowIdNextFrame(engine::Ref<TitleMaster>(this)));
+}
+
+void TitleMaster::Callback(int versionNum) {
+    if (versionNum == 0 || ConvertVersionString(engine::Device::ApplicationVersion()) < versionNum) {
+        if (storeKakuninPanel) storeKakuninPanel->SetActive(true);
+        SetStartEnabled(false);
+        startAllowed_ = false;
+        return;
+    }
+    StartPatch();
+    startAllowed_ = true;
+    SetStartEnabled(true);
+}
+
+int TitleMaster::ConvertVersionString(const std::string& versionString) {
+    std::string digits;
+    for (char c : versionString) {
+        if (c != '.') digits += c;
+    }
+    int value = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+        spdlog::error("Failed to convert version string to number");
+        return 0;
+    }
+    return value;
+}
+
+void TitleMaster::StartPatch() {
+    SaveModel* save = SaveModel::Instance;
+    if (!save || save->commonSaveData.isPatch68) return;
+    save->commonSaveData.isPatch68 = true;
+    if (MapSaveModel* maps = MapSaveModel::Instance) maps->DeleteMapKey();
+}
+
+void TitleMaster::UpdateUserIdText() {
+    SaveModel* save = SaveModel::Instance;
+    if (!save || !userIdText) return;
+    userIdText->text = save->commonSaveData.firstDataSendBool ? "ID: " + save->commonSaveData.userID : "ID: ---";
+}
+
+void TitleMaster::PressStart() {
+    if (!startAllowed_) return;
+    title::PlaySystemSE(0);
+    SaveModel* save = SaveModel::Instance;
+    if (save && save->commonSaveData.isKiyaku) {
+        title::LoadScene("Load");
+    } else {
+        OpenConsent();
+    }
+}
+
+void TitleMaster::OpenConsent() {
+    if (douiPanel) douiPanel->Init();
+}
+
+void TitleMaster::PressPuraporiStartButton() {
+    title::PlaySystemSE(0);
+    if (SaveModel* save = SaveModel::Instance) {
+        save->commonSaveData.isKiyaku = true;
+        save->SaveCall();
+    }
+    if (douiPanel) douiPanel->SelfClose();
+    MoveScene();
+}
+
+void TitleMaster::MoveScene() { title::LoadScene("Prologue"); }
+
+void TitleMaster::PressTarskButton() { engine::Device::OpenURL(engine::Settings::Get().otherGameStoreUrl); }
+
+void TitleMaster::OpenSite() { engine::Device::OpenURL(engine::Settings::Get().privacyPolicyUrl); }
+
+void TitleMaster::DataReset() {
+    if (SaveModel* save = SaveModel::Instance) save->ResetCall();
+}
+
+void TitleMaster::OpenDataLoad() {
+    if (dataLoadPanel) dataLoadPanel->PanelInit();
+}
+
+void TitleMaster::OpenSlotSelect() {
+    if (!startAllowed_) return;
+    if (slotSelectPanel) slotSelectPanel->PanelInit();
+}
+
+}  // namespace game
