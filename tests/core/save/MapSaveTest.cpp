@@ -236,6 +236,16 @@ TEST_F(MapSaveTest, MapZeroResetGeneratesOnceThenReadsAgain) {
     EXPECT_FALSE(Restored(0, 6, 8).has_value());
 }
 
+TEST_F(MapSaveTest, TheOldestFieldStoreIsDeleted) {
+    ASSERT_TRUE(store().Save(MapSaveModel::oldMapFile, "mapData", "{}"));
+    ASSERT_TRUE(store().Save(MapSaveModel::storeDefaultFile, "mapData", "{}"));
+    ASSERT_TRUE(store().Save(MapSaveModel::storeDefaultFile, "other", "kept"));
+    maps_->DeleteMapKey();
+    EXPECT_FALSE(Exists(MapSaveModel::oldMapFile));
+    EXPECT_FALSE(store().KeyExists(MapSaveModel::storeDefaultFile, "mapData"));
+    EXPECT_EQ(store().Load(MapSaveModel::storeDefaultFile, "other"), "kept");
+}
+
 TEST_F(MapSaveTest, EachPendingWriteCarriesItsOwnSnapshot) {
     StoneGrid a = MakeField(8, 8, 6);
     const StoneGrid b = MakeField(8, 8, 7);

@@ -169,6 +169,24 @@ TEST_F(SaveModelTest, DeleteSaveDataResetsOneSlotAndSaves) {
     EXPECT_TRUE(again->saveSlots[1].slotName.empty());
 }
 
+TEST_F(SaveModelTest, TheHerosHitPointsAreCopiedOnceTheTablesAreLoaded) {
+    SaveModel* m = MakeModel();
+    const auto oldLoaded = SaveModel::tablesLoaded;
+    bool loaded = false;
+    SaveModel::tablesLoaded = [&loaded] { return loaded; };
+    SaveModel::heroHpProvider = [] { return std::optional<int>(321); };
+    m->SaveCall();
+    EXPECT_EQ(m->GetNowSaveSlot().heroData.currentHp, 0);
+    loaded = true;
+    m->SaveCall();
+    EXPECT_EQ(m->GetNowSaveSlot().heroData.currentHp, 321);
+    SaveModel::heroHpProvider = [] { return std::optional<int>(); };  // no hero
+    m->SaveCall();
+    EXPECT_EQ(m->GetNowSaveSlot().heroData.currentHp, 321);
+    SaveModel::heroHpProvider = nullptr;
+    SaveModel::tablesLoaded = oldLoaded;
+}
+
 TEST_F(SaveModelTest, GoingToTheBackgroundTwiceSavesOnce) {
     SaveModel* m = MakeModel();
     engine::GameObject::Create("hub")->AddComponent<StoneDataSaver>();
