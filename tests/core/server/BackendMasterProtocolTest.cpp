@@ -337,8 +337,8 @@ TEST_F(ServerClientTest, FishAndRaceRecordsAreSentAndTheRankingsCached) {
     slot.GetTimeAtkData(3).bestTime = 0.7f;
     Status r1, r3;
     backend().SendCrono1(r1.cb(), 1);
-    backend().SendCrono1(r3.cb(), 3);
     EXPECT_EQ(Wait(r1), 2);
+    backend().SendCrono1(r3.cb(), 3);  // one after the other, so the server sees them in order
     EXPECT_EQ(Wait(r3), 2);
     Settle();
     EXPECT_TRUE(nofish.has() == false);
