@@ -2,6 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/audio/EngineSoundBackend.h"
+#include "engine/audio/Audio.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
@@ -40,7 +42,13 @@ void SoundManager::SetDefaultBackend(std::shared_ptr<SoundBackend> backend) {
 }
 
 void SoundManager::Awake() {
-    backend_ = DefaultBackend() ? DefaultBackend() : std::make_shared<RecordingSoundBackend>();
+    if (DefaultBackend()) {
+        backend_ = DefaultBackend();
+    } else if (engine::Audio::Current()) {
+        backend_ = std::make_shared<EngineSoundBackend>();
+    } else {
+        backend_ = std::make_shared<RecordingSoundBackend>();
+    }
     if (engine::GameObject::FindGameObjectsWithTag("SoundManager").size() > 1) {
         engine::GameObject::Destroy(gameObject());
         return;

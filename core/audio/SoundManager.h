@@ -21,7 +21,8 @@ public:
     static SoundManager* Instance();
 
     // The playback device used by every SoundManager made after this call (and by the
-    // current one). Default: a RecordingSoundBackend.
+    // current one). Default: the engine's audio device when there is one, else a
+    // RecordingSoundBackend.
     static void SetDefaultBackend(std::shared_ptr<SoundBackend> backend);
     // The saved music and effect levels (0 to 10) applied when the manager starts.
     struct Levels {

@@ -4,6 +4,9 @@
 
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/save/MapSaveModel.h"
+#include "core/save/StoneDataSaver.h"
 #include "core/ui/DiscriptionsPanel.h"
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
@@ -32,10 +35,30 @@ void CommonCanvas::Awake() {
     engine::GameObject::DontDestroyOnLoad(gameObject());
     g_instance = this;
     if (loadObject) loadObject->SetActive(true);
+    if (!gameObject()->GetComponent<StoneDataSaver>()) gameObject()->AddComponent<StoneDataSaver>();
+    // What the save and the load sequence call back into.
+    engine::Ref<CommonCanvas> self(this);
+    MapSaveModel::closeLoadingPanel = [self] {
+        if (CommonCanvas* hub = self.Get()) {
+            if (LoadingPanel* l = hub->loadingPanel.Get()) l->SelfClose();
+        }
+    };
+    ResourcesMaster::hooks.commonInit = [self] {
+        if (CommonCanvas* hub = self.Get()) hub->CommonInit();
+    };
+    ResourcesMaster::hooks.destroyLoadObject = [self] {
+        if (CommonCanvas* hub = self.Get()) {
+            if (engine::GameObject* g = hub->loadObject.Get()) engine::GameObject::Destroy(g);
+        }
+    };
 }
 
 void CommonCanvas::OnDestroy() {
-    if (g_instance.Get() == this) g_instance.Reset();
+    if (g_instance.Get() != this) return;
+    g_instance.Reset();
+    MapSaveModel::closeLoadingPanel = nullptr;
+    ResourcesMaster::hooks.commonInit = nullptr;
+    ResourcesMaster::hooks.destroyLoadObject = nullptr;
 }
 
 void CommonCanvas::SomeThingPanelOpen() {
@@ -75,6 +98,7 @@ void CommonCanvas::GoToNextMap_NoneSound(int mapNum) { ChangeMap(mapNum, false);
 void CommonCanvas::CommonInit() {
     if (HeaderPanel* h = headerPanel.Get()) h->HeaderInit();
     startTime = std::chrono::system_clock::now();
+    if (StoneDataSaver* saver = gameObject()->GetComponent<StoneDataSaver>()) saver->StartClock();
 }
 
 void CommonCanvas::CreateDiscriptionPanel() {
@@ -88,9 +112,22 @@ void CommonCanvas::SaveStoneData(std::function<void()> done) {
         FrameHooks::saveStoneData(std::move(done));
         return;
     }
-    spdlog::warn("CommonCanvas: no save is installed; nothing was saved");
-    if (LoadingPanel* l = loadingPanel.Get()) l->SelfClose();
-    if (done) done();
+    StoneDataSaver* saver = StoneDataSaver::Instance;
+    if (!saver) {
+        spdlog::warn("CommonCanvas: no save is installed; nothing was saved");
+        if (LoadingPanel* l = loadingPanel.Get()) l->SelfClose();
+        if (done) done();
+        return;
+    }
+    saver->SaveStoneData();
+    if (done) StartRoutine(WhenWritesDone(std::move(done)));
+}
+
+// The stored field is written a frame after its snapshot, then the document.
+engine::Routine CommonCanvas::WhenWritesDone(std::function<void()> done) {
+    auto written = [] { return !MapSaveModel::Instance || MapSaveModel::Instance->pendingWrites() == 0; };
+    co_await engine::WaitUntil(written);
+    done();
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 
@@ -139,6 +140,7 @@ public:
 
 private:
     void ChangeMap(int mapNum, bool withSound);
+    static engine::Routine WhenWritesDone(std::function<void()> done);
 };
 
 }  // namespace game

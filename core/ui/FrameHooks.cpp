@@ -1,11 +1,12 @@
 #include "core/ui/FrameHooks.h"
 
 #include "core/save/SaveModel.h"
+#include "engine/input/Input.h"
 
 namespace game {
 
-std::function<bool()> FrameHooks::backKeyDown;
-std::function<void(bool)> FrameHooks::setMultiTouch;
+std::function<bool()> FrameHooks::backKeyDown = [] { return engine::Input::GetBackKeyDown(); };
+std::function<void(bool)> FrameHooks::setMultiTouch = [](bool on) { engine::Input::SetMultiTouchEnabled(on); };
 std::function<void()> FrameHooks::joystickPointUp;
 std::function<void(bool)> FrameHooks::showJoystick;
 std::function<SaveSlot*()> FrameHooks::nowSaveSlot;

@@ -20,7 +20,7 @@ class SaveSlot;
 class CommonSaveData;
 
 struct FrameHooks {
-    // Input.
+    // Input (default: the engine's input).
     static std::function<bool()> backKeyDown;             // the back key went down this frame
     static std::function<void(bool)> setMultiTouch;       // multi-touch input on or off
     // The hero's floating joystick.
@@ -30,7 +30,7 @@ struct FrameHooks {
     static std::function<SaveSlot*()> nowSaveSlot;        // the slot in play
     static std::function<CommonSaveData*()> commonSaveData;
     // Saves around trips and quitting; done runs once the map file and the save document
-    // are written.
+    // are written. Unset: the hub's StoneDataSaver, waiting for the map file writes.
     static std::function<void(std::function<void()> done)> saveStoneData;
     static std::function<void()> quitApplication;
     // Map change.
@@ -72,6 +72,7 @@ struct FrameHooks {
         if (f) f();
     }
 
+    // Every hook unset (the input hooks too).
     static void ResetForTests();
 };
 

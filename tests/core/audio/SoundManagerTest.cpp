@@ -143,3 +143,34 @@ TEST(SoundTablesTest, ShippedTablesCoverEveryNumberTheGamePlays) {
     EXPECT_GE(t->BattleSE.size(), 15u);
 }
 }  // namespace
+
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioBackend.h"
+
+namespace {
+// On the engine's audio device each group has its own effect channel and the levels
+// reach the device.
+TEST(SoundManagerEngineTest, GroupsPlayOnTheirOwnChannels) {
+    engine::Game game;
+    auto backend = std::make_unique<engine::RecordingAudioBackend>();
+    engine::RecordingAudioBackend* rec = backend.get();
+    engine::Audio audio(std::move(backend));
+    auto* go = engine::GameObject::Create("SoundManager");
+    go->SetTag("SoundManager");
+    auto* sm = go->AddComponent<SoundManager>();
+    sm->tables = Tables();
+    game.RunFrames(1);
+    sm->PlaySystemSE(1);
+    sm->PlayLongSE(2);
+    sm->PlayBattleSE(3);
+    sm->PlayOtherSEClip("fish.wav");
+    ASSERT_EQ(rec->effects(0).size(), 1u);
+    EXPECT_EQ(rec->effects(0)[0].clip, "sys1");
+    EXPECT_EQ(rec->effects(1)[0].clip, "long2");
+    EXPECT_EQ(rec->effects(2)[0].clip, "battle3");
+    EXPECT_EQ(rec->effects(3)[0].clip, "fish.wav");
+    sm->SetVolume(4, 0);
+    EXPECT_FLOAT_EQ(audio.musicVolume(), 0.4f);
+    EXPECT_TRUE(audio.effectMuted(2));
+}
+}  // namespace
