@@ -1,0 +1,148 @@
+// What the player sees on entering a map: the stones around the hero drawn with their
+// fog by light level, and the map's name. Rendered with the software renderer.
+#include <filesystem>
+
+#include "FieldWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteLibrary.h"
+#include "field/stones/StoneSprites.h"
+
+using namespace game;
+using fieldtest::FieldWorld;
+
+namespace {
+
+constexpr int kW = 540;
+constexpr int kH = 960;
+
+class FieldScreenshot {
+public:
+    FieldScreenshot() {
+        engine::SpriteLibrary::Clear();
+        engine::SpriteLibrary::SetRoot(std::string(VELMORA_BINARY_DIR) + "/data");
+        StoneSprites::ClearCache();
+        camera = engine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        engine::GameObject::DontDestroyOnLoad(camera);
+        auto* cam = camera->AddComponent<engine::Camera>();
+        cam->orthographicSize = 10.0f;
+        // The map name goes to a banner at the top of the screen.
+        FieldHooks::Get().showMapNameBanner = [this](const std::string& n) { mapName = n; };
+    }
+    ~FieldScreenshot() {
+        engine::SpriteLibrary::Clear();
+        StoneSprites::ClearCache();
+    }
+
+    // The renderer joins for the one frame that is looked at (drawing every frame of the
+    // entry would only slow the test).
+    std::shared_ptr<engine::PixelImage> Shot(const std::string& name) {
+        engine::RenderSystem render{w.game, engine::RenderSystem::MakeBackend(engine::RenderSystem::Mode::Software, kW, kH)};
+        render.AddLayer(engine::RenderSystem::kUiLayer, [this](engine::Painter& p) {
+            if (!mapName.empty()) {
+                p.DrawLabel({0, static_cast<float>(kH - 120), static_cast<float>(kW), 80},
+                            engine::Color(0, 0, 0, 0.7f), mapName, engine::Color::White(), 40);
+            }
+        });
+        w.game.RunFrames(1);
+        auto path = std::filesystem::temp_directory_path() / ("velmora_field_" + name + ".png");
+        EXPECT_TRUE(render.SaveScreenshot(path.string()));
+        auto img = engine::PixelImage::LoadPng(path.string());
+        if (const char* keep = std::getenv("VELMORA_KEEP_SHOTS"); keep && *keep) {
+            std::filesystem::copy_file(path, std::string(keep) + "/" + name + ".png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        std::filesystem::remove(path);
+        return img;
+    }
+
+    // The screen pixel at the centre of a cell.
+    engine::Vector2Int CellPixel(int x, int y) {
+        auto* cam = camera->GetComponent<engine::Camera>();
+        engine::Vector3 s = cam->WorldToScreenPoint({x + 0.5f, y + 0.5f, 0});
+        return {engine::math::TruncToInt(s.x), kH - 1 - engine::math::TruncToInt(s.y)};
+    }
+    float Brightness(const engine::PixelImage& img, engine::Vector2Int p) {
+        engine::Color c = img.GetPixel(p.x, p.y);
+        return c.r + c.g + c.b;
+    }
+    // Mean brightness over the middle of a cell.
+    float CellBrightness(const engine::PixelImage& img, int x, int y) {
+        engine::Vector2Int c = CellPixel(x, y);
+        float sum = 0;
+        int n = 0;
+        for (int dx = -6; dx <= 6; ++dx)
+            for (int dy = -6; dy <= 6; ++dy) {
+                sum += Brightness(img, {c.x + dx, c.y + dy});
+                ++n;
+            }
+        return sum / static_cast<float>(n);
+    }
+    int BrightPixelsInBanner(const engine::PixelImage& img) {
+        int n = 0;
+        for (int y = 40; y < 120; ++y)
+            for (int x = 0; x < kW; ++x) n += Brightness(img, {x, y}) > 2.5f ? 1 : 0;
+        return n;
+    }
+
+    FieldWorld w;
+    engine::GameObject* camera = nullptr;
+    std::string mapName;
+};
+
+}  // namespace
+
+TEST(FieldScreenshot, HomeCaveOnEntryShowsLitSurfaceDarkDepthsAndTheName) {
+    FieldScreenshot s;
+    SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = {50, 504};
+    s.w.EnterMap(0);
+    s.w.game.RunFrames(70);  // the name comes a second after the field is ready
+    EXPECT_EQ(s.camera->transform().position().x, 50);
+    auto img = s.Shot("map0_entry");
+    ASSERT_NE(img, nullptr);
+    StoneManager& sm = s.w.sm();
+    // A lit surface stone beside the shaft is bright; the deep rock below the lit top
+    // rows is under full fog; the dimmed row lies between.
+    int sx = 46;
+    ASSERT_EQ(sm.stoneParents.At(sx, 505).colorCount, 2);
+    ASSERT_TRUE(sm.stoneParents.At(sx, 505).myStone);
+    ASSERT_EQ(sm.stoneParents.At(sx, 498).colorCount, 1);
+    ASSERT_EQ(sm.stoneParents.At(sx, 496).colorCount, 0);
+    float lit = s.CellBrightness(*img, sx, 505);
+    float dim = s.CellBrightness(*img, sx, 498);
+    float dark = s.CellBrightness(*img, sx, 496);
+    EXPECT_GT(lit, 0.6f);
+    EXPECT_GT(lit, dim * 1.5f);
+    EXPECT_GT(dim, dark);
+    EXPECT_LT(dark, 0.15f);
+    // The name of the home cave in the banner.
+    EXPECT_EQ(s.mapName, s.w.rm->mapGateTable->masters[0].mapName());
+    EXPECT_GT(s.BrightPixelsInBanner(*img), 200);
+}
+
+TEST(FieldScreenshot, GeneratedGateMapShowsTheShaftAndItsName) {
+    FieldScreenshot s;
+    s.w.EnterMap(5);
+    s.w.game.RunFrames(70);
+    auto img = s.Shot("map5_entry");
+    ASSERT_NE(img, nullptr);
+    StoneManager& sm = s.w.sm();
+    // The hero stands in the open shaft (empty cells show the background), stones to
+    // both sides are lit.
+    ASSERT_EQ(sm.stoneParents.At(30, 302).aliveStatusInt, 2);
+    ASSERT_FALSE(sm.stoneParents.At(30, 302).myStone);
+    ASSERT_TRUE(sm.stoneParents.At(26, 302).myStone);
+    // The shaft shows the surface background's colour, the sides show stones.
+    const engine::Color sky = MapScenes::Find(5)->topColor;
+    engine::Color shaft = img->GetPixel(s.CellPixel(30, 301).x, s.CellPixel(30, 301).y);
+    EXPECT_NEAR(shaft.r, sky.r, 0.02f);
+    EXPECT_NEAR(shaft.g, sky.g, 0.02f);
+    EXPECT_NEAR(shaft.b, sky.b, 0.02f);
+    engine::Color side = img->GetPixel(s.CellPixel(26, 301).x, s.CellPixel(26, 301).y);
+    EXPECT_GT(std::abs(side.b - sky.b) + std::abs(side.g - sky.g), 0.1f);
+    // Underground, the top row is lit where stones stand and the depths are fogged.
+    EXPECT_GT(s.CellBrightness(*img, 26, 299), s.CellBrightness(*img, 26, 295) + 0.3f);
+    EXPECT_EQ(s.mapName, s.w.rm->mapGateTable->masters[5].mapName());
+    EXPECT_GT(s.BrightPixelsInBanner(*img), 200);
+}
