@@ -82,6 +82,26 @@ void BM_SnapshotHomeFieldInTheCallingFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotHomeFieldInTheCallingFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same through a per-cell reader, for a live grid that is not a StoneGrid.
+void BM_SnapshotHomeFieldThroughAReader(benchmark::State& state) {
+    const StoneGrid field = HomeField();
+    const StoneGridView view(kWidth, kHeight, [&field](int x, int y, StoneCell& out) {
+        out = field.At(x, y);
+        return true;
+    });
+    MapSaveData data;
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        bench::Stopwatch sw;
+        data.SaveStoneData(view);
+        total += sw.Seconds();
+        ++n;
+    }
+    bench::Record("snapshot of map 0 through a cell reader", total / n * 1e3, 2.0, "ms");
+}
+BENCHMARK(BM_SnapshotHomeFieldThroughAReader)->Unit(benchmark::kMillisecond);
+
 void BM_WriteHomeFieldFile(benchmark::State& state) {
     Folder folder;
     MapSaveData data;
