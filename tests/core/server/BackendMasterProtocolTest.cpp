@@ -311,13 +311,17 @@ TEST_F(ServerClientTest, VersionAndTakeOverAvailabilityReportTheIntegerOrZero) {
         EXPECT_EQ(Wait(t), c.want) << c.body;
     }
     backend().SetBaseUrl(engine::Settings::Get().serverUrl);
-    Status v;
+    Status v, t;
     backend().GetVersion(v.cb());
+    backend().GetTrans(t.cb());
     EXPECT_EQ(Wait(v), 29);
-    auto seen = SeenAt(kUser + "update.php");
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].method, "GET");
-    EXPECT_TRUE(seen[0].fields.empty());
+    EXPECT_EQ(Wait(t), 1);
+    for (const char* path : {"update.php", "trans.php"}) {
+        auto seen = SeenAt(kUser + path);
+        ASSERT_EQ(seen.size(), 1u) << path;
+        EXPECT_EQ(seen[0].method, "GET");
+        EXPECT_TRUE(seen[0].fields.empty());
+    }
 }
 
 TEST_F(ServerClientTest, FishAndRaceRecordsAreSentAndTheRankingsCached) {
@@ -362,10 +366,15 @@ TEST_F(ServerClientTest, FishAndRaceRecordsAreSentAndTheRankingsCached) {
     backend().GetRaceRankingData(rr.cb());
     EXPECT_EQ(Wait(fr), 2);
     EXPECT_EQ(Wait(rr), 2);
-    auto rq = SeenAt(kUser + "fishranking_get.php");
-    ASSERT_EQ(rq.size(), 1u);
-    EXPECT_EQ(Keys(rq[0]), (std::vector<std::string>{"version", "uid", "lang"}));
-    EXPECT_EQ(rq[0].Field("lang"), "22");
+    for (const char* path : {"fishranking_get.php", "raceranking_get.php"}) {
+        auto rq = SeenAt(kUser + path);
+        ASSERT_EQ(rq.size(), 1u) << path;
+        EXPECT_EQ(rq[0].method, "GET");
+        EXPECT_EQ(Keys(rq[0]), (std::vector<std::string>{"version", "uid", "lang"}));
+        EXPECT_EQ(rq[0].Field("version"), "29");
+        EXPECT_EQ(rq[0].Field("uid"), save().commonSaveData.userID);
+        EXPECT_EQ(rq[0].Field("lang"), "22");
+    }
     ASSERT_TRUE(backend().fishRankingList);
     ASSERT_EQ(backend().fishRankingList->size(), 1u);
     const auto& row = backend().fishRankingList->front();

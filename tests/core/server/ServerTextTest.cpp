@@ -8,6 +8,7 @@
 #include "core/server/JsonCompressor.h"
 #include "core/server/PasswordGenerator.h"
 #include "core/server/ServerReply.h"
+#include "engine/config/Settings.h"
 #include "engine/crypto/Crypto.h"
 
 namespace {
@@ -68,6 +69,16 @@ TEST(BackendMaster, RaceTimeIsMillisecondsInSinglePrecisionAndNamesCountCharacte
     for (const auto& [s, ms] : times) EXPECT_EQ(BackendMaster::CronoMilliseconds(s), ms) << s;
     const std::pair<std::string, size_t> names[] = {{"", 0}, {"abc", 3}, {"名前", 2}, {"😀a", 2}};
     for (const auto& [name, n] : names) EXPECT_EQ(BackendMaster::CharacterCount(name), n) << name;
+}
+
+TEST(BackendMaster, LanguageNumberFollowsTheSystemLanguage) {
+    auto& lang = engine::Settings::Get().lang;
+    const auto saved = lang;
+    lang = "ja";
+    EXPECT_EQ(BackendMaster::SystemLanguageNumber(), 22);
+    lang = "en";
+    EXPECT_EQ(BackendMaster::SystemLanguageNumber(), 10);
+    lang = saved;
 }
 
 }  // namespace
