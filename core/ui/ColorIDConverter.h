@@ -19,12 +19,4 @@ public:
     static std::vector<std::string> Encode12DigitIDToColors(const std::string& id12);
 };
 
-// Colour name -> (r, g, b, a).
-struct IDColors {
-    struct Rgba {
-        float r, g, b, a;
-    };
-    static const std::map<std::string, Rgba>& colorMap();
-};
-
 }  // namespace game

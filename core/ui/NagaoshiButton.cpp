@@ -2,16 +2,43 @@
 
 #include "core/save/CommonSaveData.h"
 #include "core/ui/FrameHooks.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 namespace game {
 
 void NagaoshiButton::SetBar(float v) {
     progressBarValue = v;
     if (progressSink) progressSink(v);
+    if (engine::Slider* bar = progressBar.Get()) {
+        bar->maxValue = progressBarMax;
+        bar->SetValueWithoutNotify(v);
+    }
+}
+
+// The button on this object: pointer down starts the hold, pointer up resets it.
+void NagaoshiButton::BindButton() {
+    if (bound_) return;
+    auto* b = gameObject()->GetComponent<engine::Button>();
+    if (!b) return;
+    bound_ = true;
+    engine::Ref<NagaoshiButton> self(this);
+    b->onPointerDown.AddListener([self] {
+        if (NagaoshiButton* n = self.Get()) n->OnButtonDown();
+    });
+    b->onPointerUp.AddListener([self] {
+        if (NagaoshiButton* n = self.Get()) n->ResetHold();
+    });
+    engine::Ref<engine::Button> button(b);
+    buttonInteractable.Bind([button](bool on) {
+        if (engine::Button* bb = button.Get()) bb->SetInteractable(on);
+    });
 }
 
 void NagaoshiButton::NagaoshiInit(std::function<void()> effectAction) {
+    BindButton();
     buttonInteractable.Set(false);
     const CommonSaveData* common = FrameHooks::Common();
     holdTime = common ? common->nagaoshiValue : 1.0f;

@@ -5,6 +5,11 @@
 
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Object.h"
+
+namespace engine {
+class Slider;
+}
 
 namespace game {
 
@@ -14,6 +19,7 @@ public:
     float progressBarMax = 1.0f;
     float progressBarValue = 0.0f;
     std::function<void(float)> progressSink;  // the bar's widget
+    engine::Ref<engine::Slider> progressBar;
 
     float holdTime = 2.0f;
     float holdTimer = 0.0f;
@@ -31,6 +37,8 @@ public:
 
 private:
     void SetBar(float v);
+    void BindButton();
+    bool bound_ = false;
 };
 
 }  // namespace game

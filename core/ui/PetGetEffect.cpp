@@ -1,0 +1,28 @@
+#include "core/ui/PetGetEffect.h"
+
+#include "core/audio/SoundManager.h"
+#include "engine/routine/Routine.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/tween/Tweens.h"
+
+namespace game {
+
+std::function<engine::SpritePtr(int)> PetGetEffect::stoneSprite;
+
+namespace {
+engine::Routine ShrinkAway(engine::Ref<engine::GameObject> go) {
+    co_await engine::WaitSeconds(1.5f);
+    if (engine::GameObject* g = go.Get()) engine::Tweens::Scale(g, 0.0f, 0.1f);
+    co_await engine::WaitSeconds(0.1f);
+    if (engine::GameObject* g = go.Get()) engine::GameObject::Destroy(g);
+}
+}  // namespace
+
+void PetGetEffect::ContentInit(int num) {
+    if (engine::Image* img = charaImage.Get()) img->sprite = stoneSprite ? stoneSprite(num) : nullptr;
+    gameObject()->SetActive(true);
+    if (SoundManager* s = SoundManager::Instance()) s->PlayLongSE(0);
+    StartRoutine(ShrinkAway(engine::Ref<engine::GameObject>(gameObject())));
+}
+
+}  // namespace game
