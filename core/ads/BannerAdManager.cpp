@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "core/save/SaveModel.h"
 #include "engine/ads/LocalBanner.h"
 #include "engine/config/Settings.h"
 #include "engine/runtime/GameObject.h"
@@ -17,7 +18,9 @@ std::shared_ptr<engine::BannerService>& DefaultService() {
 }
 }  // namespace
 
-std::function<bool()> BannerAdManager::isNoAds;
+std::function<bool()> BannerAdManager::isNoAds = [] {
+    return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNoAds;
+};
 
 BannerAdManager* BannerAdManager::Instance() { return g_instance.Get(); }
 

@@ -3,7 +3,9 @@
 #include <spdlog/spdlog.h>
 
 #include "core/audio/EngineSoundBackend.h"
+#include "core/save/SaveModel.h"
 #include "engine/audio/Audio.h"
+#include "engine/config/Settings.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
@@ -20,7 +22,10 @@ bool InRange(int index, const std::vector<std::string>& table) {
 }
 }  // namespace
 
-std::function<SoundManager::Levels()> SoundManager::savedLevels;
+std::function<SoundManager::Levels()> SoundManager::savedLevels = []() -> SoundManager::Levels {
+    if (!SaveModel::Instance) return {};
+    return {SaveModel::Instance->commonSaveData.bgmValue, SaveModel::Instance->commonSaveData.seValue};
+};
 
 SoundManager* SoundManager::Instance() {
     if (SoundManager* s = g_instance.Get(); s && !s->IsDestroying()) return s;
@@ -54,6 +59,10 @@ void SoundManager::Awake() {
         return;
     }
     engine::GameObject::DontDestroyOnLoad(gameObject());
+    const std::string& dataDir = engine::Settings::Get().dataDir;
+    if (!dataDir.empty()) {
+        if (auto t = SoundTables::LoadFile(dataDir + "/scenes/sounds.json")) tables = std::move(*t);
+    }
 }
 
 void SoundManager::Start() {

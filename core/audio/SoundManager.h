@@ -24,13 +24,15 @@ public:
     // current one). Default: the engine's audio device when there is one, else a
     // RecordingSoundBackend.
     static void SetDefaultBackend(std::shared_ptr<SoundBackend> backend);
-    // The saved music and effect levels (0 to 10) applied when the manager starts.
+    // The saved music and effect levels (0 to 10) applied when the manager starts
+    // (default: the save model's bgmValue and seValue).
     struct Levels {
         int bgm = 5;
         int se = 5;
     };
     static std::function<Levels()> savedLevels;
 
+    // Read from <dataDir>/scenes/sounds.json when the manager wakes.
     SoundTables tables;
     int nowPlaySystemSENumber = -1;
     int nowPlayLongSENumber = -1;

@@ -17,7 +17,9 @@ public:
     static constexpr std::array<const char*, kTableCount> kTableNames{"home", "kakin", "caution", "name", "npc"};
 
     // The first manager to wake; a later one leaves it in place. Not kept across
-    // scene loads by itself.
+    // scene loads by itself. When it wakes it reads the tables of the chosen locale from
+    // the staged data folder (Settings::dataDir), and becomes the locale of the master
+    // records.
     static LocalizationManager* Instance();
 
     // "ja" when the settings ask for it or, without a setting, when the device speaks

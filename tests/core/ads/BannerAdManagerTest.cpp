@@ -20,6 +20,7 @@ protected:
         FrameHooks::ResetForTests();
         banner = std::make_shared<engine::LocalBanner>(0.1);
         BannerAdManager::SetDefaultService(banner);
+        savedNoAds = BannerAdManager::isNoAds;
         BannerAdManager::isNoAds = [this] { return noAds; };
         for (const auto& [name, index] :
              std::vector<std::pair<std::string, int>>{{"Title", 0}, {"Load", 2}, {"Map0", 3}, {"Map12", 4}}) {
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         BannerAdManager::SetDefaultService(nullptr);
-        BannerAdManager::isNoAds = nullptr;
+        BannerAdManager::isNoAds = savedNoAds;
         FrameHooks::ResetForTests();
         CommonCanvas::SetSomeThingPanelOpenForTests(false);
     }
@@ -44,6 +45,7 @@ protected:
     std::shared_ptr<engine::LocalBanner> banner;
     BannerAdManager* manager = nullptr;
     bool noAds = false;
+    std::function<bool()> savedNoAds;
 };
 
 TEST_F(BannerAdManagerTest, NoBannerOnTheTitleOneAfterEachSceneChange) {

@@ -23,6 +23,7 @@ SoundTables Tables() {
 class SoundManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        savedLevels = SoundManager::savedLevels;
         rec = std::make_shared<RecordingSoundBackend>();
         SoundManager::SetDefaultBackend(rec);
         auto* go = engine::GameObject::Create("SoundManager");
@@ -33,11 +34,12 @@ protected:
     }
     void TearDown() override {
         SoundManager::SetDefaultBackend(nullptr);
-        SoundManager::savedLevels = nullptr;
+        SoundManager::savedLevels = savedLevels;
     }
     engine::Game game;
     std::shared_ptr<RecordingSoundBackend> rec;
     SoundManager* sm = nullptr;
+    std::function<SoundManager::Levels()> savedLevels;
 };
 
 // Each step: at a frame, play a number in a group; the table says whether it sounded.
