@@ -4,6 +4,7 @@
 
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/ui/Image.h"
 
 namespace game {
 
@@ -50,6 +51,14 @@ void GetContent::ContentInit(const StockData& sd) {
     nameText.Set(sd.contentName);
     contentImage = sd.contentImage;
     bgColor = sd.colorNum;
+    if (!bg) bg = gameObject()->GetComponent<engine::Image>();
+    const auto* panel = gameObject()->GetComponentInParent<GetContentShowPanel>();
+    if (engine::Image* img = bg.Get(); img && panel && sd.colorNum >= 0 &&
+                                       static_cast<size_t>(sd.colorNum) < panel->bgColorList.size()) {
+        const uint32_t c = panel->bgColorList[static_cast<size_t>(sd.colorNum)];
+        img->color = engine::Color::FromRGBA32(static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
+                                               static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
+    }
     gameObject()->SetActive(true);
     slide_ = StartRoutine(Slide(engine::Ref<GetContent>(this)));
 }

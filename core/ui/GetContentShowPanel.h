@@ -11,6 +11,10 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 
+namespace engine {
+class Image;
+}
+
 namespace game {
 
 // One pick-up notice slot: slides in 200 units right (0.3 s), holds 1.2 s, slides back
@@ -20,6 +24,7 @@ public:
     TextSlot nameText;
     const void* contentImage = nullptr;
     int bgColor = 0;  // index into the panel's colours
+    engine::Ref<engine::Image> bg;
     void ContentInit(const StockData& sd);
     bool busy() const { return gameObject()->activeSelf(); }
     static constexpr float kShownSeconds = 2.0f;
