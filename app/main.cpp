@@ -1,61 +1,59 @@
-// Velmora: starts the demo scene in a window, headless, or renders it to a PNG
-// (--screenshot FILE --frames N).
+// Velmora: the game in a window, headless, or rendered to a PNG after some frames
+// (--screenshot FILE --frames N). --demo shows the engine's demo scene instead.
 #include <spdlog/spdlog.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "app/GameApp.h"
 #include "app/demo/DemoScene.h"
-#include "engine/audio/Audio.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/config/Settings.h"
-#include "engine/input/Input.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/runtime/Game.h"
 #include "engine/runtime/Log.h"
-#include "engine/tween/TweenSystem.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/runtime/World.h"
+#include "engine/storage/SaveStore.h"
 
 int main(int argc, char** argv) {
-    engine::InitLogging("");
     auto& settings = engine::Settings::Get();
     std::string error;
-    auto rest = settings.ApplyCommandLine(argc, argv, &error);
+    std::vector<std::string> rest = settings.ApplyCommandLine(argc, argv, &error);
+    engine::InitLogging(engine::SaveStore::Default().root());
     if (!error.empty()) {
         spdlog::error("{}", error);
         return 2;
     }
-    for (auto& a : rest) spdlog::warn("unknown option {}", a);
-    engine::SpriteLibrary::SetRoot(settings.dataDir);
+    bool demo = false;
+    for (auto& a : rest) {
+        if (a == "--demo") demo = true;
+        else spdlog::warn("unknown option {}", a);
+    }
 
     bool screenshot = !settings.screenshotPath.empty();
-    auto mode = settings.headless ? engine::RenderSystem::Mode::Headless
-                : screenshot      ? engine::RenderSystem::Mode::Software
-                                  : engine::RenderSystem::Mode::Window;
-    engine::Game game;
-    engine::RenderSystem render(game, engine::RenderSystem::MakeBackend(mode, 540, 960));
-    if (mode == engine::RenderSystem::Mode::Window && !render.backend().draws()) {
+    velmora::GameApp::Options options;
+    options.display = settings.headless ? velmora::GameApp::Display::Headless
+                      : screenshot      ? velmora::GameApp::Display::Software
+                                        : velmora::GameApp::Display::Window;
+    options.realAudio = options.display == velmora::GameApp::Display::Window;
+    velmora::GameApp app(options);
+    if (options.display == velmora::GameApp::Display::Window && !app.drawsToWindow()) {
         spdlog::error("no display: run with --screenshot FILE --frames N, or --headless");
         return 1;
     }
-    engine::UiSystem ui(game);
-    engine::TweenSystem tweens(game);
-    engine::Input input(game, mode == engine::RenderSystem::Mode::Window);
-    std::unique_ptr<engine::AudioBackend> sound;
-    if (!screenshot && !settings.headless) sound = engine::MixerAudioBackend::Open(settings.dataDir);
-    engine::Audio audio(std::move(sound));
-
-    demo::RegisterDemoScene(game.world());
-    game.world().LoadSceneImmediate(demo::kSceneName);
+    if (demo) {
+        demo::RegisterDemoScene(app.game().world());
+        app.game().world().LoadSceneImmediate(demo::kSceneName);
+    } else {
+        app.Boot();
+    }
 
     if (screenshot || settings.headless) {
         int frames = settings.screenshotFrames > 0 ? settings.screenshotFrames : 30;
-        game.RunFrames(frames);
-        if (screenshot && !render.SaveScreenshot(settings.screenshotPath)) return 1;
+        app.game().RunFrames(frames);
+        if (screenshot && !app.SaveScreenshot(settings.screenshotPath)) return 1;
         if (screenshot) spdlog::info("wrote {} after {} frames", settings.screenshotPath, frames);
         return 0;
     }
-    game.RunRealtime();
+    app.game().RunRealtime();
     return 0;
 }

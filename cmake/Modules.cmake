@@ -49,10 +49,12 @@ function(velmora_add_module_dirs)
   foreach(root IN LISTS ARGN)
     if(EXISTS ${PROJECT_SOURCE_DIR}/${root})
       file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+      # Roots in the order given (the engine before the game), folders sorted inside,
+      # so a module may test `if(TARGET ...)` for anything of an earlier root.
+      list(SORT lists)
       list(APPEND found ${lists})
     endif()
   endforeach()
-  list(SORT found)
   set(added "")
   foreach(f IN LISTS found)
     get_filename_component(dir ${f} DIRECTORY)

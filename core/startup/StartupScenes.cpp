@@ -1,5 +1,6 @@
 #include "core/startup/StartupScenes.h"
 
+#include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
@@ -94,12 +95,13 @@ void StartupScenes::EnsureTitleServices() {
     if (!SaveModel::Instance) GameObject::Create("SaveModel")->AddComponent<SaveModel>();
     if (!MapSaveModel::Instance) GameObject::Create("MapSaveModel")->AddComponent<MapSaveModel>();
     if (!BackendMaster::Instance) GameObject::Create("BackendMaster")->AddComponent<BackendMaster>();
-    if (!SoundManager::Instance()) {
+    if (GameObject::FindGameObjectsWithTag("SoundManager").empty()) {
         auto* g = GameObject::Create("SoundManager");
         g->SetTag("SoundManager");
         g->AddComponent<SoundManager>();
     }
     if (!AndroidBackKey::Instance()) GameObject::Create("AndroidBackKey")->AddComponent<AndroidBackKey>();
+    if (!BannerAdManager::Instance()) GameObject::Create("BannerAdManager")->AddComponent<BannerAdManager>();
 }
 
 void StartupScenes::BuildTitle() {
@@ -322,7 +324,7 @@ void StartupScenes::BuildPrologue() {
 void StartupScenes::BuildLoad() {
     EnsureTitleServices();
     if (ensureGameServices) ensureGameServices();
-    MakeCamera(Color::FromRGBA32(12, 10, 14));
+    if (!engine::Camera::main()) MakeCamera(Color::FromRGBA32(12, 10, 14));
     GameObject::Create("LoadMaster")->AddComponent<LoadMaster>();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/device/Device.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -116,6 +118,14 @@ void Input::PumpSdl() {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT: game_->Quit(); break;
+            // Going to the background (or losing focus on a desktop) pauses the game;
+            // listeners such as the save model write what they hold.
+            case SDL_APP_WILLENTERBACKGROUND: Device::NotifyPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: Device::NotifyPause(false); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Device::NotifyPause(true);
+                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Device::NotifyPause(false);
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
                     FeedPointerDown(0, FromSdl(static_cast<float>(e.button.x), static_cast<float>(e.button.y)));

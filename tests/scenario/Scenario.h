@@ -1,0 +1,117 @@
+#pragma once
+// Plays the real game headless: a fresh save folder, the local game server on a
+// loopback port in this process, the fake 60 fps clock, and buttons pressed by name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/GameApp.h"
+#include "core/save/SaveModel.h"
+#include "engine/config/Settings.h"
+#include "engine/device/Device.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/World.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
+#include "tools/game-server/GameServer.h"
+
+namespace scenario {
+
+class Scenario : public ::testing::Test {
+protected:
+    std::filesystem::path dir;
+    std::unique_ptr<devserver::GameServer> server;
+    std::unique_ptr<velmora::GameApp> app;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("velmora-scenario-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "save");
+        auto& s = engine::Settings::Get();
+        s.saveDir = (dir / "save").string();
+        s.lang = "en";
+        s.seed = 1234;
+        s.allowLoopbackHttp = true;
+        engine::SaveStore::SetDefaultRoot(s.saveDir);
+        engine::Device::ResetForTests();
+    }
+
+    void TearDown() override {
+        app.reset();
+        if (server) server->Stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+
+    void StartServer(int version = 29) {
+        devserver::GameServerOptions o;
+        o.dbPath = (dir / "server.db").string();
+        o.version = version;
+        server = std::make_unique<devserver::GameServer>(o);
+        std::string error;
+        ASSERT_TRUE(server->Start(&error)) << error;
+        engine::Settings::Get().serverUrl = "http://127.0.0.1:" + std::to_string(server->port());
+    }
+    // A port nothing listens on.
+    void NoServer() { engine::Settings::Get().serverUrl = "http://127.0.0.1:9"; }
+
+    void Boot() {
+        velmora::GameApp::Options o;
+        o.display = velmora::GameApp::Display::Headless;
+        app = std::make_unique<velmora::GameApp>(o);
+        app->Boot();
+    }
+
+    // Runs frames until the condition holds or the seconds of game time run out.
+    bool RunUntil(const std::function<bool()>& cond, double seconds) {
+        int frames = static_cast<int>(seconds * 60);
+        for (int i = 0; i < frames; ++i) {
+            if (cond()) return true;
+            app->game().RunFrames(1);
+        }
+        return cond();
+    }
+    void Run(double seconds) { app->game().Advance(seconds); }
+
+    std::string Scene() const { return engine::World::Get().activeSceneName(); }
+
+    // Any object of that name, shown or hidden.
+    static engine::GameObject* Any(const std::string& name) {
+        for (auto& o : engine::World::Get().objects()) {
+            if (o->name() == name && !o->IsDestroying()) return o.get();
+        }
+        return nullptr;
+    }
+    static bool Shown(const std::string& name) {
+        engine::GameObject* g = Any(name);
+        return g && g->activeInHierarchy();
+    }
+    static engine::Button* ButtonOf(const std::string& name) {
+        engine::GameObject* g = Any(name);
+        return g ? g->GetComponent<engine::Button>() : nullptr;
+    }
+    static std::string TextOf(const std::string& name) {
+        engine::GameObject* g = Any(name);
+        auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+        return t ? t->plainText() : std::string("<no text " + name + ">");
+    }
+    // Presses like a finger: fails when the button is hidden, covered or disabled.
+    bool Press(const std::string& name) {
+        bool ok = app->events().ClickByName(name);
+        app->game().RunFrames(1);
+        return ok;
+    }
+
+    static game::SaveModel& Save() { return *game::SaveModel::Instance; }
+
+    // Writes a save document into the save folder before the game starts.
+    void WriteSave(const std::function<void(game::SaveModel&)>& edit);
+};
+
+}  // namespace scenario
