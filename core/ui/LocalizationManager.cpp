@@ -5,7 +5,6 @@
 #include <spdlog/spdlog.h>
 #include <sstream>
 
-#include "core/masterdata/MasterSeams.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/runtime/Object.h"
@@ -26,12 +25,6 @@ std::string LocalizationManager::ChooseLocale(const std::optional<std::string>& 
 void LocalizationManager::Awake() {
     if (g_instance) return;
     g_instance = this;
-    // Master records pick their Japanese or English columns from the selected locale.
-    MasterSeams::locale = []() -> std::optional<std::string> {
-        const LocalizationManager* l = Instance();
-        if (!l || !l->localeSelected()) return std::nullopt;
-        return l->selectedLocale();
-    };
     const engine::Settings& settings = engine::Settings::Get();
     if (!settings.dataDir.empty()) {
         Load(settings.dataDir + "/strings", ChooseLocale(settings.lang, engine::Device::IsSystemLanguageJapanese()));
@@ -41,7 +34,6 @@ void LocalizationManager::Awake() {
 void LocalizationManager::OnDestroy() {
     if (g_instance.Get() != this) return;
     g_instance.Reset();
-    MasterSeams::locale = nullptr;
 }
 
 bool LocalizationManager::LoadTableText(Table table, const std::string& jsonText) {

@@ -18,8 +18,7 @@ public:
 
     // The first manager to wake; a later one leaves it in place. Not kept across
     // scene loads by itself. When it wakes it reads the tables of the chosen locale from
-    // the staged data folder (Settings::dataDir), and becomes the locale of the master
-    // records.
+    // the staged data folder (Settings::dataDir).
     static LocalizationManager* Instance();
 
     // "ja" when the settings ask for it or, without a setting, when the device speaks
