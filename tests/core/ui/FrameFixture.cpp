@@ -30,6 +30,7 @@ void FrameFixture::SetUp() {
     auto* sm = engine::GameObject::Create("SoundManager");
     sm->SetTag("SoundManager");
     auto* s = sm->AddComponent<SoundManager>();
+    s->tables = SoundTables{};  // numbered test clips instead of the staged ones
     for (int i = 0; i < 20; ++i) s->tables.SystemSE.push_back("system" + std::to_string(i));
     for (int i = 0; i < 19; ++i) s->tables.LongSE.push_back("long" + std::to_string(i));
     auto* bk = engine::GameObject::Create("AndroidBackKey");

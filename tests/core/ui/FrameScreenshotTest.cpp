@@ -11,12 +11,14 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/TextColorUtility.h"
 #include "core/ui/TextWindowPanel.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Game.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
@@ -140,6 +142,32 @@ TEST_F(FrameScreenshotTest, QuitConfirmationCentredOverADim) {
     EXPECT_NEAR(box.x + box.width / 2, 270.0f, 2.0f);
     EXPECT_NEAR(box.y + box.height / 2, 480.0f, 2.0f);
     EXPECT_GT(InkPixels(*img, ImageRect(*img, "BackHomeText")), 300);
+}
+
+TEST_F(FrameScreenshotTest, GuidePagesCloseByBackKeyBeforeTheGuide) {
+    AndroidBackKey* key = engine::GameObject::Create("AndroidBackKey")->AddComponent<AndroidBackKey>();
+    game.RunFrames(1);
+    hub->CreateDiscriptionPanel();
+    game.RunFrames(1);
+    EXPECT_TRUE(CommonCanvas::isSomeThingPanelOpen());
+    engine::GameObject::Find("DiscriptionButton1")->GetComponent<engine::Button>()->onClick.Invoke();
+    auto img = Shot("frame_guide_page");
+    ASSERT_NE(img, nullptr);
+    EXPECT_GT(InkPixels(*img, ImageRect(*img, "DiscriptionContentText1")), 200);
+    key->PressBackKey();  // the page
+    game.RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("DiscriptionContent1"), nullptr);
+    EXPECT_NE(engine::GameObject::Find("DiscriptionsPanel"), nullptr);
+    EXPECT_TRUE(CommonCanvas::isSomeThingPanelOpen());
+    key->PressBackKey();  // the guide
+    game.RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("DiscriptionsPanel"), nullptr);
+    EXPECT_FALSE(CommonCanvas::isSomeThingPanelOpen());
+    EXPECT_TRUE(key->closeActionList.empty());
+}
+
+TEST(TextColorUtilityTest, WrapsInAColourTag) {
+    EXPECT_EQ(TextColorUtility::ApplyColor("Fire+3", "#FFA500"), "<color=#FFA500>Fire+3</color>");
 }
 
 }  // namespace
