@@ -9,7 +9,6 @@
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
-#include "core/save/StoneDataSaver.h"
 #include "core/server/BackendMaster.h"
 #include "core/startup/StartupHooks.h"
 #include "core/startup/StartupScenes.h"
@@ -48,13 +47,6 @@ namespace {
 using game::CommonCanvas;
 
 
-engine::Routine WaitForWrites(std::function<void()> done) {
-    while (game::MapSaveModel::Instance && game::MapSaveModel::Instance->pendingWrites() > 0) {
-        co_await engine::NextFrame();
-    }
-    if (done) done();
-}
-
 void CloseHubLoading() {
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
         if (game::LoadingPanel* p = hub->loadingPanel.Get()) p->SelfClose();
@@ -77,22 +69,24 @@ void EnsureHeroAndCamera() {
     if (!engine::GameObject::FindWithTag("Hero")) {
         auto* hero = engine::GameObject::Create("Hero");
         hero->SetTag("Hero");
-        auto* sr = hero->AddComponent<engine::SpriteRenderer>();
+        // The field draws cell (x, y) over [x, x + 1): the picture sits on a child offset
+        // by half a cell. Frame 0 of skin 0 (facing down); the sheets are 32 pixels a cell.
+        auto* picture = engine::GameObject::Create("HeroImage", hero);
+        picture->transform().SetLocalPosition({0.5f, 0.5f, 0.0f});
+        auto* sr = picture->AddComponent<engine::SpriteRenderer>();
         sr->sprite = engine::SpriteLibrary::Load("Hero/hero_0/00");
+        if (sr->sprite) sr->sprite->pixelsPerUnit = 32.0f;
         sr->sortingOrder = 100;
         engine::GameObject::DontDestroyOnLoad(hero);
     }
 }
 
 void EnsureGameServices() {
+    // The hub carries the save now; the string tables live beside it (they load
+    // themselves when they wake).
     if (!CommonCanvas::Instance()) {
-        CommonCanvas* hub = game::CommonCanvasBuilder::Build();
-        if (hub) {
-            hub->gameObject()->AddComponent<game::StoneDataSaver>();
-            auto* loc = hub->gameObject()->AddComponent<game::LocalizationManager>();
-            auto& s = engine::Settings::Get();
-            loc->Load(s.dataDir + "/strings",
-                      game::LocalizationManager::ChooseLocale(s.lang, engine::Device::IsSystemLanguageJapanese()));
+        if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) {
+            if (!game::LocalizationManager::Instance()) hub->gameObject()->AddComponent<game::LocalizationManager>();
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -169,20 +163,6 @@ void GameApp::InstallHooks() {
     };
     game::MapSaveModel::closeLoadingPanel = CloseHubLoading;
 
-    FrameHooks::saveStoneData = [](std::function<void()> done) {
-        if (game::StoneDataSaver* saver = game::StoneDataSaver::Instance) {
-            saver->SaveStoneData();
-        } else if (game::SaveModel* s = game::SaveModel::Instance) {
-            s->SaveCall();
-            CloseHubLoading();
-        }
-        if (!done) return;
-        if (CommonCanvas* hub = CommonCanvas::Instance()) {
-            hub->StartRoutine(WaitForWrites(std::move(done)));
-        } else {
-            done();
-        }
-    };
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;

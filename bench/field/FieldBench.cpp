@@ -106,7 +106,7 @@ void BM_GenerateHomeField(benchmark::State& state) {
         g.reset();
         state.ResumeTiming();
     }
-    bench::Record("generate map 0 field (101 x 514), CPU", total / n * 1000.0, 15.0, "ms");
+    bench::Record("generate map 0 field (201 x 514), CPU", total / n * 1000.0, 15.0, "ms");
 }
 BENCHMARK(BM_GenerateHomeField)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -17,7 +17,7 @@ using namespace game;
 
 namespace {
 
-constexpr int kWidth = 101;
+constexpr int kWidth = 201;  // the home map
 constexpr int kHeight = 514;
 
 StoneGrid HomeField() {

@@ -20,13 +20,15 @@ constexpr size_t kMaxCells = 16u * 1024 * 1024;
 constexpr size_t kColumns = 9;
 constexpr size_t kMaxVarint = 5;
 
-void PutVarint(std::string& out, int32_t v) {
+// Zigzag varint at p (room for kMaxVarint bytes); returns the end.
+inline char* PutVarint(char* p, int32_t v) {
     uint32_t z = (static_cast<uint32_t>(v) << 1) ^ static_cast<uint32_t>(v >> 31);
     while (z >= 0x80) {
-        out.push_back(static_cast<char>((z & 0x7F) | 0x80));
+        *p++ = static_cast<char>((z & 0x7F) | 0x80);
         z >>= 7;
     }
-    out.push_back(static_cast<char>(z));
+    *p++ = static_cast<char>(z);
+    return p;
 }
 
 int32_t Diff(int a, int b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
@@ -61,25 +63,28 @@ private:
 };
 
 std::string Pack(const std::vector<StoneParentSaveData>& cells) {
-    std::string raw;
-    raw.reserve(cells.size() * (kColumns + 2));
-    for (const auto& c : cells) PutVarint(raw, c.stoneIndexNum);
-    for (const auto& c : cells) PutVarint(raw, c.aliveStatusInt);
-    for (const auto& c : cells) PutVarint(raw, c.colorCount);
-    for (const auto& c : cells) PutVarint(raw, c.mySize);
+    // Written through a pointer into a buffer of the largest size: the field has about
+    // a hundred thousand cells and this runs in the frame after a save.
+    std::string raw(cells.size() * ((kColumns - 1) * kMaxVarint + 1), '\0');
+    char* p = raw.data();
+    for (const auto& c : cells) p = PutVarint(p, c.stoneIndexNum);
+    for (const auto& c : cells) p = PutVarint(p, c.aliveStatusInt);
+    for (const auto& c : cells) p = PutVarint(p, c.colorCount);
+    for (const auto& c : cells) p = PutVarint(p, c.mySize);
     engine::Vector2Int prev{0, -1};
     for (const auto& c : cells) {
-        PutVarint(raw, Diff(c.myPos.x, prev.x));
+        p = PutVarint(p, Diff(c.myPos.x, prev.x));
         prev.x = c.myPos.x;
     }
     for (const auto& c : cells) {
-        PutVarint(raw, Diff(c.myPos.y, prev.y + 1));
+        p = PutVarint(p, Diff(c.myPos.y, prev.y + 1));
         prev.y = c.myPos.y;
     }
-    for (const auto& c : cells) PutVarint(raw, Diff(c.originalPos.x, c.myPos.x));
-    for (const auto& c : cells) PutVarint(raw, Diff(c.originalPos.y, c.myPos.y));
-    for (const auto& c : cells) raw.push_back(static_cast<char>((c.isOriginal ? 1 : 0) | (c.isPutObject ? 2 : 0)));
-    const auto gz = engine::crypto::Gzip(reinterpret_cast<const uint8_t*>(raw.data()), raw.size(), 1);
+    for (const auto& c : cells) p = PutVarint(p, Diff(c.originalPos.x, c.myPos.x));
+    for (const auto& c : cells) p = PutVarint(p, Diff(c.originalPos.y, c.myPos.y));
+    for (const auto& c : cells) *p++ = static_cast<char>((c.isOriginal ? 1 : 0) | (c.isPutObject ? 2 : 0));
+    raw.resize(static_cast<size_t>(p - raw.data()));
+    const auto gz = engine::crypto::GzipRuns(reinterpret_cast<const uint8_t*>(raw.data()), raw.size());
     return engine::crypto::Base64Encode(gz);
 }
 

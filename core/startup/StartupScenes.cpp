@@ -313,7 +313,7 @@ void StartupScenes::BuildPrologue() {
                "Glowing ores, sleeping treasures, and the lords who wait in the deep.\n\n"
                "The deeper you dig, the stronger the cave makes you."),
              {0, 80}, {940, 1000}, 50, kPaper, TextAnchor::UpperLeft);
-    auto* next = MakeButton("NextButton", canvas, L("洞窟へ", "Into the cave"), {0, -700}, {640, 170}, kGold, 62);
+    auto* next = MakeButton("NextButton", canvas, L("洞窟へ", "Into the cave"), {0, -600}, {640, 170}, kGold, 62);
     engine::Ref<PrologueMaster> pm(master);
     next->onClick.AddListener([pm] {
         if (pm) pm->PressStart();

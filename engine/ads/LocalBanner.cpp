@@ -90,7 +90,7 @@ void LocalBanner::Draw(Painter& p) const {
     const Rect r = rect();
     p.FillRect(r, Color::FromRGBA32(250, 250, 250));
     const Rect inner{r.x + 2, r.y + 2, r.width - 4, r.height - 4};
-    p.DrawLabel(inner, Color::FromRGBA32(66, 133, 200), "Test banner (" + adUnit_ + ")", Color::FromRGBA32(255, 255, 255),
+    p.DrawLabel(inner, Color::FromRGBA32(66, 133, 200), "Test banner", Color::FromRGBA32(255, 255, 255),
                 std::max(10, math::TruncToInt<int>(r.height * 0.35f)));
 }
 

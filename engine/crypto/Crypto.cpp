@@ -123,12 +123,20 @@ std::optional<Bytes> Base64Decode(std::string_view text, bool ignoreWhitespace) 
     return out;
 }
 
-Bytes Gzip(const uint8_t* data, size_t size, int level) {
+namespace {
+Bytes Deflate(const uint8_t* data, size_t size, int level, int strategy);
+}
+
+Bytes Gzip(const uint8_t* data, size_t size, int level) { return Deflate(data, size, level, Z_DEFAULT_STRATEGY); }
+Bytes GzipRuns(const uint8_t* data, size_t size) { return Deflate(data, size, 1, Z_RLE); }
+
+namespace {
+Bytes Deflate(const uint8_t* data, size_t size, int level, int strategy) {
     z_stream zs{};
     if (level < 1) level = 1;
     if (level > 9) level = 9;
     // windowBits 15 + 16: gzip wrapper.
-    if (deflateInit2(&zs, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    if (deflateInit2(&zs, level, Z_DEFLATED, 15 + 16, 8, strategy) != Z_OK) {
         spdlog::error("gzip: deflateInit2 failed");
         return {};
     }
@@ -155,6 +163,7 @@ Bytes Gzip(const uint8_t* data, size_t size, int level) {
     deflateEnd(&zs);
     return out;
 }
+}  // namespace
 
 std::optional<Bytes> Gunzip(const uint8_t* data, size_t size, size_t maxOutput) {
     if (size == 0 || size > UINT_MAX) return std::nullopt;

@@ -21,6 +21,9 @@ std::optional<Bytes> Base64Decode(std::string_view text, bool ignoreWhitespace =
 
 // gzip (RFC 1952) of the bytes; level 1 (fastest) to 9 (smallest), default 6.
 Bytes Gzip(const uint8_t* data, size_t size, int level);
+// gzip with run-length matching only: several times faster on long runs of equal bytes
+// (packed grid columns), still a standard stream that Gunzip reads.
+Bytes GzipRuns(const uint8_t* data, size_t size);
 inline Bytes Gzip(const uint8_t* data, size_t size) { return Gzip(data, size, 6); }
 inline Bytes Gzip(std::string_view s) { return Gzip(reinterpret_cast<const uint8_t*>(s.data()), s.size()); }
 // nullopt for corrupt input, or when the output would exceed maxOutput bytes.

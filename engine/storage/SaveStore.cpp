@@ -1,5 +1,6 @@
 #include "engine/storage/SaveStore.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,8 +56,16 @@ bool ValidUtf8(const std::string& s) {
 std::string Encode(const std::string& value) {
     using nlohmann::json;
     if (value.size() >= SaveStore::kCompressAbove) {
-        const auto z = crypto::Gzip(reinterpret_cast<const uint8_t*>(value.data()), value.size(), 1);
-        if (!z.empty()) return json{{"gz", crypto::Base64Encode(z)}}.dump();
+        // A value that is compressed already (a stored field's packed cells) hardly
+        // shrinks: a sample tells, so it is not squeezed a second time for nothing.
+        constexpr size_t kSample = 16 * 1024;
+        const size_t sample = std::min(value.size(), kSample);
+        const auto zs = crypto::Gzip(reinterpret_cast<const uint8_t*>(value.data()), sample, 1);
+        const bool worthIt = zs.empty() || zs.size() * 100 < sample * 85;
+        if (worthIt || !ValidUtf8(value)) {
+            const auto z = crypto::Gzip(reinterpret_cast<const uint8_t*>(value.data()), value.size(), 1);
+            if (!z.empty()) return json{{"gz", crypto::Base64Encode(z)}}.dump();
+        }
     }
     if (!ValidUtf8(value)) return json{{"b64", crypto::Base64Encode(value)}}.dump();
     return json(value).dump();
@@ -154,6 +163,7 @@ const SaveStore::Cached* SaveStore::Read(const std::string& file) const {
             return nullptr;
         }
         c.encoded.emplace(k, v.dump());
+        c.values.emplace(k, Decode(v));
     }
     c.raw = std::move(text);
     return &cache_.insert_or_assign(file, std::move(c)).first->second;
@@ -184,7 +194,8 @@ bool SaveStore::SyncFolder() {
     return ok && !stop;
 }
 
-bool SaveStore::WriteFile(const std::string& file, std::map<std::string, std::string> encoded) {
+bool SaveStore::WriteFile(const std::string& file, std::map<std::string, std::string> encoded,
+                          std::map<std::string, std::optional<std::string>> values) {
     const std::string path = PathOf(file);
     const std::string tmp = root_ + "/." + file + ".tmp";
     cache_.erase(file);
@@ -252,6 +263,7 @@ bool SaveStore::WriteFile(const std::string& file, std::map<std::string, std::st
     Cached c;
     c.raw = std::move(text);
     c.encoded = std::move(encoded);
+    c.values = std::move(values);
     cache_.insert_or_assign(file, std::move(c));
     return true;
 }
@@ -266,25 +278,26 @@ bool SaveStore::Save(const std::string& file, const std::string& key, const std:
         return false;
     }
     std::map<std::string, std::string> encoded;
+    std::map<std::string, std::optional<std::string>> values;
     if (const Cached* c = Read(file)) {
         encoded = c->encoded;
+        values = c->values;
     } else if (FileExists(file)) {
         spdlog::warn("save store: {} was unreadable and is written anew", file);
     }
     encoded.insert_or_assign(key, Encode(value));
-    return WriteFile(file, std::move(encoded));
+    values.insert_or_assign(key, value);
+    return WriteFile(file, std::move(encoded), std::move(values));
 }
 
 std::optional<std::string> SaveStore::Load(const std::string& file, const std::string& key) const {
     if (!IsValidName(file)) return std::nullopt;
     const Cached* c = Read(file);
     if (!c) return std::nullopt;
-    auto it = c->encoded.find(key);
-    if (it == c->encoded.end()) return std::nullopt;
-    auto v = nlohmann::json::parse(it->second, nullptr, false);
-    auto out = v.is_discarded() ? std::nullopt : Decode(v);
-    if (!out) spdlog::warn("save store: the value under {} in {} is damaged", key, file);
-    return out;
+    auto it = c->values.find(key);
+    if (it == c->values.end()) return std::nullopt;
+    if (!it->second) spdlog::warn("save store: the value under {} in {} is damaged", key, file);
+    return it->second;
 }
 
 bool SaveStore::KeyExists(const std::string& file, const std::string& key) const {
@@ -302,9 +315,8 @@ bool SaveStore::IsReadable(const std::string& file) const {
     if (!IsValidName(file)) return false;
     const Cached* c = Read(file);
     if (!c) return false;
-    for (auto& [k, v] : c->encoded) {
-        auto j = nlohmann::json::parse(v, nullptr, false);
-        if (j.is_discarded() || !Decode(j)) return false;
+    for (auto& [k, v] : c->values) {
+        if (!v) return false;
     }
     return true;
 }
@@ -347,8 +359,10 @@ bool SaveStore::DeleteKey(const std::string& file, const std::string& key) {
     const Cached* c = Read(file);
     if (!c || c->encoded.count(key) == 0) return true;
     auto encoded = c->encoded;
+    auto values = c->values;
     encoded.erase(key);
-    return WriteFile(file, std::move(encoded));
+    values.erase(key);
+    return WriteFile(file, std::move(encoded), std::move(values));
 }
 
 bool SaveStore::MoveAside(const std::string& file, const std::string& newName) { return RenameFile(file, newName); }

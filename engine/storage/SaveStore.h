@@ -60,10 +60,13 @@ private:
     struct Cached {
         std::string raw;  // the file's bytes when parsed or written
         std::map<std::string, std::string> encoded;  // key -> its JSON value text
+        // key -> the value itself, decoded once (none when the value is damaged)
+        std::map<std::string, std::optional<std::string>> values;
     };
     std::string PathOf(const std::string& file) const;
     const Cached* Read(const std::string& file) const;
-    bool WriteFile(const std::string& file, std::map<std::string, std::string> encoded);
+    bool WriteFile(const std::string& file, std::map<std::string, std::string> encoded,
+                   std::map<std::string, std::optional<std::string>> values);
     bool StepFault(Step step, bool* stopAfter);
     bool SyncFolder();
 

@@ -79,7 +79,7 @@ TEST(MapScenesData, HeroAndSurfaceObjectArePlacedOnEntry) {
     EXPECT_EQ(w.hero->transform().position(), engine::Vector3(12, 480, 0));
     engine::GameObject* house = engine::GameObject::Find("HomeHouse");
     ASSERT_NE(house, nullptr);
-    EXPECT_EQ(house->transform().position(), engine::Vector3(50.5f, 514, 0));
+    EXPECT_EQ(house->transform().position(), engine::Vector3(100.5f, 514, 0));  // over the shaft of the 201-wide home map
     w.EnterMap(5);
     EXPECT_EQ(w.hero->transform().position(), engine::Vector3(30, 302, 0));
     // The hero stands in the open shaft and the window is shown around him.

@@ -3,7 +3,9 @@
 // loopback port in this process, the fake 60 fps clock, and buttons pressed by name.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <memory>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "core/save/SaveModel.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
+#include "engine/net/Http.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/storage/SaveStore.h"
@@ -61,25 +64,34 @@ protected:
     // A port nothing listens on.
     void NoServer() { engine::Settings::Get().serverUrl = "http://127.0.0.1:9"; }
 
-    void Boot() {
+    void Boot(velmora::GameApp::Display display = velmora::GameApp::Display::Headless) {
         velmora::GameApp::Options o;
-        o.display = velmora::GameApp::Display::Headless;
+        o.display = display;
         app = std::make_unique<velmora::GameApp>(o);
         app->Boot();
     }
 
-    // Runs frames until the condition holds or the seconds of game time run out.
+    // Runs frames until the condition holds or the seconds of game time run out. While a
+    // request to the server is under way the fake clock waits for it in real time (a
+    // loaded machine answers slower than 60 frames of fake time), up to 30 s.
     bool RunUntil(const std::function<bool()>& cond, double seconds) {
         int frames = static_cast<int>(seconds * 60);
-        for (int i = 0; i < frames; ++i) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int i = 0; i < frames;) {
             if (cond()) return true;
+            bool waiting = engine::Http::activeCount() > 0;
             app->game().RunFrames(1);
+            if (waiting && std::chrono::steady_clock::now() < deadline) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            } else {
+                ++i;
+            }
         }
         return cond();
     }
     void Run(double seconds) { app->game().Advance(seconds); }
 
-    std::string Scene() const { return engine::World::Get().activeSceneName(); }
+    static std::string Scene() { return engine::World::Get().activeSceneName(); }
 
     // Any object of that name, shown or hidden.
     static engine::GameObject* Any(const std::string& name) {

@@ -51,7 +51,7 @@ ELF_THEMES = [
 
 def build_maps():
     maps = []
-    maps.append((0, 101, 500, 14, "ホーム洞窟", "Home Cave", "home"))
+    maps.append((0, 201, 500, 14, "ホーム洞窟", "Home Cave", "home"))
     for k in range(1, 50):
         w = 60 + (k // 5) * 4
         h = 300 + k * 14
