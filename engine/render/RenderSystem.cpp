@@ -24,7 +24,9 @@ RenderSystem::RenderSystem(Game& game, std::unique_ptr<RenderBackend> backend)
     g_current = this;
     Vector2Int size = backend_->outputSize();
     Screen::SetSize(size.x, size.y);
-    systemId_ = game_->AddSystem(Phase::Render, [this] { RenderFrame(); });
+    systemId_ = game_->AddSystem(Phase::Render, [this] {
+        if (!paused) RenderFrame();
+    });
 }
 
 RenderSystem::~RenderSystem() {

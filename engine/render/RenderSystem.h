@@ -43,6 +43,9 @@ public:
     int spritesDrawn() const { return spritesDrawn_; }
     int spritesCulled() const { return spritesCulled_; }
     Color clearColor = Color::FromRGBA32(24, 26, 38);
+    // While set the frame loop draws nothing (tests that only want chosen frames call
+    // RenderFrame themselves).
+    bool paused = false;
 
 private:
     void DrawWorld(Painter& p);

@@ -19,6 +19,7 @@ protected:
         std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(out);
         std::string path = (out / (name + ".png")).string();
+        app->render().RenderFrame();
         EXPECT_TRUE(app->SaveScreenshot(path));
         return engine::PixelImage::LoadPng(path);
     }
@@ -51,6 +52,7 @@ protected:
 TEST_F(Screens, TheRoadFromTheTitleToTheHomeMap) {
     StartServer();
     Boot(velmora::GameApp::Display::Software);
+    app->render().paused = true;  // only the frames shot below are drawn
     ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
     Run(0.2);
     auto title = Shot("title");
