@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 
 #include "app/demo/DemoScene.h"
@@ -25,7 +27,8 @@ protected:
         demo::RegisterDemoScene(game.world());
         game.world().LoadSceneImmediate(demo::kSceneName);
         game.RunFrames(30);
-        path = std::filesystem::temp_directory_path() / "velmora_demo_test.png";
+        // One file per process: ctest runs the tests of this file side by side.
+        path = std::filesystem::temp_directory_path() / ("velmora_demo_test_" + std::to_string(::getpid()) + ".png");
         ASSERT_TRUE(render.SaveScreenshot(path.string()));
         frame = PixelImage::LoadPng(path.string());
         ASSERT_NE(frame, nullptr);
