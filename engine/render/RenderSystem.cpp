@@ -16,7 +16,33 @@
 namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
+
+// World position, scale and rotation of a transform in one walk up its parents, with the
+// very operations (and so the very results) of Transform::position, lossyScale and
+// rotation, which walk the chain once each.
+struct WorldPose {
+    Vector3 position;
+    Vector3 scale;
+    float rotation;
+};
+Vector3 Rotate(Vector3 v, float deg) {
+    if (deg == 0.0f) return v;
+    float r = deg * math::kPi / 180.0f;
+    float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
+WorldPose PoseOf(const Transform& t) {
+    WorldPose w{t.localPosition(), t.localScale(), t.localRotation()};
+    for (const Transform* a = t.parent(); a; a = a->parent()) {
+        Vector3 ls = a->localScale();
+        float lr = a->localRotation();
+        w.position = Rotate(Vector3::Scale(w.position, ls), lr) + a->localPosition();
+        w.scale = Vector3::Scale(w.scale, ls);
+        w.rotation += lr;
+    }
+    return w;
+}
+}  // namespace
 
 RenderSystem::RenderSystem(Game& game, std::unique_ptr<RenderBackend> backend)
     : game_(&game), backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()), painter_(*backend_),
@@ -86,19 +112,14 @@ void RenderSystem::DrawWorld(Painter& p) {
     float left = centre.x - view.x * 0.5f, right = centre.x + view.x * 0.5f;
     float bottom = centre.y - view.y * 0.5f, top = centre.y + view.y * 0.5f;
 
-    struct Item {
-        SpriteRenderer* r;
-        Vector3 pos;
-        Vector2 size;
-        float angle;
-    };
-    std::vector<Item> items;
-    items.reserve(SpriteRenderer::All().size());
+    using Item = DrawItem;
+    std::vector<Item>& items = items_;
+    items.clear();
     for (SpriteRenderer* r : SpriteRenderer::All()) {
         if (!r->sprite || !r->isActiveAndEnabled() || r->color.a <= 0.0f) continue;
-        Transform& t = r->transform();
-        Vector3 pos = t.position();
-        Vector3 scale = t.lossyScale();
+        WorldPose pose = PoseOf(r->transform());
+        Vector3 pos = pose.position;
+        Vector3 scale = pose.scale;
         Vector2 ws = r->sprite->worldSize();
         Vector2 size{ws.x * std::fabs(scale.x), ws.y * std::fabs(scale.y)};
         // Culling with a bound that holds for any rotation.
@@ -107,13 +128,13 @@ void RenderSystem::DrawWorld(Painter& p) {
             ++spritesCulled_;
             continue;
         }
-        items.push_back({r, pos, size, t.rotation()});
+        items.push_back({r->sortingLayer, r->sortingOrder, r->serial(), r, pos, size, pose.rotation});
     }
     // Same layer and order keep creation order; neighbours with one texture batch well.
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
-        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
-        return a.r->serial() < b.r->serial();
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
     });
     float sw = static_cast<float>(Screen::width()), sh = static_cast<float>(Screen::height());
     for (const Item& it : items) {

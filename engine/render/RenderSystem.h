@@ -10,6 +10,7 @@
 namespace engine {
 
 class Game;
+class SpriteRenderer;
 
 // Draws every frame (in the frame loop's render phase): the world's sprites through the
 // main camera, then the layers added by other modules in their order (the UI at
@@ -49,6 +50,19 @@ public:
 
 private:
     void DrawWorld(Painter& p);
+
+    // A sprite of this frame's world pass; the sort keys are copied in, so sorting reads
+    // no renderer. Kept between frames to spare the allocation.
+    struct DrawItem {
+        int layer;
+        int order;
+        uint64_t serial;
+        SpriteRenderer* r;
+        Vector3 pos;
+        Vector2 size;
+        float angle;
+    };
+    std::vector<DrawItem> items_;
 
     Game* game_;
     std::unique_ptr<RenderBackend> backend_;

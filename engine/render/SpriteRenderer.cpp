@@ -46,6 +46,7 @@ const std::vector<SpriteRenderer*>& SpriteRenderer::All() { return Registry(); }
 
 void SpriteRenderer::OnEnable() {
     if (!listed_) {
+        index_ = Registry().size();
         Registry().push_back(this);
         listed_ = true;
     }
@@ -55,8 +56,15 @@ void SpriteRenderer::OnDisable() { Unlist(); }
 
 void SpriteRenderer::Unlist() {
     if (!listed_) return;
+    // The last one takes this one's place: the registry keeps no order.
     auto& r = Registry();
-    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    if (index_ < r.size() && r[index_] == this) {
+        r[index_] = r.back();
+        r[index_]->index_ = index_;
+        r.pop_back();
+    } else {
+        r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    }
     listed_ = false;
 }
 

@@ -38,6 +38,7 @@ private:
     void Unlist();
     uint64_t serial_;
     bool listed_ = false;
+    size_t index_ = 0;  // place in the registry while listed
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/demo/DemoScene.h"
@@ -32,6 +33,11 @@ protected:
         ASSERT_TRUE(render.SaveScreenshot(path.string()));
         frame = PixelImage::LoadPng(path.string());
         ASSERT_NE(frame, nullptr);
+        // Keeps the picture for comparing frames of two builds.
+        if (const char* keep = std::getenv("VELMORA_KEEP_SHOTS"); keep && *keep) {
+            std::filesystem::copy_file(path, std::string(keep) + "/demo.png",
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
     }
     void TearDown() override { std::filesystem::remove(path); }
 
