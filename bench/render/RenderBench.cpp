@@ -14,7 +14,9 @@
 
 namespace {
 
-void BM_SoftwareFrame(benchmark::State& state) {
+// Textured: every pixel of the block differs (a single-colour block takes the renderer's
+// single-colour path).
+void SoftwareFrame(benchmark::State& state, bool textured) {
     engine::Game game;
     engine::RenderSystem render(game, engine::RenderSystem::MakeBackend(engine::RenderSystem::Mode::Software, 540, 960));
     engine::UiSystem ui(game);
@@ -23,6 +25,9 @@ void BM_SoftwareFrame(benchmark::State& state) {
     cam->AddComponent<engine::Camera>()->orthographicSize = 8.0f;
     auto img = std::make_shared<engine::PixelImage>(32, 32);
     img->Fill(engine::Color{0.6f, 0.4f, 0.3f, 1});
+    if (textured)
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) img->SetPixel(x, y, engine::Color{x / 32.0f, y / 32.0f, 0.3f, (x + y) % 5 ? 1.0f : 0.5f});
     auto sprite = engine::Sprite::FromImage("bench/block", img);
     sprite->pixelsPerUnit = 64.0f;
     // 3,000 sprites, every one inside the view (60 x 50 half-unit cells).
@@ -49,9 +54,13 @@ void BM_SoftwareFrame(benchmark::State& state) {
         ms = sw.Seconds() * 1000.0 / 20.0;
     }
     state.counters["sprites drawn"] = render.spritesDrawn();
-    bench::Record("software frame, 3000 sprites + 50 texts", ms, 16.7, "ms");
+    bench::Record(textured ? "software frame, 3000 textured sprites + 50 texts" : "software frame, 3000 sprites + 50 texts",
+                  ms, 16.7, "ms");
 }
+void BM_SoftwareFrame(benchmark::State& state) { SoftwareFrame(state, false); }
+void BM_SoftwareFrameTextured(benchmark::State& state) { SoftwareFrame(state, true); }
 BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrameTextured)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
