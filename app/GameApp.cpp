@@ -161,7 +161,6 @@ void GameApp::InstallHooks() {
         auto& s = engine::Settings::Get();
         return game::LocalizationManager::ChooseLocale(s.lang, engine::Device::IsSystemLanguageJapanese());
     };
-    game::MapSaveModel::closeLoadingPanel = CloseHubLoading;
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     FrameHooks::markFieldNotReady = [] {

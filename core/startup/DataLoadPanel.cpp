@@ -16,17 +16,6 @@
 
 namespace game {
 
-namespace {
-// Characters, not bytes: the fields hold what the player typed.
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-        if ((c & 0xC0) != 0x80) ++n;
-    }
-    return n;
-}
-}  // namespace
-
 void DataLoadPanel::PanelInit() {
     title::PlaySystemSE(0);
     engine::Ref<DataLoadPanel> self(this);
@@ -41,8 +30,9 @@ void DataLoadPanel::PanelInit() {
 
 void DataLoadPanel::CheckPassword() {
     if (!loadButton) return;
-    bool ok = inputField && idInputField && Utf8Length(inputField->text()) == PASSWORD_LENGTH &&
-              Utf8Length(idInputField->text()) == ID_LENGTH;
+    // Characters, not bytes: the fields hold what the player typed.
+    bool ok = inputField && idInputField && BackendMaster::CharacterCount(inputField->text()) == PASSWORD_LENGTH &&
+              BackendMaster::CharacterCount(idInputField->text()) == ID_LENGTH;
     loadButton->SetInteractable(ok && !requestRunning_);
 }
 
