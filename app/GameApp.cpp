@@ -187,6 +187,11 @@ void GameApp::InstallHooks() {
         }
     };
     fh.somePanelOpen = [] { return CommonCanvas::isSomeThingPanelOpen(); };
+    fh.headerMapName = [](const std::string& name) {
+        if (CommonCanvas* hub = CommonCanvas::Instance()) {
+            if (game::HeaderPanel* h = hub->headerPanel.Get()) h->ChangeMapName(name);
+        }
+    };
     fh.playBgm = [](int n) {
         if (game::SoundManager* s = game::SoundManager::Instance()) s->PlayBGM(n);
     };

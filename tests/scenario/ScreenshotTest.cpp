@@ -7,6 +7,8 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/HeaderPanel.h"
 #include "field/stones/StoneManager.h"
 #include "tests/scenario/Scenario.h"
 
@@ -97,6 +99,8 @@ TEST_F(Screens, TheRoadFromTheTitleToTheHomeMap) {
     }
     EXPECT_GT(colours.size(), 8u);
     EXPECT_FALSE(Shown("LoadingPanel"));
+    // The map's name stands in the header.
+    EXPECT_EQ(game::CommonCanvas::Instance()->headerPanel->mapNameText.value, "Home Cave");
 }
 
 }  // namespace
