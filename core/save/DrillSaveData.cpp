@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/EffectSeams.h"
+#include "core/masterdata/EnchantFactory.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/SaveModel.h"
 #include "core/save/SaveSlot.h"
@@ -64,6 +66,28 @@ bool IsValidUtf8(const engine::crypto::Bytes& b) {
     return true;
 }
 
+// Sorts the enchant rows of one drill by Category in the fixed steps of the drill
+// computation (see CalcAddKouka).
+void SortByCategory(std::array<const EnchantData*, DrillSaveData::ENCHANT_SLOT_COUNT>& rows, int count) {
+    auto swapIfGreater = [&rows](size_t a, size_t b) {
+        if (rows[a]->Category > rows[b]->Category) std::swap(rows[a], rows[b]);
+    };
+    if (count == 2) {
+        swapIfGreater(0, 1);
+    } else if (count == 3) {
+        swapIfGreater(0, 1);
+        swapIfGreater(0, 2);
+        swapIfGreater(1, 2);
+    } else if (count >= 4) {
+        for (size_t i = 1; i < static_cast<size_t>(count); ++i) {
+            const EnchantData* row = rows[i];
+            size_t j = i;
+            for (; j > 0 && rows[j - 1]->Category > row->Category; --j) rows[j] = rows[j - 1];
+            rows[j] = row;
+        }
+    }
+}
+
 }  // namespace
 
 const DrillData* DrillSaveData::GetDrillData() const {
@@ -116,6 +140,51 @@ void DrillSaveData::InitializeRandomizedStatus() {
     }
     addAmountSelectNumber = -1;
     calcStatusList = drillKisoStatusList;
+}
+
+void DrillSaveData::CalcAddKouka() {
+    calcStatusList = drillKisoStatusList;
+    if (const DrillData* row = GetDrillData()) {
+        maxDurability = plusAmount != 0 ? row->AD : row->Durability;
+    } else {
+        spdlog::warn("drill: drill {} names drill row {}, not in the loaded drill table; its durability cap is kept",
+                     uniqueId, drillTableNumber);
+    }
+    isNoneDestroy = false;
+    lightAmount = 0;
+    syurikenLevel = 0;
+    seireLevel = 0;
+    expAmount = 0;
+    goldAmount = 0;
+    addVision = 0;
+    isAddHori8 = false;
+    isAddHori44 = false;
+
+    const ResourcesMaster* res = ResourcesMaster::Instance;
+    const EnchantTable* table = res ? res->enchantTable.get() : nullptr;
+    std::array<const EnchantData*, ENCHANT_SLOT_COUNT> rows{};
+    int count = 0;
+    for (int e : enchantNumList) {
+        if (e < 0) continue;
+        if (!table || static_cast<size_t>(e) >= table->masters.size()) {
+            spdlog::warn("drill: drill {} holds enchant row {}, not in the loaded enchant table; skipped", uniqueId, e);
+            continue;
+        }
+        rows[static_cast<size_t>(count++)] = &table->masters[static_cast<size_t>(e)];
+    }
+    SortByCategory(rows, count);
+    for (int i = 0; i < count; ++i) EnchantFactory::AddEnchant(*this, rows[static_cast<size_t>(i)]->EnchantIndex);
+
+    if (hooks.setReise) hooks.setReise(seireLevel);
+    if (hooks.setSyuriken) hooks.setSyuriken(syurikenLevel);
+    if (hooks.setCameraViewSize) {
+        hooks.setCameraViewSize(static_cast<float>(BASE_VIEW_SIZE + static_cast<int64_t>(addVision)));
+    }
+}
+
+std::array<int, DrillSaveData::STATUS_COUNT>& DrillSaveData::GetCalcStatusList() {
+    CalcAddKouka();
+    return calcStatusList;
 }
 
 bool DrillSaveData::IsSlotAvailable() const {

@@ -81,6 +81,23 @@ public:
     // 0 and below stay. addAmountSelectNumber = -1; calcStatusList = the base values.
     void InitializeRandomizedStatus();
 
+    // Rebuilds the computed fields, in this order: calcStatusList = the base values;
+    // maxDurability = the row's AD when plusAmount is not 0, else its Durability; the extras
+    // reset (isNoneDestroy, lightAmount, syurikenLevel, seireLevel, expAmount, goldAmount,
+    // addVision, isAddHori8, isAddHori44); the enchant rows of the slots holding 0 or more
+    // are sorted by Category (two rows: one compare-and-swap; three: compare-and-swap on
+    // positions (1, 2), (1, 3), (2, 3), so equal categories can change places; four or five:
+    // a stable insertion sort) and their effects applied in that order (EnchantFactory), so an
+    // add of a lower Category counts into a later multiply; then hooks.setReise(seireLevel),
+    // hooks.setSyuriken(syurikenLevel) and hooks.setCameraViewSize(12 + addVision), for
+    // whichever drill is computed. nowDurability, isSokan, isRock, plusAmount and the slots are
+    // left alone. A slot naming a row the loaded enchant table does not hold is skipped, and a
+    // drill row the drill table does not hold keeps its durability cap; each is logged.
+    void CalcAddKouka();
+    // Runs CalcAddKouka and returns calcStatusList itself (not a copy): valid until the next
+    // computation of this drill.
+    std::array<int, STATUS_COUNT>& GetCalcStatusList();
+
     // True when some enchant slot holds -1.
     bool IsSlotAvailable() const;
     // The number of slots holding 0 or more.
