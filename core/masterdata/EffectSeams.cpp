@@ -10,6 +10,7 @@ float EngineRangeF(float min, float maxInclusive) { return engine::Random::Range
 }  // namespace
 
 std::function<SaveSlot*()> EffectSeams::slot;
+std::function<HeroStatusValues*()> EffectSeams::heroStatus;
 std::function<int(int, int)> EffectSeams::randomRange = EngineRange;
 std::function<float(float, float)> EffectSeams::randomRangeF = EngineRangeF;
 
@@ -23,6 +24,7 @@ float EffectSeams::RandomRangeF(float min, float maxInclusive) {
 
 void EffectSeams::ResetForTests() {
     slot = nullptr;
+    heroStatus = nullptr;
     randomRange = EngineRange;
     randomRangeF = EngineRangeF;
 }

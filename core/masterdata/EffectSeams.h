@@ -6,6 +6,9 @@
 //   every accessory level is 0. The game installs
 //       EffectSeams::slot = [] { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; };
 //   (core/save/DrillSaveData.h offers that function as DrillSaveData::NowSlot).
+// - `heroStatus`: the hero's status values the accessory effects write (HeroStatusValues,
+//   owned by the hero's status manager). Unset, or nullptr: AccessoryFactory::AddAccessory(n)
+//   does nothing (AddAccessory(n, values) writes the given record instead).
 // - `randomRange`, `randomRangeF`: the random source of the roll and of the enchant draws;
 //   by default the engine's source (engine::Random). Tests script them.
 //
@@ -16,6 +19,7 @@
 namespace game {
 
 class SaveSlot;
+struct HeroStatusValues;
 
 // ResourcesMaster.StatusType: the position of each value in every 8-value status array
 // (hero status, allocated points, drill values, accessory additions).
@@ -34,6 +38,7 @@ inline constexpr int COUNT = 8;
 class EffectSeams {
 public:
     static std::function<SaveSlot*()> slot;
+    static std::function<HeroStatusValues*()> heroStatus;
     // Integer in [min, maxExclusive) (min when maxExclusive <= min).
     static std::function<int(int min, int maxExclusive)> randomRange;
     // Float in [min, maxInclusive], both ends possible.
@@ -41,10 +46,11 @@ public:
 
     // Wrappers applying the rules above.
     static SaveSlot* Slot() { return slot ? slot() : nullptr; }
+    static HeroStatusValues* HeroStatus() { return heroStatus ? heroStatus() : nullptr; }
     static int RandomRange(int min, int maxExclusive);
     static float RandomRangeF(float min, float maxInclusive);
 
-    // Every seam back to its default (slot unset, the engine's random source).
+    // Every seam back to its default (slot and heroStatus unset, the engine's random source).
     static void ResetForTests();
 };
 

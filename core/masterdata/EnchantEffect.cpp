@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
+#include "core/masterdata/EffectMath.h"
 #include "core/masterdata/EffectSeams.h"
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveSlot.h"
-#include "engine/runtime/Math.h"
 
 namespace game {
 
@@ -167,17 +167,6 @@ constexpr EnchantRule kRules[] = {
     {"EnchantEffect139",   139, T::AddHori44,                    0, 0.0f,     1,        0},
 };
 
-// A 64-bit result stored in 32 bits through the saturating conversion (exact: every value
-// here lies well inside a double's 53-bit range).
-int Store(int64_t v) { return engine::math::TruncToInt<int>(static_cast<double>(v)); }
-
-void Add(int& v, int64_t k) { v = Store(static_cast<int64_t>(v) + k); }
-
-void Multiply(int& v, float f) {
-    const float product = static_cast<float>(v) * f;
-    v = engine::math::TruncToInt<int>(static_cast<double>(product));
-}
-
 // The first owned drill with this id, or nullptr.
 const DrillSaveData* FindDrill(const SaveSlot& slot, int id) {
     for (const DrillSaveData& d : slot.drillSaveList) {
@@ -198,7 +187,8 @@ void AddShare(DrillSaveData& dsd, int32_t perMille) {
         const DrillSaveData* other = FindDrill(*slot, id);
         if (!other || other == &dsd) continue;
         for (size_t j = 0; j < dsd.calcStatusList.size(); ++j) {
-            Add(dsd.calcStatusList[j], static_cast<int64_t>(other->calcStatusList[j]) * perMille / 1000);
+            int& v = dsd.calcStatusList[j];
+            v = effectmath::Add(v, static_cast<int64_t>(other->calcStatusList[j]) * perMille / 1000);
         }
     }
 }
@@ -228,8 +218,8 @@ bool* FlagTarget(DrillSaveData& d, EnchantTarget t) {
 }
 
 void ApplyToValue(const EnchantRule& r, int& v) {
-    if (r.multiply != 0.0f) Multiply(v, r.multiply);
-    if (r.add != 0) Add(v, r.add);
+    if (r.multiply != 0.0f) v = effectmath::Multiply(v, r.multiply);
+    if (r.add != 0) v = effectmath::Add(v, r.add);
     if (r.set != NO) v = r.set;
 }
 

@@ -59,6 +59,7 @@ struct EnchantRule {
 // One effect number: its consecutive rows of the table.
 class EnchantEffect final : public IEnchantEffect {
 public:
+    using Rule = EnchantRule;
     static constexpr int COUNT = 140;
 
     EnchantEffect() = default;

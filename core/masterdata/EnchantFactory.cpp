@@ -2,9 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
-#include <array>
 #include <cstddef>
 
+#include "core/masterdata/EffectRegistry.h"
 #include "core/masterdata/EffectSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 
@@ -12,28 +12,10 @@ namespace game {
 
 namespace {
 
-struct Registry {
-    std::array<EnchantEffect, EnchantEffect::COUNT> effects{};
-    std::map<int, const IEnchantEffect*> map;
-
-    Registry() {
-        const auto table = EnchantEffect::Table();
-        size_t i = 0;
-        while (i < table.size()) {
-            size_t end = i + 1;
-            while (end < table.size() && table[end].number == table[i].number) ++end;
-            const int n = table[i].number;
-            if (n >= 0 && n < EnchantEffect::COUNT) {
-                effects[static_cast<size_t>(n)] = EnchantEffect(table.subspan(i, end - i));
-                map[n] = &effects[static_cast<size_t>(n)];
-            }
-            i = end;
-        }
-    }
-};
+using Registry = EffectRegistry<EnchantEffect, IEnchantEffect, EnchantEffect::COUNT>;
 
 const Registry& GetRegistry() {
-    static const Registry registry;
+    static const Registry registry(EnchantEffect::Table());
     return registry;
 }
 
@@ -56,11 +38,7 @@ int DrawRow(Pass pass) {
 
 }  // namespace
 
-const EnchantEffect* EnchantFactory::GetEffect(int enchantIndex) {
-    if (enchantIndex < 0 || enchantIndex >= EnchantEffect::COUNT) return nullptr;
-    const EnchantEffect& e = GetRegistry().effects[static_cast<size_t>(enchantIndex)];
-    return e.Rules().empty() ? nullptr : &e;
-}
+const EnchantEffect* EnchantFactory::GetEffect(int enchantIndex) { return GetRegistry().Find(enchantIndex); }
 
 const std::map<int, const IEnchantEffect*>& EnchantFactory::GetEnchantMap() { return GetRegistry().map; }
 

@@ -3,10 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "core/masterdata/DrillData.h"
+#include "core/masterdata/EffectMath.h"
 #include "core/masterdata/EffectSeams.h"
 #include "core/masterdata/EnchantFactory.h"
 #include "core/masterdata/ResourcesMaster.h"
@@ -22,12 +22,6 @@ int DrillSaveData::addAmountSelectNumber = -1;
 DrillSaveData::Hooks DrillSaveData::hooks;
 
 namespace {
-
-int Saturate(int64_t v) {
-    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
-    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
-    return static_cast<int>(v);
-}
 
 // Well-formed UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(const engine::crypto::Bytes& b) {
@@ -134,7 +128,7 @@ void DrillSaveData::InitializeRandomizedStatus() {
             const float product = r * static_cast<float>(v);
             value = engine::math::RoundHalfEven<int>(static_cast<double>(product));
         } else {
-            value = Saturate(v);
+            value = effectmath::Store(v);
         }
         drillKisoStatusList[static_cast<size_t>(i)] = value;
     }

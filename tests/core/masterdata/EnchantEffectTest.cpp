@@ -203,7 +203,7 @@ TEST_F(EnchantEffectTest, TheRuleTableNamesEveryEffect) {
     ASSERT_EQ(map.size(), 140u);
     int last = -1;
     for (const EnchantRule& r : EnchantEffect::Table()) {
-        char name[24];
+        char name[40];
         std::snprintf(name, sizeof name, "EnchantEffect%03d", r.number);
         EXPECT_STREQ(r.name, name);
         EXPECT_GE(r.number, last);  // ordered, an effect's rows together
