@@ -62,6 +62,10 @@ public:
     void Start() override;
 
     void PlayMapBGM();
+    // Where the hero enters a map other than map 0: (W / 2, H + G - 2), in the surface
+    // shaft two rows below the top; also map 0's entry when its stored return position
+    // lies outside the grid.
+    engine::Vector2Int DefaultHeroCell() const;
     void CalcSetDepth();
     // False when a spot could not be made (its cells leave the grid, no template).
     bool CreateFisingPoint();
