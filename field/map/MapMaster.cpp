@@ -254,6 +254,10 @@ bool MapMaster::SetBGImage() {
         fit(r, W, 0.2f);
         r->transform().SetPosition({W * 0.5f, H + 0.1f, 0.0f});
     }
+    if (engine::SpriteRenderer* r = skyBG.Get()) {
+        fit(r, W + 2.0f * SKY_ROWS, SKY_ROWS);
+        r->transform().SetPosition({W * 0.5f, H + G + SKY_ROWS * 0.5f, 0.0f});
+    }
     return true;
 }
 

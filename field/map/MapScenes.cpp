@@ -130,6 +130,9 @@ MapMaster* MapScenes::Build(int mapNumber) {
     master->bg = Background("BG", d.bg, d.bgColor, -30);
     master->topBG = Background("TopBG", d.topBG, d.topColor, -29);
     master->borderBG = Background("BorderBG", d.borderBG, d.borderColor, -28);
+    // The sky above the surface takes the surface background's colour (not its picture,
+    // which is fitted to the surface rows).
+    master->skyBG = Background("SkyBG", "", d.topColor, -29);
     if (!d.groundObject.empty()) {
         if (engine::Prefabs::Has(d.groundObject)) {
             master->groundObject = engine::Prefabs::Instantiate(d.groundObject, nullptr);
