@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -40,6 +41,7 @@ class HeroWorld : public fieldtest::FieldWorld {
 public:
     HeroWorld() : ui_(game), tweens_(game), input_(game, false) {
         engine::Screen::SetSize(540, 960);
+        engine::SpriteLibrary::SetRoot(std::string(VELMORA_BINARY_DIR) + "/data");
         game::HeroSceneData::SetForTests(game::HeroSceneData{});
         // The plain tagged object of the field tests gives way to the real hero.
         FieldWorld::hero->SetTag("Untagged");
