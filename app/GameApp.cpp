@@ -42,6 +42,7 @@
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
+#include "progression/drill/WorkshopBuilder.h"
 
 namespace velmora {
 
@@ -83,10 +84,12 @@ void EnsureGameServices() {
     if (!CommonCanvas::Instance()) {
         if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) {
             if (!game::LocalizationManager::Instance()) hub->gameObject()->AddComponent<game::LocalizationManager>();
+            game::WorkshopBuilder::Build(hub);  // the drill workshop and the hub's menu bar
         }
     }
     if (!game::ResourcesMaster::Instance) {
         engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
+        game::WorkshopBuilder::InstallSprites();
     }
     EnsureCamera();
     EnsureHero();
