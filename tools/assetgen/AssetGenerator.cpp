@@ -240,6 +240,23 @@ bool AssetGenerator::Sheets() {
         }
         ++written_;
     }
+    // The workshop's pictures.
+    std::string workshop = outDir_ + "/Workshop";
+    if (!MakeDir(workshop)) return false;
+    std::vector<std::pair<std::string, Image>> pictures;
+    for (int n = 0; n <= 5; ++n) pictures.emplace_back("drill_frame_" + std::to_string(n), SpritePainter::DrillFrame(n));
+    pictures.emplace_back("empty_slot", SpritePainter::EmptySlot());
+    pictures.emplace_back("star", SpritePainter::EnchantStar());
+    pictures.emplace_back("lock", SpritePainter::Lock());
+    pictures.emplace_back("recall", SpritePainter::Recall());
+    pictures.emplace_back("recipe_dimmer", SpritePainter::RecipeDimmer());
+    for (const auto& [name, picture] : pictures) {
+        if (!picture.SavePng(workshop + "/" + name + ".png")) {
+            spdlog::error("assetgen: cannot write {}/{}.png", workshop, name);
+            return false;
+        }
+        ++written_;
+    }
     for (int n = 1; n <= kNpcSheets; ++n) {
         char name[8];
         std::snprintf(name, sizeof name, "%03d", n);
