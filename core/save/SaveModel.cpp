@@ -245,8 +245,16 @@ std::optional<SaveJsonValue> SaveModel::ParseDocument(const std::string& text, s
         if (why) *why = std::move(w);
         return std::nullopt;
     };
+    // Bytes that are not UTF-8 (a name written by an older build, a downloaded save) are
+    // read as U+FFFD instead of refusing the whole document.
+    std::string repaired;
+    const bool valid = engine::json::IsValidUtf8(text);
+    if (!valid) {
+        spdlog::warn("save: the document holds bytes that are not UTF-8; they are replaced");
+        repaired = engine::json::ReplaceInvalidUtf8(text);
+    }
     engine::json::ParseError err = engine::json::ParseError::None;
-    SaveJsonValue j = engine::json::ParseOrdered(text, &err);
+    SaveJsonValue j = engine::json::ParseOrdered(valid ? text : repaired, &err);
     if (j.is_discarded()) return fail(std::string("the text is ") + engine::json::ToString(err));
     if (!j.is_object()) return fail("the text is not a JSON object");
     auto common = j.find("commonSaveData");
