@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/masterdata/MasterSeams.h"
+#include "core/save/MapSaveModel.h"
 #include "core/save/SaveDocumentValidator.h"
 #include "core/save/SaveJson.h"
 #include "core/save/SaveLimits.h"
-#include "core/save/MapSaveModel.h"
 #include "core/save/StoneDataSaver.h"
 #include "core/util/PlayerCode.h"
 #include "engine/device/Device.h"

@@ -207,9 +207,10 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         if (c.outcome == Outcome::SetAside) {
             EXPECT_EQ(ReadRaw(c.setAsideFile + SaveModel::corruptSuffix), damaged);
         }
+        const std::string saved = m->ToJsonText();
         Start();
         SaveModel* again = MakeModel();
-        EXPECT_EQ(again->ToJsonText(), m->ToJsonText());
+        EXPECT_EQ(again->ToJsonText(), saved);
         EXPECT_TRUE(IsPlayerId(again->commonSaveData.userID));
     }
 }
