@@ -33,10 +33,6 @@ std::string StoreFile(const std::string& key, const std::string& text) {
     return file.dump();
 }
 
-bool IsPlayerId(const std::string& id) {
-    return id.size() == 12 && id.find_first_not_of(PlayerCode::passwordChars) == std::string::npos;
-}
-
 enum class Outcome { SetAside, Repaired };
 
 class HostileSaveTest : public savetest::SaveFolderTest {
@@ -129,7 +125,7 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
          },
          Outcome::Repaired, "",
          [&](const SaveModel& m) {
-             EXPECT_TRUE(IsPlayerId(m.commonSaveData.userID)) << m.commonSaveData.userID;
+             EXPECT_TRUE(PlayerCode::IsUserId(m.commonSaveData.userID)) << m.commonSaveData.userID;
              playedSaveKept(m);
          }},
         {"a player ID outside the alphabet",
@@ -137,7 +133,7 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
              t.WriteRaw(SaveFile(),
                         StoreFile(Key(), t.Edited([](auto& j) { j["commonSaveData"]["userID"] = "ABCDEFGHIJK!"; })));
          },
-         Outcome::Repaired, "", [](const SaveModel& m) { EXPECT_TRUE(IsPlayerId(m.commonSaveData.userID)); }},
+         Outcome::Repaired, "", [](const SaveModel& m) { EXPECT_TRUE(PlayerCode::IsUserId(m.commonSaveData.userID)); }},
         {"300,000 drills",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
@@ -211,7 +207,7 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         Start();
         SaveModel* again = MakeModel();
         EXPECT_EQ(again->ToJsonText(), saved);
-        EXPECT_TRUE(IsPlayerId(again->commonSaveData.userID));
+        EXPECT_TRUE(PlayerCode::IsUserId(again->commonSaveData.userID));
     }
 }
 
