@@ -92,10 +92,8 @@ void InstallSlotSeams() {
 void SaveModel::SetStore(engine::SaveStore* store) { g_store = store; }
 
 void SaveModel::SetAside(engine::SaveStore& store, const std::string& file, const std::string& why) {
-    std::string aside = file + corruptSuffix;
-    for (int n = 1; store.FileExists(aside); ++n) aside = file + corruptSuffix + std::to_string(n);
-    if (store.MoveAside(file, aside)) {
-        spdlog::error("save: '{}' is damaged ({}); kept as '{}'", file, why, aside);
+    if (auto aside = store.SetAside(file)) {
+        spdlog::error("save: '{}' is damaged ({}); kept as '{}'", file, why, *aside);
     } else {
         spdlog::error("save: '{}' is damaged ({}) and could not be moved aside", file, why);
     }
