@@ -36,6 +36,7 @@
 #include "engine/runtime/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "field/effects/EffectScene.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
@@ -92,6 +93,8 @@ void EnsureGameServices() {
     if (!game::ResourcesMaster::Instance) {
         engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
     }
+    // The effect layers (damage numbers, sparks) and the drop manager of the field.
+    game::EffectScene::Ensure();
     EnsureHeroAndCamera();
 }
 
