@@ -1,0 +1,19 @@
+#pragma once
+// Where the hero's status computation meets the drill and accessory rules of
+// core/save/DrillSaveData and core/masterdata (Parts 1.106, 1.107).
+#include <array>
+
+namespace game {
+
+class DrillSaveData;
+class HeroStatusManager;
+
+struct HeroDrillRules {
+    // DrillSaveData.GetCalcStatusList(): recomputes the drill's values (which also applies
+    // its spirit and shuriken levels and the camera's view size) and returns them.
+    static std::array<int, 8>& Recompute(DrillSaveData& drill);
+    // AccessoryFactory.AddAccessory(entry): a worn accessory's additions and rates.
+    static void ApplyAccessory(int entry, HeroStatusManager& status);
+};
+
+}  // namespace game
