@@ -6,6 +6,10 @@
 #include "field/effects/DamageNumberText.h"
 #include "field/effects/DamageTextObject.h"
 #include "field/effects/DamageTextPool.h"
+#include "field/effects/HitEffect.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Prefab.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace game;
 using effectstest::EffectsWorld;
@@ -140,6 +144,47 @@ TEST(EffectCanvasEffects, PooledSparksAndAppearancesHideThemselves) {
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_TRUE(hits[0]->activeSelf());
     EXPECT_EQ(hits[0]->transform().position(), (engine::Vector3{7, 7, 0}));
+}
+
+TEST(EffectCanvasNumbers, ANumberStaysOverItsStoneWhileTheCameraMoves) {
+    EffectsWorld e;
+    auto* camObj = engine::GameObject::Create("Main Camera");
+    camObj->SetTag("MainCamera");
+    auto* cam = camObj->AddComponent<engine::Camera>();
+    cam->orthographicSize = 12.0f;
+    camObj->transform().SetPosition({10, 10, -10});
+    const engine::Vector3 stone{12.5f, 8.5f, 0};
+    e.effects->ShowDamageText(stone, 77, 1);
+    engine::GameObject* number = e.effects->damagePool->pooledObjectList.at(0).Get();
+    auto* rt = number->GetComponent<engine::RectTransform>();
+    auto centreOnScreen = [&] {
+        engine::Rect r = rt->screenRect();
+        return engine::Vector2{r.x + r.width / 2, r.y + r.height / 2};
+    };
+    for (float x : {10.0f, 14.0f, 3.0f}) {
+        camObj->transform().SetPosition({x, 10, -10});
+        e.w.game.RunFrames(1);
+        const engine::Vector3 want = cam->WorldToScreenPoint(stone);
+        EXPECT_NEAR(centreOnScreen().x, want.x, 0.5f) << x;
+        EXPECT_NEAR(centreOnScreen().y, want.y, 0.5f) << x;
+    }
+}
+
+TEST(EffectCanvasEffects, MagicCircleGrowsTurnsAndShrinksAway) {
+    EffectsWorld e;
+    engine::GameObject* g = engine::Prefabs::Instantiate(EffectScene::kMagicCircle, nullptr);
+    ASSERT_NE(g, nullptr);
+    auto* circle = g->GetComponent<MagicCircle>();
+    circle->CricleInit();
+    EXPECT_EQ(g->transform().localScale().x, 0.0f);
+    const float turned = g->transform().localRotation();
+    e.w.game.RunFrames(13);
+    EXPECT_FLOAT_EQ(g->transform().localScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(g->transform().localRotation(), turned + 13.0f);
+    circle->CricleEnd();
+    e.w.game.RunFrames(13);
+    EXPECT_FALSE(g->activeSelf());
+    EXPECT_FLOAT_EQ(g->transform().localScale().x, 0.0f);
 }
 
 }  // namespace
