@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/masterdata/StoneData.h"
 #include "core/util/DropSozaiManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
@@ -13,7 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "field/effects/DropSozai.h"
 #include "field/effects/EffectCanvas.h"
+#include "field/effects/DamageTextObject.h"
+#include "field/effects/DamageTextPool.h"
 #include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/stones/StoneRewards.h"
+#include "engine/ui/Text.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "field/stones/StoneManager.h"
@@ -197,6 +203,38 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
             EXPECT_NE(slotRef->icon->sprite, nullptr);
         }
     EXPECT_EQ(shown, 3);
+
+    // The hero's seams: a level-up plays the effect at the hero, a hit shows a red number
+    // at him, and destroyed stones pay experience through him (at his rate).
+    ASSERT_TRUE(fx->levelUpEffect);
+    EXPECT_FALSE(fx->levelUpEffect->activeSelf());
+    const int64_t exp = slot.totalExp;
+    game::StoneData block;
+    block.Exp = 60;
+    block.Drop = -1;
+    block.SecondDrop = -1;
+    game::StoneRewards::DropExp(block, 1);
+    EXPECT_EQ(slot.totalExp - exp, 60);
+    EXPECT_GE(hero->level, 2);
+    EXPECT_TRUE(fx->levelUpEffect->activeSelf());
+    EXPECT_EQ(fx->levelUpEffect->transform().position(), hero->gameObject()->transform().position());
+    hero->heroStatusManager->AddDamage(1000000);
+    bool red = false;
+    for (auto& r : fx->damagePool->pooledObjectList) {
+        auto* d = r ? r->GetComponent<game::DamageTextObject>() : nullptr;
+        if (d && r->activeSelf() && d->proText->color.g == 0.0f && d->proText->color.r == 1.0f) red = true;
+    }
+    EXPECT_TRUE(red);
+    // The rewards read the hero's luck: at 50,000 every drop gains 10.
+    hero->heroStatusManager->currentStatus[game::HeroStatusManager::Luck] = 50000;
+    game::StoneData ore;
+    ore.Drop = 7;
+    ore.DropRate = 1000000;
+    ore.SecondDrop = -1;
+    game::StoneRewards::DropItem(ore, 7, 1, h);
+    std::vector<game::DropSozai*> lucky = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
+    ASSERT_EQ(lucky.size(), 1u);
+    EXPECT_EQ(lucky[0]->amount, 11);
 }
 
 }  // namespace
