@@ -176,6 +176,11 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
     if (drops.empty()) return;
     ResourcesMaster* rm = ResourcesMaster::Instance;
     engine::GameObject* holder = rm ? rm->dropSozaiManager.Get() : nullptr;
+    if (!holder) {
+        // Made before the tables' owner existed: find it once and hand it over.
+        holder = engine::GameObject::Find("DropSozaiManager");
+        if (rm && holder) rm->dropSozaiManager = holder;
+    }
     DropSozaiManager* manager = holder ? holder->GetComponent<DropSozaiManager>() : nullptr;
     if (!manager) {
         spdlog::warn("stone rewards: no drop manager; {} drops lost", drops.size());
