@@ -1,6 +1,6 @@
 #pragma once
 // Where the hero's status computation meets the drill and accessory rules of
-// core/save/DrillSaveData and core/masterdata (Parts 1.106, 1.107).
+// core/save/DrillSaveData and the accessory effects of core/masterdata.
 #include <array>
 
 namespace game {
