@@ -40,7 +40,10 @@
 #include "field/effects/EffectScene.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroBuilder.h"
+#include "field/hero/HeroAttackHooks.h"
 #include "field/hero/HeroHooks.h"
+#include "field/hero/Syuriken.h"
+#include "field/stones/BattleTemplates.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
@@ -128,6 +131,7 @@ GameApp::~GameApp() {
     // Objects go first, while the systems they talk to still exist.
     game_->world().DestroyAll();
     DigLoopHooks::Uninstall();
+    game::HeroAttackHooks::Uninstall();
     game::BannerAdManager::SetDefaultService(nullptr);
     game::SoundManager::SetDefaultBackend(nullptr);
     game_->RemoveSystem(httpHook_);
@@ -216,6 +220,9 @@ void GameApp::InstallHooks() {
 // of every map scene.
 void GameApp::InstallHeroHooks() {
     game::HeroHooks::Install();
+    game::HeroAttackHooks::Install();
+    game::BattleTemplates::RegisterDefaults();
+    game::Syuriken::RegisterDefault();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tools/assetgen/SoundSynth.h"
+#include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
@@ -255,14 +256,19 @@ bool AssetGenerator::Sheets() {
 bool AssetGenerator::Effects() {
     const std::string dir = outDir_ + "/Effect";
     if (!MakeDir(dir)) return false;
-    for (const EffectPainter::Picture& p : EffectPainter::All()) {
-        const std::string path = dir + "/" + p.name + ".png";
-        if (!p.image.SavePng(path)) {
+    auto save = [this, &dir](const std::string& name, const Image& image) {
+        const std::string path = dir + "/" + name + ".png";
+        if (!image.SavePng(path)) {
             spdlog::error("assetgen: cannot write {}", path);
             return false;
         }
         ++written_;
-    }
+        return true;
+    };
+    for (const EffectPainter::Picture& p : EffectPainter::All())
+        if (!save(p.name, p.image)) return false;
+    for (const BattlePainter::Picture& p : BattlePainter::All())
+        if (!save(p.name, p.image)) return false;
     return true;
 }
 
