@@ -24,6 +24,7 @@
 #include "field/map/MapMaster.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/EnemyBullet.h"
+#include "field/stones/Stone.h"
 #include "field/stones/StoneManager.h"
 #include "tests/scenario/Scenario.h"
 
@@ -146,6 +147,50 @@ protected:
         }
         return {};
     }
+    // The cheapest way (in hits) to a cell, through what a hero of that Mining can dig.
+    std::vector<Vector2Int> PathTo(Vector2Int goal, int mining) {
+        const Vector2Int start = HeroCell();
+        std::map<std::pair<int, int>, int> dist;
+        std::map<std::pair<int, int>, std::pair<int, int>> from;
+        using Item = std::pair<int, std::pair<int, int>>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+        open.push({0, {start.x, start.y}});
+        dist[{start.x, start.y}] = 0;
+        while (!open.empty()) {
+            auto [d, c] = open.top();
+            open.pop();
+            if (d != dist[c]) continue;
+            if (c == std::pair{goal.x, goal.y}) {
+                std::vector<Vector2Int> path;
+                for (auto k = c; k != std::pair{start.x, start.y}; k = from[k]) path.push_back({k.first, k.second});
+                return {path.rbegin(), path.rend()};
+            }
+            for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                std::pair<int, int> n{c.first + dx, c.second + dy};
+                StoneParent* p = Sm().GetParent(n.first, n.second);
+                if (!p) continue;
+                int h = Hits(*p, mining);
+                if (h < 0) continue;
+                int nd = d + h + 1;
+                auto it = dist.find(n);
+                if (it != dist.end() && it->second <= nd) continue;
+                dist[n] = nd;
+                from[n] = c;
+                open.push({nd, n});
+            }
+        }
+        return {};
+    }
+    void Screenshot(const std::string& name) {
+        std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(out);
+        app->render().RenderFrame();
+        const std::string path = (out / (name + ".png")).string();
+        ASSERT_TRUE(app->SaveScreenshot(path));
+        auto shot = engine::PixelImage::LoadPng(path);
+        ASSERT_NE(shot, nullptr);
+    }
+
     // Walks the path cell by cell, digging what stands in the way. The stick turns toward
     // the next cell as soon as he is on his way to the current one, so that he turns on
     // arrival instead of running on.
@@ -313,6 +358,81 @@ TEST_F(DigScenario, TwoHundredBlocksWithTheStickAndTheFieldAfterARestart) {
         ASSERT_LT(i, after.size());
         EXPECT_EQ(after[i].haveAmount, sozai[i].haveAmount) << "material " << i;
     }
+}
+
+// A boss of a small map of its own: dug down to, fought (its shots fly, its bar shows)
+// and defeated: the story rank rises to the boss's, the sure-capture charge gives its pet.
+// Screenshots of digging there and of the fight.
+TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
+    StartServer();
+    WriteSave([](game::SaveModel& s) {
+        s.commonSaveData.isKiyaku = true;
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.is100Catch = 1;
+        auto& k = slot.heroData.kisoStatusList;
+        k[game::HeroStatusManager::Mining] = 40;
+        k[game::HeroStatusManager::Attack] = 60;
+        k[game::HeroStatusManager::Health] = 300;
+        k[game::HeroStatusManager::Defense] = 100;
+        k[game::HeroStatusManager::AttackSpeed] = 1;
+    });
+    Boot(velmora::GameApp::Display::Software);
+    auto data = game::MapSceneData::FromJsonText(R"({
+        "mapNumber": 77, "controller": "MapMaster", "bgmNumber": 1,
+        "otherMapName": "試験場", "otherMapName_en": "Test Ground",
+        "groundHeight": 4, "groundStoneNumber": 0, "mapSize": [21, 30],
+        "bossSettings": [{"bossStoneNumber": 150, "torimakiStoneNumber": 296, "DontDestroyStoneNumber": -1,
+                          "setDepth": 8, "bossSize": 3, "yRandomize": 0}],
+        "tresure": {"sozai": [0], "item": [0], "accessory": [0]}})",
+                                                 "test map");
+    ASSERT_TRUE(data);
+    game::MapScenes::Add(*data);
+    engine::World::Get().RegisterScene(game::MapScenes::SceneName(kTestMap), 900, [] { game::MapScenes::Build(kTestMap); });
+    EnterHomeMap();
+    game::CommonCanvas::Instance()->GoToNextMap(kTestMap);
+    ASSERT_TRUE(RunUntil([] { return InMap(kTestMap); }, 20));
+    Run(1.5);
+    ASSERT_EQ(Save().GetNowSaveSlot().storyRank, 0);
+    // The boss's origin cell.
+    Vector2Int boss{-1, -1};
+    for (int x = 0; x < Sm().width(); ++x)
+        for (int y = 0; y < Sm().height(); ++y)
+            if (StoneParent* p = Sm().GetParent(x, y); p->isOriginal && p->stoneIndexNum == 150) boss = {x, y};
+    ASSERT_GE(boss.x, 0);
+    // Dig down to the ring cell over the boss's middle, with a screenshot on the way.
+    std::vector<Vector2Int> path = PathTo({boss.x + 1, boss.y + 3}, 40);
+    ASSERT_GE(path.size(), 4u);
+    ASSERT_TRUE(Follow({path.begin(), path.end() - 2}, 20));
+    Run(0.2);
+    Screenshot("dig_test_map");
+    ASSERT_TRUE(Follow({path.end() - 2, path.end()}, 20));
+    // Into the boss: he takes the hits, shoots back and strikes next to him.
+    Push(0, -1);
+    StoneParent* origin = Sm().GetParent(boss.x, boss.y);
+    game::Stone* stone = origin->GetMyStone();
+    ASSERT_NE(stone, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return origin->stoneStatus.hp < origin->stoneStatus.maxHp; }, 10));
+    bool sawShot = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            sawShot = sawShot || engine::World::Get().FindObjectOfType<game::EnemyBullet>() != nullptr;
+            return sawShot;
+        },
+        5));
+    EXPECT_TRUE(stone->hpSliderShown());
+    Screenshot("boss_fight");
+    ASSERT_TRUE(RunUntil([&] { return Sm().GetParent(boss.x, boss.y)->aliveStatusInt == 2; }, 60));
+    Lift();
+    Run(2.0);
+    game::SaveSlot& slot = Save().GetNowSaveSlot();
+    EXPECT_EQ(slot.storyRank, 1);
+    EXPECT_EQ(slot.GetStoneData(150).getAmount, 1);
+    EXPECT_EQ(slot.GetStoneData(150).destroyAmount, 1);
+    EXPECT_EQ(slot.is100Catch, 0);
+    // Every cell of the boss's square is empty now.
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) EXPECT_EQ(Sm().GetParent(boss.x + i, boss.y + j)->aliveStatusInt, 2);
+    EXPECT_GT(Hero::Instance->heroStatusManager->GetCurrentHp(), 0);
 }
 
 }  // namespace
