@@ -1,13 +1,13 @@
 #include "field/hero/HeroDrillRules.h"
 
+#include "core/masterdata/AccessoryFactory.h"
+#include "core/masterdata/HeroStatusValues.h"
 #include "core/save/DrillSaveData.h"
-#include "field/hero/HeroStatusManager.h"
 
 namespace game {
 
-// TODO(drills): the rules of branch "drills" (CalcAddKouka, AccessoryFactory) go here.
-std::array<int, 8>& HeroDrillRules::Recompute(DrillSaveData& drill) { return drill.calcStatusList; }
+std::array<int, 8>& HeroDrillRules::Recompute(DrillSaveData& drill) { return drill.GetCalcStatusList(); }
 
-void HeroDrillRules::ApplyAccessory(int /*entry*/, HeroStatusManager& /*status*/) {}
+void HeroDrillRules::ApplyAccessory(int entry, HeroStatusValues& values) { AccessoryFactory::AddAccessory(entry, values); }
 
 }  // namespace game

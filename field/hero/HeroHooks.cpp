@@ -2,11 +2,14 @@
 
 #include <optional>
 
+#include "core/masterdata/EffectSeams.h"
+#include "core/masterdata/HeroStatusValues.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveModel.h"
 #include "core/startup/StartupHooks.h"
 #include "core/ui/FrameHooks.h"
+#include "engine/render/Camera.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroImageChanger.h"
@@ -102,6 +105,23 @@ void HeroHooks::Install() {
     };
     fh.calculateCurrentStatus = CalculateCurrentStatus;
 
+    // The drill and accessory rules: computing a drill shows its spirits and shurikens on
+    // the hero and sets the camera's view size; the accessory effects write the status
+    // manager's record (the slot they read is the wiring's EffectSeams::slot).
+    DrillSaveData::hooks.setReise = [](int level) {
+        if (Hero* h = Hero::Instance) h->SetReise(level);
+    };
+    DrillSaveData::hooks.setSyuriken = [](int level) {
+        if (Hero* h = Hero::Instance) h->SetSyuriken(level);
+    };
+    DrillSaveData::hooks.setCameraViewSize = [](float size) {
+        if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = size;
+    };
+    EffectSeams::heroStatus = []() -> HeroStatusValues* {
+        HeroStatusManager* s = Status();
+        return s ? &s->accessoryValues() : nullptr;
+    };
+
     // Save: the hero's hit points go into the slot with every save.
     SaveModel::heroHpProvider = []() -> std::optional<int> {
         if (HeroStatusManager* s = Status()) return s->GetCurrentHp();
@@ -134,6 +154,8 @@ void HeroHooks::Uninstall() {
     fh.drillLightAmount = nullptr;
     fh.calculateCurrentStatus = nullptr;
     SaveModel::heroHpProvider = nullptr;
+    DrillSaveData::hooks = {};
+    EffectSeams::heroStatus = nullptr;
 }
 
 }  // namespace game

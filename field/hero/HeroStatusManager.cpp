@@ -80,6 +80,13 @@ DrillSaveData* HeroStatusManager::GetCurrentDrill() const {
     return s ? s->GetDrillData(currentDrillId) : nullptr;
 }
 
+void HeroStatusManager::Awake() {
+    engine::Ref<HeroStatusManager> self(this);
+    accessoryValues_.setCurrentHP = [self](int amount) {
+        if (HeroStatusManager* m = self.Get()) m->SetCurrentHP(amount);
+    };
+}
+
 void HeroStatusManager::OnDestroy() {
     if (hpCounter_) hpCounter_->Kill();
 }
@@ -178,9 +185,22 @@ void HeroStatusManager::CalculateCurrentStatus() {
     // 7. Accessories of the current preset, in entry order: they add to the status and
     // raise the rates.
     const AccessoryPresetData& preset = slot->GetAccePresetData();
+    HeroStatusValues& v = accessoryValues_;
+    v.currentStatus = currentStatus;
+    v.ResetRates();
     for (int entry : preset.acceIndexList) {
-        if (entry >= 0) HeroDrillRules::ApplyAccessory(entry, *this);
+        if (entry >= 0) HeroDrillRules::ApplyAccessory(entry, v);
     }
+    currentStatus = v.currentStatus;
+    expRate = v.expRate;
+    duraRate = v.duraRate;
+    stoneKillRate = v.stoneKillRate;
+    enemyKillRate = v.enemyKillRate;
+    bossKillRate = v.bossKillRate;
+    lastAtkBombRate = v.lastAtkBombRate;
+    fishingGoldRate = v.fishingGoldRate;
+    bombDamageDecRate = v.bombDamageDecRate;
+    bombAddRange = v.bombAddRange;
     // 8. Pets, added.
     ResourcesMaster* rm = ResourcesMaster::Instance;
     const StoneTable* stones = rm ? rm->stoneTable.get() : nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/masterdata/HeroStatusValues.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
@@ -43,8 +44,13 @@ public:
     engine::Ref<engine::SpriteRenderer> drillImage;
     engine::Ref<HeroBar> hpSlider;
 
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The record the accessory effects write during a computation (the status and the
+    // rates; its hit-point function sets this manager's hit points).
+    HeroStatusValues& accessoryValues() { return accessoryValues_; }
 
     void StatusInit();
     void CalculateCurrentStatus();
@@ -84,6 +90,7 @@ private:
     void ShowDrillImage(const DrillSaveData* d);
     void ShowHpText(int shownHp);
     void RefreshBottomDrillBar(bool rebuild);
+    HeroStatusValues accessoryValues_;
     engine::TweenPtr hpCounter_;
     std::string hpText_;
     bool raceStopped_ = false;

@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/masterdata/EnchantTable.h"
 #include "core/ui/TextFormat.h"
 #include "core/util/DropSozaiManager.h"
 #include "engine/runtime/Prefab.h"
@@ -229,6 +230,9 @@ TEST(HeroStatus, SpiritsAndShurikensAreHiddenByEachComputation) {
     for (size_t i = 0; i < w.h->seireList.size(); ++i) EXPECT_EQ(w.h->seireList[i]->activeSelf(), i == 2) << i;
     w.h->SetSyuriken(1);
     EXPECT_TRUE(w.h->syurikenList[0]->activeSelf());
+    w.h->SetReise(0);
+    for (auto& s : w.h->seireList) EXPECT_FALSE(s->activeSelf());
+    w.h->SetReise(3);
     w.h->SetReise(9);  // beyond the list: none
     for (auto& s : w.h->seireList) EXPECT_FALSE(s->activeSelf());
     w.h->SetReise(2);
@@ -349,6 +353,11 @@ TEST(HeroDamage, DeathOpensThePanelOnceAndARaceStopsOnce) {
     w.status().SetHpInit();
     w.status().AddDamage(100000);
     EXPECT_EQ(stops, 2);
+    // So does a new scene (another course entered).
+    w.status().SetCurrentHP(1);
+    engine::World::Get().RegisterScene("NextCourse", 60, [] {});
+    engine::World::Get().LoadSceneImmediate("NextCourse");
+    EXPECT_FALSE(w.status().raceStopped());
 }
 
 TEST(HeroHitPoints, SavedValuesTheFractionAndHealing) {
@@ -440,4 +449,51 @@ TEST(HeroDrillWear, WearProtectionAndBreaking) {
     w.status().UseDrill(nullptr);
     EXPECT_EQ(w.slot().totalFinishDrillAmount, 1);
     DropSozaiManager::sozaiInit = nullptr;
+}
+
+TEST(HeroStatus, EnchantsOfTheDrillsAndAccessoriesOfThePreset) {
+    HeroWorld w;
+    w.rm->enchantTable = std::make_unique<EnchantTable>();
+    w.rm->enchantTable->LoadPlainText(fieldtest::Table("enchant"), "enchant");
+    w.slot() = SaveSlot{};
+    // In hand: Health 100 with Health Up I (+10), a spirit of level 2 and vision 5, light 4.
+    DrillSaveData& d = HoldDrill(w.slot(), 0, {100, 0, 0, 0, 0, 0, 0, 0});
+    d.enchantNumList = {0, 97, 129, -1, -1};
+    // Another equipped drill, computed first: its spirit level is replaced by the one in hand.
+    DrillSaveData other;
+    other.uniqueId = 88;
+    other.drillTableNumber = 1;
+    other.enchantNumList = {100, -1, -1, -1, -1};
+    w.slot().drillSaveList.push_back(other);
+    w.slot().heroData.activeDrillUniqueIdList = {77, 88, 0};
+    w.status().CalculateCurrentStatus();
+    EXPECT_EQ(w.status().currentStatus[S::Health], 1 + 110);
+    EXPECT_EQ(w.status().maxHp, 185 + 15 * 111);
+    for (size_t i = 0; i < w.h->seireList.size(); ++i) EXPECT_EQ(w.h->seireList[i]->activeSelf(), i == 1) << i;
+    EXPECT_FLOAT_EQ(w.camera->orthographicSize, 17.0f);
+    EXPECT_EQ(FieldHooks::Get().drillLightAmount(), 4);
+
+    // Accessories: 8 at level 5 adds 5 to all eight, 19 at 150 waives 0.75 of the wear,
+    // 9 at 10 raises the experience factor.
+    w.slot().GetAccessoryData(8).plusAmount = 5;
+    w.slot().GetAccessoryData(19).plusAmount = 150;
+    w.slot().GetAccessoryData(9).plusAmount = 10;
+    w.slot().GetAccePresetData().acceIndexList = {8, -1, 19, 9, -1, -1, -1, -1, -1, -1};
+    w.status().CalculateCurrentStatus();
+    EXPECT_EQ(w.status().currentStatus[S::Health], 1 + 110 + 5);
+    EXPECT_EQ(w.status().currentStatus[S::Luck], 1 + 5);
+    EXPECT_FLOAT_EQ(w.status().duraRate, 0.75f);
+    EXPECT_FLOAT_EQ(w.status().expRate, 1.1f);
+    // The next computation without them starts the rates over.
+    w.slot().GetAccePresetData().acceIndexList.fill(-1);
+    w.status().CalculateCurrentStatus();
+    EXPECT_FLOAT_EQ(w.status().duraRate, 0.0f);
+    EXPECT_FLOAT_EQ(w.status().expRate, 1.0f);
+    // The one that sets the hit points, before the maximum is known.
+    w.status().maxHp = 0;
+    w.slot().GetAccessoryData(27).plusAmount = 1;
+    w.slot().GetAccePresetData().acceIndexList = {27, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    w.status().CalculateCurrentStatus();
+    EXPECT_EQ(w.status().nowHp, 1);
+    EXPECT_GT(w.status().maxHp, 1);
 }
