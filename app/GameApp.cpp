@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/DigLoopHooks.h"
 #include "app/EngineSoundBackend.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
@@ -36,9 +37,13 @@
 #include "engine/runtime/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "field/effects/EffectScene.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroBuilder.h"
+#include "field/hero/HeroAttackHooks.h"
 #include "field/hero/HeroHooks.h"
+#include "field/hero/Syuriken.h"
+#include "field/stones/BattleTemplates.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
@@ -91,6 +96,8 @@ void EnsureGameServices() {
         engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
         game::WorkshopBuilder::InstallSprites();
     }
+    // The effect layers (damage numbers, sparks) and the drop manager of the field.
+    game::EffectScene::Ensure();
     EnsureCamera();
     EnsureHero();
 }
@@ -126,6 +133,8 @@ GameApp::GameApp(Options options) : options_(options) {
 GameApp::~GameApp() {
     // Objects go first, while the systems they talk to still exist.
     game_->world().DestroyAll();
+    DigLoopHooks::Uninstall();
+    game::HeroAttackHooks::Uninstall();
     game::BannerAdManager::SetDefaultService(nullptr);
     game::SoundManager::SetDefaultBackend(nullptr);
     game_->RemoveSystem(httpHook_);
@@ -214,7 +223,11 @@ void GameApp::InstallHooks() {
 // of every map scene.
 void GameApp::InstallHeroHooks() {
     game::HeroHooks::Install();
+    game::HeroAttackHooks::Install();
+    game::BattleTemplates::RegisterDefaults();
+    game::Syuriken::RegisterDefault();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
+    DigLoopHooks::Install();
 }
 
 void GameApp::Boot() {

@@ -11,6 +11,8 @@
 #include <sstream>
 
 #include "tools/assetgen/SoundSynth.h"
+#include "tools/assetgen/BattlePainter.h"
+#include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -150,7 +152,7 @@ bool AssetGenerator::Load(const std::string& name, Table& t) {
 }
 
 bool AssetGenerator::Run() {
-    if (!Sprites() || !Sheets() || !Sounds()) return false;
+    if (!Sprites() || !Sheets() || !Effects() || !Sounds()) return false;
     spdlog::info("assetgen: {} files written under {}", written_, outDir_);
     return true;
 }
@@ -265,6 +267,25 @@ bool AssetGenerator::Sheets() {
             return false;
         }
     }
+    return true;
+}
+
+bool AssetGenerator::Effects() {
+    const std::string dir = outDir_ + "/Effect";
+    if (!MakeDir(dir)) return false;
+    auto save = [this, &dir](const std::string& name, const Image& image) {
+        const std::string path = dir + "/" + name + ".png";
+        if (!image.SavePng(path)) {
+            spdlog::error("assetgen: cannot write {}", path);
+            return false;
+        }
+        ++written_;
+        return true;
+    };
+    for (const EffectPainter::Picture& p : EffectPainter::All())
+        if (!save(p.name, p.image)) return false;
+    for (const BattlePainter::Picture& p : BattlePainter::All())
+        if (!save(p.name, p.image)) return false;
     return true;
 }
 
