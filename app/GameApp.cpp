@@ -48,6 +48,7 @@
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
 #include "progression/drill/WorkshopBuilder.h"
+#include "progression/enchant/EnchantBuilder.h"
 
 namespace velmora {
 
@@ -90,6 +91,7 @@ void EnsureGameServices() {
         if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) {
             if (!game::LocalizationManager::Instance()) hub->gameObject()->AddComponent<game::LocalizationManager>();
             game::WorkshopBuilder::Build(hub);  // the drill workshop and the hub's menu bar
+            game::EnchantBuilder::Build(hub);   // draws, the enchant list, attaching and removal
         }
     }
     if (!game::ResourcesMaster::Instance) {

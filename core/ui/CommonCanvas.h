@@ -58,6 +58,9 @@ class DrillStatusUIPanel;
 class DrillAwakenPanel;
 class DrillRepairPanel;
 class WorkshopMenuPanel;
+class KegarePanel;
+class DrillEnchantResultPanel;
+class DrillEnchantSozaiSelectPanel;
 class EnchantDeletePanel;
 class AddEnchantPanel;
 class TimeAtkPanel;
@@ -116,6 +119,10 @@ public:
     engine::Ref<DrillAwakenPanel> drillAwakenPanel;
     engine::Ref<DrillRepairPanel> drillRepairPanel;
     engine::Ref<WorkshopMenuPanel> workshopMenuPanel;
+    // The enchant workshop's purification, attaching result and material choice.
+    engine::Ref<KegarePanel> kegarePanel;
+    engine::Ref<DrillEnchantResultPanel> drillEnchantResultPanel;
+    engine::Ref<DrillEnchantSozaiSelectPanel> drillEnchantSozaiSelectPanel;
     engine::Ref<EnchantDeletePanel> enchantDeletePanel;
     engine::Ref<AddEnchantPanel> addEnchantPanel;
     engine::Ref<TimeAtkPanel> timeAtkPanel;

@@ -100,15 +100,7 @@ bool DrillCreateSelectPanel::isOpen() const { return gameObject()->activeSelf();
 
 void DrillCreateSelectPanel::DestroyRows() {
     contentList.clear();
-    if (engine::GameObject* parent = contentParent.Get()) {
-        engine::Transform& t = parent->transform();
-        while (t.childCount() > 0) {
-            engine::GameObject* g = t.GetChild(t.childCount() - 1)->gameObject();
-            g->SetActive(false);
-            g->transform().SetParent(nullptr, false);
-            engine::GameObject::Destroy(g);
-        }
-    }
+    DestroyChildren(contentParent.Get());
 }
 
 void DrillCreateSelectPanel::PanelInit() {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/DrillData.h"
@@ -19,6 +21,9 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/TextFormat.h"
+#include "core/ui/TextWindowPanel.h"
+#include "core/ui/YesNoPanel.h"
+#include "engine/config/Settings.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
@@ -199,5 +204,43 @@ void SetSprite(engine::Image* img, engine::SpritePtr sprite) {
 }
 
 bool IsShown(const engine::GameObject* obj) { return obj && obj->activeSelf(); }
+
+void DestroyChildren(engine::GameObject* parent) {
+    if (!parent) return;
+    engine::Transform& t = parent->transform();
+    while (t.childCount() > 0) {
+        engine::GameObject* g = t.GetChild(t.childCount() - 1)->gameObject();
+        g->SetActive(false);
+        g->transform().SetParent(nullptr, false);
+        engine::GameObject::Destroy(g);
+    }
+}
+
+std::optional<std::pair<std::string, std::string>> ReadSceneFile(const std::string& file, const std::string& what) {
+    const std::string path = engine::Settings::Get().dataDir + "/scenes/" + file;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        spdlog::warn("scene data {} is missing; the built-in {} are used", path, what);
+        return std::nullopt;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return std::make_pair(path, ss.str());
+}
+
+void Ask(const std::string& question, std::function<void(int)> answer) {
+    CommonCanvas* hub = Hub();
+    if (TextWindowPanel* w = hub ? hub->textWindowPanel.Get() : nullptr) w->ShowMsgText(question);
+    if (YesNoPanel* yn = hub ? hub->yesNoPanel.Get() : nullptr) {
+        yn->PanelInit(std::move(answer));
+    } else if (answer) {
+        answer(1);
+    }
+}
+
+void CloseQuestion() {
+    CommonCanvas* hub = Hub();
+    if (TextWindowPanel* w = hub ? hub->textWindowPanel.Get() : nullptr) w->SelfClose();
+}
 
 }  // namespace game::workshop

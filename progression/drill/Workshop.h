@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -91,6 +92,18 @@ void SetSprite(engine::Image* img, engine::SpritePtr sprite);
 
 // The workshop's panels that are open (shown).
 bool IsShown(const engine::GameObject* obj);
+
+// Destroys every object under parent at once (a list's rows before it is rebuilt).
+void DestroyChildren(engine::GameObject* parent);
+
+// A scene data file of the staged data folder (scenes/<file>) with its path, or nullopt
+// (logged with what) when it is missing.
+std::optional<std::pair<std::string, std::string>> ReadSceneFile(const std::string& file, const std::string& what);
+
+// The message window shows the question and the yes/no dialog asks; answer gets 1 or 0
+// (at once 1 when the hub has no dialog). CloseQuestion() closes the message window.
+void Ask(const std::string& question, std::function<void(int)> answer);
+void CloseQuestion();
 
 }  // namespace workshop
 }  // namespace game

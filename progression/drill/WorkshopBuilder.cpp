@@ -29,6 +29,7 @@
 #include "progression/drill/DrillTenkePanel.h"
 #include "progression/drill/Workshop.h"
 #include "progression/drill/WorkshopMenuPanel.h"
+#include "progression/drill/WorkshopWidgets.h"
 
 namespace game {
 
@@ -40,139 +41,9 @@ using engine::Vector2;
 
 namespace {
 
-const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
-const Color kAreaColor = Color::FromRGBA32(48, 54, 72);
-const Color kBoxColor = Color::FromRGBA32(250, 246, 236);
-const Color kBoxEdge = Color::FromRGBA32(120, 86, 52);
-const Color kInk = Color::FromRGBA32(40, 32, 26);
-const Color kDim{0, 0, 0, 0.6f};
-const Color kGold = Color::FromRGBA32(255, 214, 90);
-const Color kYesColor = Color::FromRGBA32(236, 112, 64);
-const Color kNoColor = Color::FromRGBA32(96, 110, 140);
-const Color kActColor = Color::FromRGBA32(64, 140, 200);
-const Color kCellColor = Color::FromRGBA32(58, 63, 75);
-const Color kRowColor = Color::FromRGBA32(70, 76, 96);
+using namespace workshop::widgets;
 
 const char* const kStatusKeys[8] = {"体力", "採掘力", "攻撃力", "攻撃速度", "移動速度", "防御力", "運", "釣り"};
-
-std::string Home(const std::string& key) { return workshop::HomeText(key); }
-
-engine::RectTransform* Place(GameObject* obj, Vector2 anchor, Vector2 pos, Vector2 size) {
-    auto* rt = UiBuilder::Rect(obj);
-    rt->SetAnchor(anchor, {0.5f, 0.5f});
-    rt->anchoredPosition = pos;
-    rt->SetSize(size);
-    return rt;
-}
-
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* g = UiBuilder::CreateRect(name, parent);
-    UiBuilder::Rect(g)->Stretch();
-    return g;
-}
-
-engine::Image* Dim(const std::string& name, GameObject* parent, Color c = kDim) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, c);
-    UiBuilder::Rect(img->gameObject())->Stretch();
-    return img;
-}
-
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
-    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
-    engine::Image* face = UiBuilder::CreateImage(name + "Face", edge->gameObject(), kPanelColor);
-    auto* rt = UiBuilder::Rect(face->gameObject());
-    rt->Stretch();
-    rt->sizeDelta = {-16, -16};
-    return edge->gameObject();
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, Color color,
-                    TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
-    t->raycastTarget = false;
-    Place(t->gameObject(), anchor, pos, size);
-    return t;
-}
-
-engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
-                    Color color, TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Text* t = Label(name, parent, pos, size, fontSize, color, align, anchor);
-    CommonCanvasBuilder::BindText(slot, t);
-    return t;
-}
-
-engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
-                         Color color, float fontSize = 40, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
-    Place(b->gameObject(), anchor, pos, size);
-    if (auto* text = b->gameObject()->transform().Find("Text")) {
-        text->gameObject()->SetName(name + "Text");
-        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) {
-            t->color = Color::White();
-            t->raycastTarget = false;
-        }
-    }
-    return b;
-}
-
-template <class T, class F>
-void OnClick(engine::Button* b, T* target, F f) {
-    engine::Ref<T> ref(target);
-    b->onClick.AddListener([ref, f] {
-        if (T* t = ref.Get()) f(*t);
-    });
-}
-
-engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Color fill) {
-    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
-    Place(s->gameObject(), {0.5f, 0.5f}, pos, size);
-    s->SetInteractable(false);
-    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
-        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
-    }
-    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
-    for (auto* g : {s->gameObject()}) {
-        if (auto* img = g->GetComponent<engine::Image>()) img->raycastTarget = false;
-    }
-    return s;
-}
-
-engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, engine::SpritePtr sprite = nullptr,
-                       Color color = Color::White()) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, color, std::move(sprite));
-    img->raycastTarget = false;
-    img->preserveAspect = true;
-    Place(img->gameObject(), {0.5f, 0.5f}, pos, size);
-    return img;
-}
-
-// A long-press confirmation: a button with its hold bar.
-NagaoshiButton* LongPress(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size) {
-    engine::Button* b = ButtonAt(name, parent, label, pos, size, kYesColor, 40);
-    auto* n = b->gameObject()->AddComponent<NagaoshiButton>();
-    engine::Slider* bar = Bar(name + "Progress", b->gameObject(), {0, -size.y / 2 + 10}, {size.x - 30, 12}, Color::White());
-    n->progressBar = bar;
-    Label(name + "Hint", b->gameObject(), {0, size.y / 2 + 24}, {size.x + 100, 36}, 24, Color{1, 1, 1, 0.7f})->text =
-        Home("長押しで決定");
-    return n;
-}
-
-BairituButton* Multiplier(const std::string& name, GameObject* parent, Vector2 pos, BairituButton::BairituType type,
-                          const std::vector<int64_t>& steps) {
-    engine::Button* b = ButtonAt(name, parent, "", pos, {200, 80}, kNoColor, 36);
-    auto* m = b->gameObject()->AddComponent<BairituButton>();
-    m->selectedType = type;
-    m->bairituRateList = steps;
-    if (auto* t = b->gameObject()->transform().Find(name + "Text")) {
-        CommonCanvasBuilder::BindText(m->amountText, t->gameObject()->GetComponent<engine::Text>());
-    }
-    OnClick(b, m, [](BairituButton& x) {
-        workshop::Se(3);
-        x.ChangeBairitu();
-    });
-    return m;
-}
 
 // ---- The drill cell ----
 
@@ -239,28 +110,6 @@ NeedSozaiImageBG* BuildRecipeImage(const std::string& name, GameObject* parent, 
     n->disableImage = dim->gameObject();
     frame->gameObject()->SetActive(false);
     return n;
-}
-
-EnchantListContent* BuildEnchantRow(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float font,
-                                    engine::Button** buttonOut) {
-    engine::Button* b = ButtonAt(name, parent, "", pos, size, kRowColor, font);
-    auto* e = b->gameObject()->AddComponent<EnchantListContent>();
-    engine::Image* waku = UiBuilder::CreateImage(name + "Waku", b->gameObject(), Color::FromRGBA32(255, 190, 40, 120));
-    waku->raycastTarget = false;
-    UiBuilder::Rect(waku->gameObject())->Stretch();
-    waku->gameObject()->SetActive(false);
-    waku->gameObject()->transform().SetAsFirstSibling();
-    e->waku = waku->gameObject();
-    if (auto* t = b->gameObject()->transform().Find(name + "Text")) {
-        auto* text = t->gameObject()->GetComponent<engine::Text>();
-        text->alignment = TextAnchor::MiddleLeft;
-        text->color = kGold;
-        UiBuilder::Rect(t->gameObject())->sizeDelta = {-20, 0};
-        CommonCanvasBuilder::BindText(e->enchantName, text);
-    }
-    b->gameObject()->SetActive(false);
-    if (buttonOut) *buttonOut = b;
-    return e;
 }
 
 // The detail view of one drill in a container of 1000 x 640 centred at pos.
@@ -527,18 +376,7 @@ void BuildCreatePanel(CommonCanvas* hub, GameObject* panels) {
     }
     for (int k = 0; k < 5; ++k) {
         const float y = -60.0f - 76.0f * static_cast<float>(k);
-        engine::Image* row = UiBuilder::CreateImage("DrillCreateUseSozai" + std::to_string(k), box, kAreaColor);
-        row->raycastTarget = false;
-        Place(row->gameObject(), {0.5f, 0.5f}, {0, y}, {920, 68});
-        auto* u = row->gameObject()->AddComponent<UseSozaiContent>();
-        u->sozaiImage = Picture("DrillCreateUseSozaiImage" + std::to_string(k), row->gameObject(), {-420, 0}, {60, 60});
-        Bound(u->sozaiName, "DrillCreateUseSozaiName" + std::to_string(k), row->gameObject(), {-150, 0}, {440, 60}, 30, Color::White(),
-              TextAnchor::MiddleLeft);
-        Bound(u->calcText, "DrillCreateUseSozaiCalc" + std::to_string(k), row->gameObject(), {280, 0}, {320, 60}, 30, Color::White(),
-              TextAnchor::MiddleRight)
-            ->richText = true;
-        row->gameObject()->SetActive(false);
-        p->useSozaiContents.emplace_back(u);
+        p->useSozaiContents.emplace_back(UseSozaiRow("DrillCreateUseSozai", std::to_string(k), box, {0, y}));
     }
     Bound(p->cationText, "DrillCreateCationText", box, {0, -450}, {900, 56}, 32, Color::FromRGBA32(255, 110, 110));
     engine::Button* eb = nullptr;

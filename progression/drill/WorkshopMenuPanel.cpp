@@ -3,8 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-#include <sstream>
 
 #include "core/ui/CommonCanvas.h"
 #include "engine/config/Settings.h"
@@ -75,15 +73,8 @@ WorkshopSceneData WorkshopSceneData::FromJsonText(const std::string& text, const
 
 const WorkshopSceneData& WorkshopSceneData::Get() {
     static WorkshopSceneData loaded = [] {
-        const std::string path = engine::Settings::Get().dataDir + "/scenes/workshop.json";
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            spdlog::warn("workshop scene data {} is missing; the built-in steps are used", path);
-            return WorkshopSceneData{};
-        }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return FromJsonText(ss.str(), path);
+        const auto file = workshop::ReadSceneFile("workshop.json", "multiplier steps");
+        return file ? FromJsonText(file->second, file->first) : WorkshopSceneData{};
     }();
     return loaded;
 }

@@ -340,13 +340,7 @@ TEST_F(DigScenario, TwoHundredBlocksWithTheStickAndTheFieldAfterARestart) {
     const int64_t exp = slot.totalExp;
 
     // Quit as a player does: the back key, then yes.
-    engine::Input::FeedBackKey();
-    app->game().RunFrames(2);
-    ASSERT_TRUE(Shown("BackHomePanel"));
-    ASSERT_TRUE(Press("BackHomeYesButton"));
-    ASSERT_TRUE(RunUntil([] { return engine::Device::quitRequested(); }, 5));
-    app.reset();
-    engine::Device::ResetForTests();
+    ASSERT_NO_FATAL_FAILURE(QuitByBackKey());
 
     Boot();
     EnterHomeMap();

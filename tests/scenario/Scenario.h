@@ -14,6 +14,7 @@
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
+#include "engine/render/PixelImage.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/storage/SaveStore.h"
@@ -121,6 +122,11 @@ protected:
     }
 
     static game::SaveModel& Save() { return *game::SaveModel::Instance; }
+
+    // Quits as a player does: the back key, then yes; the app is gone afterwards.
+    void QuitByBackKey();
+    // Renders a frame, writes it to <build>/screenshots/<name>.png and reads it back.
+    std::shared_ptr<engine::PixelImage> Shot(const std::string& name);
 
     // Writes a save document into the save folder before the game starts.
     void WriteSave(const std::function<void(game::SaveModel&)>& edit);

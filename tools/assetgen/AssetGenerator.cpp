@@ -13,6 +13,7 @@
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/EffectPainter.h"
+#include "tools/assetgen/EnchantPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -286,6 +287,17 @@ bool AssetGenerator::Effects() {
         if (!save(p.name, p.image)) return false;
     for (const BattlePainter::Picture& p : BattlePainter::All())
         if (!save(p.name, p.image)) return false;
+    // The enchant draws' pictures.
+    const std::string enchantDir = outDir_ + "/Enchant";
+    if (!MakeDir(enchantDir)) return false;
+    for (const EffectPainter::Picture& p : EnchantPainter::All()) {
+        const std::string path = enchantDir + "/" + p.name + ".png";
+        if (!p.image.SavePng(path)) {
+            spdlog::error("assetgen: cannot write {}", path);
+            return false;
+        }
+        ++written_;
+    }
     return true;
 }
 

@@ -1,0 +1,201 @@
+#pragma once
+// The widgets the workshop's screens are built of (a box on a dimmed background, labels
+// bound to text slots, named buttons, bars, pictures, the long-press and multiplier
+// buttons), shared by the drill and enchant builders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ui/BairituButton.h"
+#include "core/ui/CommonCanvasBuilder.h"
+#include "core/ui/NagaoshiButton.h"
+#include "core/ui/TextSlot.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "progression/drill/DrillCreatePanel.h"
+#include "progression/drill/DrillPanel.h"
+#include "progression/drill/Workshop.h"
+
+namespace game::workshop::widgets {
+
+using engine::Color;
+using engine::GameObject;
+using engine::TextAnchor;
+using engine::UiBuilder;
+using engine::Vector2;
+
+inline std::string Home(const std::string& key) { return workshop::HomeText(key); }
+
+inline const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
+inline const Color kAreaColor = Color::FromRGBA32(48, 54, 72);
+inline const Color kBoxColor = Color::FromRGBA32(250, 246, 236);
+inline const Color kBoxEdge = Color::FromRGBA32(120, 86, 52);
+inline const Color kInk = Color::FromRGBA32(40, 32, 26);
+inline const Color kDim{0, 0, 0, 0.6f};
+inline const Color kGold = Color::FromRGBA32(255, 214, 90);
+inline const Color kYesColor = Color::FromRGBA32(236, 112, 64);
+inline const Color kNoColor = Color::FromRGBA32(96, 110, 140);
+inline const Color kActColor = Color::FromRGBA32(64, 140, 200);
+inline const Color kCellColor = Color::FromRGBA32(58, 63, 75);
+inline const Color kRowColor = Color::FromRGBA32(70, 76, 96);
+
+inline engine::RectTransform* Place(GameObject* obj, Vector2 anchor, Vector2 pos, Vector2 size) {
+    auto* rt = UiBuilder::Rect(obj);
+    rt->SetAnchor(anchor, {0.5f, 0.5f});
+    rt->anchoredPosition = pos;
+    rt->SetSize(size);
+    return rt;
+}
+
+inline GameObject* Stretched(const std::string& name, GameObject* parent) {
+    GameObject* g = UiBuilder::CreateRect(name, parent);
+    UiBuilder::Rect(g)->Stretch();
+    return g;
+}
+
+inline engine::Image* Dim(const std::string& name, GameObject* parent, Color c = kDim) {
+    engine::Image* img = UiBuilder::CreateImage(name, parent, c);
+    UiBuilder::Rect(img->gameObject())->Stretch();
+    return img;
+}
+
+inline GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
+    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
+    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
+    engine::Image* face = UiBuilder::CreateImage(name + "Face", edge->gameObject(), kPanelColor);
+    auto* rt = UiBuilder::Rect(face->gameObject());
+    rt->Stretch();
+    rt->sizeDelta = {-16, -16};
+    return edge->gameObject();
+}
+
+inline engine::Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, Color color,
+                    TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
+    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
+    t->raycastTarget = false;
+    Place(t->gameObject(), anchor, pos, size);
+    return t;
+}
+
+inline engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
+                    Color color, TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
+    engine::Text* t = Label(name, parent, pos, size, fontSize, color, align, anchor);
+    CommonCanvasBuilder::BindText(slot, t);
+    return t;
+}
+
+inline engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
+                         Color color, float fontSize = 40, Vector2 anchor = {0.5f, 0.5f}) {
+    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
+    Place(b->gameObject(), anchor, pos, size);
+    if (auto* text = b->gameObject()->transform().Find("Text")) {
+        text->gameObject()->SetName(name + "Text");
+        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) {
+            t->color = Color::White();
+            t->raycastTarget = false;
+        }
+    }
+    return b;
+}
+
+template <class T, class F>
+void OnClick(engine::Button* b, T* target, F f) {
+    engine::Ref<T> ref(target);
+    b->onClick.AddListener([ref, f] {
+        if (T* t = ref.Get()) f(*t);
+    });
+}
+
+inline engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Color fill) {
+    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
+    Place(s->gameObject(), {0.5f, 0.5f}, pos, size);
+    s->SetInteractable(false);
+    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
+        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
+    }
+    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
+    for (auto* g : {s->gameObject()}) {
+        if (auto* img = g->GetComponent<engine::Image>()) img->raycastTarget = false;
+    }
+    return s;
+}
+
+inline engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, engine::SpritePtr sprite = nullptr,
+                       Color color = Color::White()) {
+    engine::Image* img = UiBuilder::CreateImage(name, parent, color, std::move(sprite));
+    img->raycastTarget = false;
+    img->preserveAspect = true;
+    Place(img->gameObject(), {0.5f, 0.5f}, pos, size);
+    return img;
+}
+
+// A long-press confirmation: a button with its hold bar.
+inline NagaoshiButton* LongPress(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size) {
+    engine::Button* b = ButtonAt(name, parent, label, pos, size, kYesColor, 40);
+    auto* n = b->gameObject()->AddComponent<NagaoshiButton>();
+    engine::Slider* bar = Bar(name + "Progress", b->gameObject(), {0, -size.y / 2 + 10}, {size.x - 30, 12}, Color::White());
+    n->progressBar = bar;
+    Label(name + "Hint", b->gameObject(), {0, size.y / 2 + 24}, {size.x + 100, 36}, 24, Color{1, 1, 1, 0.7f})->text =
+        Home("長押しで決定");
+    return n;
+}
+
+inline BairituButton* Multiplier(const std::string& name, GameObject* parent, Vector2 pos, BairituButton::BairituType type,
+                          const std::vector<int64_t>& steps) {
+    engine::Button* b = ButtonAt(name, parent, "", pos, {200, 80}, kNoColor, 36);
+    auto* m = b->gameObject()->AddComponent<BairituButton>();
+    m->selectedType = type;
+    m->bairituRateList = steps;
+    if (auto* t = b->gameObject()->transform().Find(name + "Text")) {
+        CommonCanvasBuilder::BindText(m->amountText, t->gameObject()->GetComponent<engine::Text>());
+    }
+    OnClick(b, m, [](BairituButton& x) {
+        workshop::Se(3);
+        x.ChangeBairitu();
+    });
+    return m;
+}
+
+inline EnchantListContent* BuildEnchantRow(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float font,
+                                    engine::Button** buttonOut) {
+    engine::Button* b = ButtonAt(name, parent, "", pos, size, kRowColor, font);
+    auto* e = b->gameObject()->AddComponent<EnchantListContent>();
+    engine::Image* waku = UiBuilder::CreateImage(name + "Waku", b->gameObject(), Color::FromRGBA32(255, 190, 40, 120));
+    waku->raycastTarget = false;
+    UiBuilder::Rect(waku->gameObject())->Stretch();
+    waku->gameObject()->SetActive(false);
+    waku->gameObject()->transform().SetAsFirstSibling();
+    e->waku = waku->gameObject();
+    if (auto* t = b->gameObject()->transform().Find(name + "Text")) {
+        auto* text = t->gameObject()->GetComponent<engine::Text>();
+        text->alignment = TextAnchor::MiddleLeft;
+        text->color = kGold;
+        UiBuilder::Rect(t->gameObject())->sizeDelta = {-20, 0};
+        CommonCanvasBuilder::BindText(e->enchantName, text);
+    }
+    b->gameObject()->SetActive(false);
+    if (buttonOut) *buttonOut = b;
+    return e;
+}
+
+// One material-cost row (hidden until filled): picture, "name x need", and the held
+// amount's change. Its objects are named prefix + part + suffix.
+inline UseSozaiContent* UseSozaiRow(const std::string& prefix, const std::string& suffix, GameObject* parent, Vector2 pos) {
+    engine::Image* row = UiBuilder::CreateImage(prefix + suffix, parent, kAreaColor);
+    row->raycastTarget = false;
+    Place(row->gameObject(), {0.5f, 0.5f}, pos, {920, 68});
+    auto* u = row->gameObject()->AddComponent<UseSozaiContent>();
+    u->sozaiImage = Picture(prefix + "Image" + suffix, row->gameObject(), {-420, 0}, {60, 60});
+    Bound(u->sozaiName, prefix + "Name" + suffix, row->gameObject(), {-150, 0}, {440, 60}, 30, Color::White(), TextAnchor::MiddleLeft);
+    Bound(u->calcText, prefix + "Calc" + suffix, row->gameObject(), {280, 0}, {320, 60}, 30, Color::White(), TextAnchor::MiddleRight)
+        ->richText = true;
+    row->gameObject()->SetActive(false);
+    return u;
+}
+
+}  // namespace game::workshop::widgets
