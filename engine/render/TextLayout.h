@@ -16,7 +16,7 @@ struct TextStyle {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;
     float lineSpacing = 1.0f;  // multiple of the font's line height
-    bool richText = false;     // <color=#RRGGBB> or <color=#RRGGBBAA> ... </color>
+    bool richText = false;     // <color=#RRGGBB>, <color=#RRGGBBAA> or <color=red> (a few names) ... </color>
 };
 
 struct PlacedGlyph {

@@ -92,6 +92,8 @@ engine::Routine TamatebakoContent::Reveal(engine::Ref<TamatebakoContent> self) {
     co_await engine::WaitSeconds(0.28f);
     if (!(b = self.Get())) co_return;
     SetShown(b->enchantBG, true);
+    // The flame has burnt out: it leaves the card to be read.
+    SetShown(b->fireObject, false);
     b->opened = true;
 }
 

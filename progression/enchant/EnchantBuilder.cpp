@@ -99,7 +99,7 @@ TamatebakoContent* BuildBox(int i, GameObject* parent, Vector2 pos) {
     c->tamatebakoImage = Picture(n + "Image", root, {0, -20}, {150, 150});
     c->fireObject = Picture(n + "Fire", root, {0, -10}, {170, 170}, EnchantSprite("fire"))->gameObject();
     Bound(c->starAmountText, n + "Stars", root, {0, 110}, {190, 40}, 26, kGold);
-    engine::Text* name = Bound(c->enchantName, n + "Name", root, {0, 40}, {180, 110}, 28, kInk);
+    engine::Text* name = Bound(c->enchantName, n + "Name", root, {0, 40}, {170, 110}, 24, kInk);
     name->wrap = true;
     OnClick(b, c, [](TamatebakoContent& x) { x.PressMyButton(); });
     c->ContentInit();
@@ -416,8 +416,8 @@ void EnchantBuilder::RegisterPrefabs() {
         Bound(c->nameText, "Name", root, {-60, 40}, {520, 56}, 36, Color::White(), TextAnchor::MiddleLeft);
         Bound(c->amountText, "Amount", root, {270, 40}, {160, 56}, 36, Color::White(), TextAnchor::MiddleRight);
         Bound(c->disc, "Disc", root, {-60, -30}, {800, 60}, 28, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft);
-        engine::Toggle* fab = UiBuilder::CreateToggle("Fab", root, "★", {120, 90});
-        Place(fab->gameObject(), {0.5f, 0.5f}, {410, 0}, {120, 90});
+        engine::Toggle* fab = UiBuilder::CreateToggle("Fab", root, "", {90, 90});
+        Place(fab->gameObject(), {0.5f, 0.5f}, {420, 0}, {90, 90});
         BindToggle(c->fabToggle, fab, c, [](AddEnchantContent& x) { x.PressFab(); });
         CommonCanvasBuilder::BindInteractable(c->myButton, b);
         OnClick(b, c, [](AddEnchantContent& x) { x.PressMyButton(); });

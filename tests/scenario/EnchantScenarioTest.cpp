@@ -36,6 +36,8 @@ protected:
     }
     static int Stock(int n) { return Slot().enchantSaveList[static_cast<size_t>(n)].haveAmount; }
 
+    // The materials of the save; the Wood Drill comes with EnterHomeMap(true), once the
+    // master tables are in (the drill rolls from its row).
     void Seed(int starCoins, int darkStars, int storyRank) {
         WriteSave([=](game::SaveModel& s) {
             s.commonSaveData.isKiyaku = true;
@@ -46,13 +48,9 @@ protected:
             slot.GetSozaiData(kRune).AddAmount(20);
             slot.GetSozaiData(game::enchant::REMOVAL_STONE).AddAmount(2);
             slot.GetItemData(game::enchant::RECALL_ITEM).AddAmount(1);
-            game::DrillSaveData wood(0);
-            slot.heroData.activeDrillUniqueIdList[0] = wood.uniqueId;
-            slot.AddDrillData(std::move(wood));
-            slot.makeDrillAmount += 1;
         });
     }
-    void EnterHomeMap() {
+    void EnterHomeMap(bool giveDrill = false) {
         ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
         ASSERT_TRUE(Press("StartButton"));
         ASSERT_TRUE(RunUntil(
@@ -61,6 +59,14 @@ protected:
             },
             20));
         Run(1.5);
+        if (giveDrill) {
+            game::SaveSlot& slot = Slot();
+            game::DrillSaveData wood(0);
+            slot.heroData.activeDrillUniqueIdList[0] = wood.uniqueId;
+            slot.AddDrillData(std::move(wood));
+            slot.makeDrillAmount += 1;
+            ASSERT_TRUE(Save().SaveCall());
+        }
     }
     // Holds a long-press button as a finger does, for a little over the hold time.
     void Hold(const std::string& name, double seconds = 1.1) {
@@ -95,7 +101,7 @@ protected:
             }
         }
         ASSERT_TRUE(Press("CreateEnchantSkipButton"));
-        Run(0.1);
+        Run(0.3);  // the skip opens the rest once the box in wait has opened
         for (int i = 0; i < 10; ++i) {
             ASSERT_GE(boxes[i]->boxItem, 0) << i;
             if (boxes[i]->isStop) {
@@ -121,9 +127,9 @@ protected:
 
 TEST_F(EnchantScenario, DrawsListAttachingAndRemovalSurviveARestart) {
     StartServer();
-    Seed(600, 0, 0);
+    ASSERT_NO_FATAL_FAILURE(Seed(600, 0, 0));
     Boot();
-    EnterHomeMap();
+    ASSERT_NO_FATAL_FAILURE(EnterHomeMap(true));
     ASSERT_TRUE(Press("MenuBarWorkshopButton"));
     ASSERT_TRUE(Press("WorkshopEnchantDrawButton"));
     EXPECT_EQ(TextOf("CreateEnchantHeldStarCoin"), "(600)");
@@ -158,13 +164,17 @@ TEST_F(EnchantScenario, DrawsListAttachingAndRemovalSurviveARestart) {
         ASSERT_TRUE(Press("AddEnchantRow" + std::to_string(r) + "Fab"));
         EXPECT_FALSE(Slot().enchantSaveList[static_cast<size_t>(r)].isFab);
     }
-    std::vector<int> before;
-    for (int r : merge) before.push_back(Stock(r));
     ASSERT_TRUE(Press("AddEnchantBatchButton"));
     ASSERT_TRUE(Press("YesButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("AddEnchantBatchLogBG"); }, 2));
     ASSERT_TRUE(RunUntil([] { return !Shown("AddEnchantBatchLogBG"); }, 10));
-    for (size_t k = 0; k < merge.size(); ++k) EXPECT_EQ(Stock(merge[k]), before[k] % 2) << merge[k];
+    // Each un-favoured row keeps at most one copy (an upgrade of the first may be the
+    // second, which then merges what it got too); one log line per merge.
+    const std::string log = Hub().addEnchantPanel->logText.value;
+    for (int r : merge) {
+        EXPECT_LT(Stock(r), 2) << r;
+        EXPECT_NE(log.find("\n" + Row(r).enchantName() + "x"), std::string::npos) << log;
+    }
 
     // Purification of the two un-favoured rows.
     ASSERT_TRUE(Press("AddEnchantKegareButton"));
@@ -283,10 +293,10 @@ protected:
 
 TEST_F(EnchantScreens, TheBoxesTheListAndTheAttachingPanel) {
     StartServer();
-    Seed(100, 500, 10);
+    ASSERT_NO_FATAL_FAILURE(Seed(100, 500, 10));
     Boot(velmora::GameApp::Display::Software);
     app->render().paused = true;
-    EnterHomeMap();
+    ASSERT_NO_FATAL_FAILURE(EnterHomeMap(true));
     ASSERT_TRUE(Press("MenuBarWorkshopButton"));
     ASSERT_TRUE(Press("WorkshopEnchantDrawButton"));
     // Dark draws until one of the ten is a six-star enchant.
@@ -314,11 +324,14 @@ TEST_F(EnchantScreens, TheBoxesTheListAndTheAttachingPanel) {
     ASSERT_TRUE(Press("CreateEnchantCloseButton"));
 
     // The list with the synthesis log up.
-    ASSERT_TRUE(Press("WorkshopEnchantListButton"));
-    for (size_t i = 0; i < Slot().enchantSaveList.size(); ++i) {
-        auto& e = Slot().enchantSaveList[i];
-        if (e.haveAmount >= 2 && game::enchant::UpgradeRow(static_cast<int>(i)) >= 0) e.isFab = false;
+    // Some one-star stock to merge, as earlier draws would have left it.
+    for (int r : {0, 5, 10, 15, 20}) {
+        auto& e = Slot().GetEnchantData(r);
+        e.isFirstGot = true;
+        e.isFab = false;
+        e.haveAmount = 9 - r / 5;
     }
+    ASSERT_TRUE(Press("WorkshopEnchantListButton"));
     ASSERT_TRUE(Press("AddEnchantBatchButton"));
     ASSERT_TRUE(Press("YesButton"));
     ASSERT_TRUE(RunUntil([] { return !Hub().addEnchantPanel->isGousei || Hub().addEnchantPanel->logText.value.find("=>") != std::string::npos; }, 10));
