@@ -10,6 +10,7 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/NagaoshiButton.h"
+#include "core/ui/UiParts.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -47,47 +48,45 @@ const char* const kStatusKeys[8] = {"体力", "採掘力", "攻撃力", "攻撃�
 
 // ---- The drill cell ----
 
+// Eight objects a cell: a list of hundreds of drills builds them all when it opens.
 DrillContent* BuildCell(const std::string& name, GameObject* parent, Vector2 size, bool tappable) {
-    GameObject* root = nullptr;
+    engine::Image* face = UiBuilder::CreateImage(name, parent, Color::White(), workshop::FrameSprite(0));
+    GameObject* root = face->gameObject();
     if (tappable) {
-        engine::Button* b = UiBuilder::CreateButton(name, parent, "", kCellColor, 10);
-        root = b->gameObject();
-        if (auto* t = root->transform().Find("Text")) engine::GameObject::Destroy(t->gameObject());
+        auto* b = root->AddComponent<engine::Button>();
+        b->targetGraphic = face;
     } else {
-        root = UiBuilder::CreateImage(name, parent, kCellColor)->gameObject();
-        root->GetComponent<engine::Image>()->raycastTarget = false;
+        face->raycastTarget = false;
     }
     UiBuilder::Rect(root)->SetSize(size);
     auto* c = root->AddComponent<DrillContent>();
     const float s = size.x / 180.0f;
-    engine::Image* bg = UiBuilder::CreateImage("Selected", root, kGold);
+    engine::Image* bg = UiBuilder::CreateImage("Selected", root, Color{1.0f, 0.84f, 0.35f, 0.45f});
     bg->raycastTarget = false;
     UiBuilder::Rect(bg->gameObject())->Stretch();
     bg->gameObject()->SetActive(false);
     c->bg = bg->gameObject();
-    engine::Image* frame = UiBuilder::CreateImage("Frame", root, Color::White(), workshop::FrameSprite(0));
-    frame->raycastTarget = false;
-    auto* frt = UiBuilder::Rect(frame->gameObject());
-    frt->Stretch();
-    frt->sizeDelta = {-10 * s, -10 * s};
-    c->drillBG = frame->gameObject();
-    c->drillBGImage = frame;
-    c->drillImage = Picture("Image", frame->gameObject(), {0, 6 * s}, {112 * s, 112 * s});
-    c->rockImage = Picture("Rock", frame->gameObject(), {-58 * s, -40 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("lock"))->gameObject();
-    c->sokanImage =
-        Picture("Sokan", frame->gameObject(), {58 * s, -40 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("recall"))->gameObject();
-    for (int k = 0; k < 5; ++k) {
-        engine::Image* star = Picture("Star" + std::to_string(k), frame->gameObject(), {(-56 + 28 * k) * s, 64 * s}, {26 * s, 26 * s},
-                                      workshop::WorkshopSprite("star"));
-        star->gameObject()->SetActive(false);
-        c->starImageList.emplace_back(star->gameObject());
-    }
-    engine::Text* plus = Bound(c->plusAmountText, "Plus", frame->gameObject(), {40 * s, -6 * s}, {90 * s, 40 * s}, 30 * s,
-                               Color::White(), TextAnchor::MiddleRight);
-    c->plusAmountLabel = plus;
-    engine::Slider* dura = Bar("Durability", frame->gameObject(), {0, -70 * s}, {140 * s, 12 * s}, Color::FromRGBA32(255, 190, 60));
-    c->slider = dura;
-    c->sliderObject = dura->gameObject();
+    c->drillBG = root;
+    c->drillBGImage = face;
+    c->drillImage = Picture("Image", root, {0, 6 * s}, {112 * s, 112 * s});
+    c->rockImage = Picture("Rock", root, {-60 * s, -44 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("lock"))->gameObject();
+    c->sokanImage = Picture("Sokan", root, {60 * s, -44 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("recall"))->gameObject();
+    // The stars: one strip of five, filled to the number of enchants.
+    engine::Image* stars = Picture("Stars", root, {0, 66 * s}, {140 * s, 28 * s}, workshop::WorkshopSprite("star_row"));
+    stars->preserveAspect = false;
+    stars->type = engine::Image::Type::Filled;
+    stars->fillMethod = engine::Image::FillMethod::Horizontal;
+    stars->fillAmount = 0.0f;
+    c->starStrip = stars;
+    c->plusAmountLabel = Bound(c->plusAmountText, "Plus", root, {40 * s, -8 * s}, {90 * s, 40 * s}, 30 * s, Color::White(),
+                               TextAnchor::MiddleRight);
+    // The durability bar: a filled image.
+    engine::Image* fill = Picture("Durability", root, {0, -72 * s}, {140 * s, 12 * s}, nullptr, Color::FromRGBA32(255, 190, 60));
+    fill->preserveAspect = false;
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    c->slider = fill;
+    c->sliderObject = fill->gameObject();
     c->rockImage->SetActive(false);
     c->sokanImage->SetActive(false);
     if (tappable) {
@@ -149,17 +148,17 @@ DrillStatusUI* BuildStatusUI(const std::string& p, GameObject* parent, Vector2 p
     sokan->gameObject()->SetActive(false);
     ui->sokanObject = sokan->gameObject();
     for (int k = 0; k < 8; ++k) {
-        const float xc = k < 4 ? -350.0f : -50.0f;
+        const float xc = k < 4 ? -375.0f : -95.0f;
         const float y = 90.0f - 52.0f * static_cast<float>(k % 4);
-        Label(p + "StatusLabel" + std::to_string(k), a, {xc - 80, y}, {160, 48}, 28, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
+        Label(p + "StatusLabel" + std::to_string(k), a, {xc - 40, y}, {160, 48}, 26, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {xc + 70, y}, {140, 48}, 30,
+        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {xc + 90, y}, {100, 48}, 28,
               Color::White(), TextAnchor::MiddleRight);
     }
     for (int k = 0; k < 5; ++k) {
         engine::Button* b = nullptr;
-        EnchantListContent* e = BuildEnchantRow(p + "Enchant" + std::to_string(k), a, {300, 100.0f - 48.0f * static_cast<float>(k)},
-                                                {370, 42}, 26, &b);
+        EnchantListContent* e = BuildEnchantRow(p + "Enchant" + std::to_string(k), a, {310, 100.0f - 48.0f * static_cast<float>(k)},
+                                                {340, 42}, 26, &b);
         OnClick(b, ui, [k](DrillStatusUI& u) { u.OpenEnchantDisc(k); });
         ui->enchantListContents.emplace_back(e);
     }

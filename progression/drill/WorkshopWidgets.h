@@ -10,6 +10,7 @@
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/NagaoshiButton.h"
 #include "core/ui/TextSlot.h"
+#include "core/ui/UiParts.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -33,9 +34,6 @@ inline std::string Home(const std::string& key) { return workshop::HomeText(key)
 
 inline const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
 inline const Color kAreaColor = Color::FromRGBA32(48, 54, 72);
-inline const Color kBoxColor = Color::FromRGBA32(250, 246, 236);
-inline const Color kBoxEdge = Color::FromRGBA32(120, 86, 52);
-inline const Color kInk = Color::FromRGBA32(40, 32, 26);
 inline const Color kDim{0, 0, 0, 0.6f};
 inline const Color kGold = Color::FromRGBA32(255, 214, 90);
 inline const Color kYesColor = Color::FromRGBA32(236, 112, 64);
@@ -44,41 +42,21 @@ inline const Color kActColor = Color::FromRGBA32(64, 140, 200);
 inline const Color kCellColor = Color::FromRGBA32(58, 63, 75);
 inline const Color kRowColor = Color::FromRGBA32(70, 76, 96);
 
-inline engine::RectTransform* Place(GameObject* obj, Vector2 anchor, Vector2 pos, Vector2 size) {
-    auto* rt = UiBuilder::Rect(obj);
-    rt->SetAnchor(anchor, {0.5f, 0.5f});
-    rt->anchoredPosition = pos;
-    rt->SetSize(size);
-    return rt;
-}
+using uiparts::OnClick;
+using uiparts::Place;
+using uiparts::Stretched;
 
-inline GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* g = UiBuilder::CreateRect(name, parent);
-    UiBuilder::Rect(g)->Stretch();
-    return g;
-}
-
-inline engine::Image* Dim(const std::string& name, GameObject* parent, Color c = kDim) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, c);
-    UiBuilder::Rect(img->gameObject())->Stretch();
-    return img;
-}
+inline engine::Image* Dim(const std::string& name, GameObject* parent, Color c = kDim) { return uiparts::Dim(name, parent, c); }
 
 inline GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
-    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
-    engine::Image* face = UiBuilder::CreateImage(name + "Face", edge->gameObject(), kPanelColor);
-    auto* rt = UiBuilder::Rect(face->gameObject());
-    rt->Stretch();
-    rt->sizeDelta = {-16, -16};
-    return edge->gameObject();
+    return uiparts::Box(name, parent, pos, size, kPanelColor);
 }
 
+// Labels here take no taps (they lie over the lists and buttons).
 inline engine::Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, Color color,
                     TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
+    engine::Text* t = uiparts::Label(name, parent, anchor, pos, size, fontSize, color, align);
     t->raycastTarget = false;
-    Place(t->gameObject(), anchor, pos, size);
     return t;
 }
 
@@ -91,38 +69,15 @@ inline engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* 
 
 inline engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
                          Color color, float fontSize = 40, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
-    Place(b->gameObject(), anchor, pos, size);
-    if (auto* text = b->gameObject()->transform().Find("Text")) {
-        text->gameObject()->SetName(name + "Text");
-        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) {
-            t->color = Color::White();
-            t->raycastTarget = false;
-        }
+    engine::Button* b = uiparts::ButtonAt(name, parent, label, anchor, pos, size, color, fontSize);
+    if (auto* text = b->gameObject()->transform().Find(name + "Text")) {
+        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->raycastTarget = false;
     }
     return b;
 }
 
-template <class T, class F>
-void OnClick(engine::Button* b, T* target, F f) {
-    engine::Ref<T> ref(target);
-    b->onClick.AddListener([ref, f] {
-        if (T* t = ref.Get()) f(*t);
-    });
-}
-
 inline engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Color fill) {
-    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
-    Place(s->gameObject(), {0.5f, 0.5f}, pos, size);
-    s->SetInteractable(false);
-    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
-        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
-    }
-    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
-    for (auto* g : {s->gameObject()}) {
-        if (auto* img = g->GetComponent<engine::Image>()) img->raycastTarget = false;
-    }
-    return s;
+    return uiparts::Bar(name, parent, {0.5f, 0.5f}, pos, size, fill);
 }
 
 inline engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, engine::SpritePtr sprite = nullptr,

@@ -29,6 +29,7 @@ using namespace workshop::widgets;
 namespace {
 
 const Color kRed = Color::FromRGBA32(255, 110, 110);
+const Color kInk = Color::FromRGBA32(40, 32, 26);
 
 engine::SpritePtr EnchantSprite(const std::string& name) { return engine::SpriteLibrary::Load("Enchant/" + name); }
 
