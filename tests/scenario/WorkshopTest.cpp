@@ -218,13 +218,7 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
     EXPECT_EQ(deleted, 1);
 
     // Quit through the confirmation, start again.
-    engine::Input::FeedBackKey();
-    app->game().RunFrames(2);
-    ASSERT_TRUE(Shown("BackHomePanel"));
-    ASSERT_TRUE(Press("BackHomeYesButton"));
-    ASSERT_TRUE(RunUntil([] { return engine::Device::quitRequested(); }, 5));
-    app.reset();
-    engine::Device::ResetForTests();
+    ASSERT_NO_FATAL_FAILURE(QuitByBackKey());
     Boot();
     EnterHomeMap();
     EXPECT_EQ(state(), drills);

@@ -95,6 +95,19 @@ TEST_F(AttachTest, RandomAttachesAOneStarEnchantForFree) {
     EXPECT_EQ(saves, 1);
 }
 
+TEST_F(AttachTest, RandomWithAnEmptyPoolIsRefusedBeforeCounting) {
+    for (auto& row : rm->enchantTable->masters) {
+        if (row.Rank == 0) row.Release = 0;
+    }
+    Give(kRune, 1);
+    const int id = Open();
+    Confirm();
+    EXPECT_EQ(Drill(id).GetEnchantAmount(), 0);
+    EXPECT_EQ(Have(kRune), 1);
+    EXPECT_EQ(Slot().totalEnchantAmount, 0);
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(AttachTest, ACopyWithoutUpgradeSitsTwice) {
     GiveEnchant(4, 1);  // no upgrade row
     Give(kRune, 2);
