@@ -194,7 +194,8 @@ TEST_F(Scenario, ChoosingASlotWithoutConsentOpensTheConsent) {
     ASSERT_TRUE(RunUntil([] { return ButtonOf("SlotButton")->interactable(); }, 5));
     ASSERT_TRUE(Press("SlotButton"));
     ASSERT_TRUE(Shown("SlotSelectPanel"));
-    EXPECT_EQ(Any("SlotButton0")->transform().Find("Text")->gameObject()->GetComponent<engine::Text>()->text, "スロット1");
+    // The label comes from the string tables ("スロット1" in Japanese).
+    EXPECT_EQ(Any("SlotButton0")->transform().Find("Text")->gameObject()->GetComponent<engine::Text>()->text, "Slot 1");
     ASSERT_TRUE(Press("SlotButton0"));
     app->game().RunFrames(1);
     EXPECT_EQ(Scene(), "Title");
