@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include <spdlog/spdlog.h>
 
@@ -104,12 +105,19 @@ void MapMaster::Start() {
     }
     // 9.
     if (hooks.setHeroPos) {
+        engine::Vector2Int start = DefaultHeroCell();
         if (mapNumber == 0 && SaveModel::Instance) {
             engine::Vector2Int back = SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos;
-            hooks.setHeroPos(static_cast<float>(back.x), static_cast<float>(back.y));
-        } else {
-            hooks.setHeroPos(static_cast<float>(W / 2), static_cast<float>(H + G - 2));
+            // A stored position outside the grid (a damaged or foreign save) enters at the
+            // map's default instead of leaving the field.
+            if (back.x >= 0 && back.y >= 0 && back.x < W && static_cast<int64_t>(back.y) < static_cast<int64_t>(H) + G) {
+                start = back;
+            } else {
+                spdlog::warn("map 0: the stored return position ({}, {}) lies outside the {} x {} grid; entering at ({}, {})",
+                             back.x, back.y, W, static_cast<int64_t>(H) + G, start.x, start.y);
+            }
         }
+        hooks.setHeroPos(static_cast<float>(start.x), static_cast<float>(start.y));
     }
     // 10.
     bool ok = CreateFisingPoint();
@@ -144,6 +152,8 @@ void MapMaster::Start() {
         if (hooks.showMessage) hooks.showMessage("error 56");
     }
 }
+
+engine::Vector2Int MapMaster::DefaultHeroCell() const { return {mapSize.x / 2, mapSize.y + groundHeight - 2}; }
 
 void MapMaster::CalcSetDepth() {
     // Depths become rows once per visit, on this visit's own copy of the settings.
@@ -243,6 +253,10 @@ bool MapMaster::SetBGImage() {
     if (engine::SpriteRenderer* r = borderBG.Get()) {
         fit(r, W, 0.2f);
         r->transform().SetPosition({W * 0.5f, H + 0.1f, 0.0f});
+    }
+    if (engine::SpriteRenderer* r = skyBG.Get()) {
+        fit(r, W + 2.0f * SKY_ROWS, SKY_ROWS);
+        r->transform().SetPosition({W * 0.5f, H + G + SKY_ROWS * 0.5f, 0.0f});
     }
     return true;
 }

@@ -42,6 +42,11 @@ public:
     engine::Ref<engine::SpriteRenderer> bg;
     engine::Ref<engine::SpriteRenderer> topBG;
     engine::Ref<engine::SpriteRenderer> borderBG;
+    // The sky above the surface rows, in the surface's colour: the camera follows the hero
+    // up to the top row, so half the screen lies above the grid there.
+    engine::Ref<engine::SpriteRenderer> skyBG;
+    // Rows of sky drawn above the grid, and columns of it beyond each side.
+    static constexpr float SKY_ROWS = 40.0f;
     engine::Ref<engine::GameObject> groundObject;
     engine::Ref<engine::GameObject> createParent;
     std::vector<MapStoneData> currentMapStoneData;
@@ -62,6 +67,10 @@ public:
     void Start() override;
 
     void PlayMapBGM();
+    // Where the hero enters a map other than map 0: (W / 2, H + G - 2), in the surface
+    // shaft two rows below the top; also map 0's entry when its stored return position
+    // lies outside the grid.
+    engine::Vector2Int DefaultHeroCell() const;
     void CalcSetDepth();
     // False when a spot could not be made (its cells leave the grid, no template).
     bool CreateFisingPoint();

@@ -204,6 +204,24 @@ std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, 
             d.objects.push_back(std::move(m));
         }
     }
+    if (auto it = j.find("backPositionList"); it != j.end()) {
+        if (!it->is_array() || it->size() != BACK_POSITION_COUNT) {
+            r.Fail("\"backPositionList\" is not a list of " + std::to_string(BACK_POSITION_COUNT) + " cells");
+        } else {
+            for (const json& p : *it) {
+                if (!p.is_array() || p.size() != 2 || !p[0].is_number_integer() || !p[1].is_number_integer()) {
+                    r.Fail("a return position is not a pair of integers");
+                    break;
+                }
+                int64_t x = p[0].get<int64_t>(), y = p[1].get<int64_t>();
+                if (x < 0 || y < 0 || x >= d.mapSize.x || y >= static_cast<int64_t>(d.mapSize.y) + d.groundHeight) {
+                    r.Fail("a return position lies outside the map's grid");
+                    break;
+                }
+                d.backPositionList.push_back({static_cast<int>(x), static_cast<int>(y)});
+            }
+        }
+    }
     if (!r.ok) return std::nullopt;
     return d;
 }

@@ -13,6 +13,7 @@ namespace game {
 // Everything a map scene is given: read from data/scenes/maps/MapN.json. Read-only once
 // loaded; a map start works on its own copy (depths become rows there).
 struct MapSceneData {
+    static constexpr size_t BACK_POSITION_COUNT = 7;
     // An object placed on the map: a named template at a cell, given as x and a depth.
     struct MapObject {
         std::string prefab;
@@ -50,6 +51,10 @@ struct MapSceneData {
     // Start points of the scene (StartPointParent), when it has them.
     std::vector<engine::Vector2> startPoints;
     std::vector<MapObject> objects;
+    // Map 0 only: the seven return positions of ResourcesMaster::backPositionList, as
+    // cells (x, row) of map 0's grid like the save keeps them (not depths); empty on
+    // every other map.
+    std::vector<engine::Vector2Int> backPositionList;
 
     // Parses one map's JSON text; nullopt (and a log line) on a text that is not a map.
     static std::optional<MapSceneData> FromJsonText(const std::string& text, const std::string& source);

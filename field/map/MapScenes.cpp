@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
+#include "core/masterdata/ResourcesMaster.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
@@ -29,7 +32,26 @@ int MapScenes::LoadFolder(const std::string& folder) {
         Add(std::move(d));
         ++n;
     }
+    if (Find(0) && !BackPositions()) spdlog::error("{}: map 0 names no return positions (backPositionList)", folder);
+    ApplyBackPositions();
     return n;
+}
+
+std::optional<std::array<engine::Vector2Int, MapSceneData::BACK_POSITION_COUNT>> MapScenes::BackPositions() {
+    const MapSceneData* home = Find(0);
+    if (!home || home->backPositionList.size() != MapSceneData::BACK_POSITION_COUNT) return std::nullopt;
+    std::array<engine::Vector2Int, MapSceneData::BACK_POSITION_COUNT> out{};
+    std::copy(home->backPositionList.begin(), home->backPositionList.end(), out.begin());
+    return out;
+}
+
+bool MapScenes::ApplyBackPositions() {
+    ResourcesMaster* rm = ResourcesMaster::Instance;
+    auto list = BackPositions();
+    if (!rm || !list) return false;
+    static_assert(std::tuple_size_v<decltype(rm->backPositionList)> == MapSceneData::BACK_POSITION_COUNT);
+    rm->backPositionList = *list;
+    return true;
 }
 
 void MapScenes::Add(MapSceneData data) {
@@ -96,6 +118,7 @@ MapMaster* MapScenes::Build(int mapNumber) {
     }
     EnsureFieldManagers();
     MapObjectPrefabs::RegisterDefaults();
+    ApplyBackPositions();
     const MapSceneData& d = *data;
     const int H = d.mapSize.y;
 
@@ -107,6 +130,9 @@ MapMaster* MapScenes::Build(int mapNumber) {
     master->bg = Background("BG", d.bg, d.bgColor, -30);
     master->topBG = Background("TopBG", d.topBG, d.topColor, -29);
     master->borderBG = Background("BorderBG", d.borderBG, d.borderColor, -28);
+    // The sky above the surface takes the surface background's colour (not its picture,
+    // which is fitted to the surface rows).
+    master->skyBG = Background("SkyBG", "", d.topColor, -29);
     if (!d.groundObject.empty()) {
         if (engine::Prefabs::Has(d.groundObject)) {
             master->groundObject = engine::Prefabs::Instantiate(d.groundObject, nullptr);

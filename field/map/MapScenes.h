@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,14 @@ public:
     static std::vector<int> MapNumbers();
     static void Remove(int mapNumber);
     static void Clear();
+
+    // The return positions in map 0 (cells x, row), from map 0's scene data; nullopt
+    // while map 0 is not loaded or names none.
+    static std::optional<std::array<engine::Vector2Int, MapSceneData::BACK_POSITION_COUNT>> BackPositions();
+    // Copies them into ResourcesMaster::backPositionList when both exist; true when it
+    // did. Run when the maps are loaded and whenever a map scene is built, so the list is
+    // filled before a field becomes ready, whenever ResourcesMaster was made.
+    static bool ApplyBackPositions();
 
     // Registers a scene per loaded map with the world, build indexes from firstBuildIndex
     // in map order.

@@ -27,6 +27,19 @@ namespace {
 
 SaveSlot* CurrentSlot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
 
+// The part of [c - n, c + n] that lies in [0, size), computed in 64 bits so that a
+// position far outside the grid (a saturated INT_MAX) neither overflows nor walks a
+// range of cells that are not there. Empty (lo > hi) when nothing is left.
+struct Span {
+    int lo, hi;
+};
+Span Clip(int c, int n, int size) {
+    int64_t lo = std::max<int64_t>(0, static_cast<int64_t>(c) - n);
+    int64_t hi = std::min<int64_t>(static_cast<int64_t>(size) - 1, static_cast<int64_t>(c) + n);
+    if (lo > hi) return {1, 0};
+    return {static_cast<int>(lo), static_cast<int>(hi)};
+}
+
 }  // namespace
 
 void StoneManager::Awake() {
@@ -92,11 +105,13 @@ StoneParent* StoneManager::GetParent(float x, float y) {
 std::vector<engine::Vector2Int> StoneManager::GetAroundsPositions(int x, int y, int n) const {
     std::vector<engine::Vector2Int> out;
     if (n < 0) return out;
-    out.reserve(static_cast<size_t>(2 * n + 1) * static_cast<size_t>(2 * n + 1));
-    for (int i = -n; i <= n; ++i) {
-        for (int j = -n; j <= n; ++j) {
-            if (stoneParents.Contains(x + i, y + j)) out.push_back({x + i, y + j});
-        }
+    // i outer, j inner, both ascending; only the cells that lie in the grid.
+    Span xs = Clip(x, n, stoneParents.width());
+    Span ys = Clip(y, n, stoneParents.height());
+    if (xs.lo > xs.hi || ys.lo > ys.hi) return out;
+    out.reserve(static_cast<size_t>(xs.hi - xs.lo + 1) * static_cast<size_t>(ys.hi - ys.lo + 1));
+    for (int cx = xs.lo; cx <= xs.hi; ++cx) {
+        for (int cy = ys.lo; cy <= ys.hi; ++cy) out.push_back({cx, cy});
     }
     return out;
 }
@@ -133,8 +148,10 @@ void StoneManager::CreateStoneOfHeroArounds() {
     if (!HeroPosition(hero)) return;
     engine::Vector2Int h = ToCell(hero.x, hero.y);
     const int n = STONE_CREATE_HANI + 1;
-    for (int x = h.x - n; x <= h.x + n; ++x) {
-        for (int y = h.y - n; y <= h.y + n; ++y) {
+    Span xs = Clip(h.x, n, stoneParents.width());
+    Span ys = Clip(h.y, n, stoneParents.height());
+    for (int x = xs.lo; x <= xs.hi; ++x) {
+        for (int y = ys.lo; y <= ys.hi; ++y) {
             StoneParent* p = stoneParents.GetFilled(x, y);
             if (p && p->IsStanding()) p->CreateMyStone();
         }
@@ -155,8 +172,10 @@ bool StoneManager::StoneWithin(const StoneParent& origin, int hx, int hy, int d)
 void StoneManager::ClearAround(int hx, int hy, int distance) {
     // A covered cell leads to its origin; a stone is cleared only once no cell of it
     // lies within the window any more (a big stone may reach far past its origin).
-    for (int x = hx - distance; x <= hx + distance; ++x) {
-        for (int y = hy - distance; y <= hy + distance; ++y) {
+    Span xs = Clip(hx, distance, stoneParents.width());
+    Span ys = Clip(hy, distance, stoneParents.height());
+    for (int x = xs.lo; x <= xs.hi; ++x) {
+        for (int y = ys.lo; y <= ys.hi; ++y) {
             StoneParent* p = stoneParents.GetFilled(x, y);
             if (!p) continue;
             StoneParent* o = p->GetOriginalParent();
@@ -176,6 +195,12 @@ void StoneManager::CreateStonesAroundPos(float fx, float fy) {
     engine::Vector2Int h = ToCell(fx, fy);
     const int c = STONE_CREATE_HANI;
     const int d = STONE_DELETE_HANI;
+    // Both rings lie within distance d: a position whose square of side 2d + 1 misses the
+    // grid has nothing to show or clear (and h +- d could overflow).
+    if (Clip(h.x, d, stoneParents.width()).lo > Clip(h.x, d, stoneParents.width()).hi ||
+        Clip(h.y, d, stoneParents.height()).lo > Clip(h.y, d, stoneParents.height()).hi) {
+        return;
+    }
     // Ring at distance 20: every standing cell shown.
     for (int i = -c; i <= c; ++i) {
         for (int k = 0; k <= 2 * c; ++k) {

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "field/map/MapObjectPrefabs.h"
 #include "field/stones/StoneSprites.h"
 
 using namespace game;
@@ -145,4 +146,44 @@ TEST(FieldScreenshot, GeneratedGateMapShowsTheShaftAndItsName) {
     EXPECT_GT(s.CellBrightness(*img, 26, 299), s.CellBrightness(*img, 26, 295) + 0.3f);
     EXPECT_EQ(s.mapName, s.w.rm->mapGateTable->masters[5].mapName());
     EXPECT_GT(s.BrightPixelsInBanner(*img), 200);
+}
+
+// A fresh slot enters the home cave at the top of the shaft: the camera's upper half lies
+// above the grid, where the sky is drawn in the surface's colour with the house over the
+// shaft; no part of the screen is left to the camera's clear colour.
+TEST(FieldScreenshot, HomeCaveFromAFreshSlotShowsSkyAndHouseAboveTheSurface) {
+    FieldScreenshot s;
+    ASSERT_EQ(SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos, engine::Vector2Int(100, 513));
+    auto* cam = s.camera->GetComponent<engine::Camera>();
+    cam->backgroundColor = engine::Color(1, 0, 1, 1);  // any pixel left undrawn shows magenta
+    s.w.EnterMap(0);
+    s.w.game.RunFrames(70);
+    auto img = s.Shot("map0_fresh_slot");
+    ASSERT_NE(img, nullptr);
+    const engine::Color sky = MapScenes::Find(0)->topColor;
+    int undrawn = 0;
+    for (int y = 0; y < kH; y += 4)
+        for (int x = 0; x < kW; x += 4) {
+            engine::Color c = img->GetPixel(x, y);
+            undrawn += (c.r > 0.95f && c.g < 0.05f && c.b > 0.95f) ? 1 : 0;
+        }
+    EXPECT_EQ(undrawn, 0) << "pixels of the camera's clear colour";
+    // Sky well above the surface, away from the house.
+    for (engine::Vector2Int cell : {engine::Vector2Int{95, 519}, engine::Vector2Int{105, 517}, engine::Vector2Int{104, 522}}) {
+        engine::Vector2Int p = s.CellPixel(cell.x, cell.y);
+        engine::Color c = img->GetPixel(p.x, p.y);
+        EXPECT_NEAR(c.r, sky.r, 0.02f) << cell.x << "," << cell.y;
+        EXPECT_NEAR(c.g, sky.g, 0.02f);
+        EXPECT_NEAR(c.b, sky.b, 0.02f);
+    }
+    // The house stands on the surface over the shaft: its wall beside the door is not sky.
+    engine::GameObject* house = engine::GameObject::Find(MapObjectPrefabs::HOME_HOUSE);
+    ASSERT_NE(house, nullptr);
+    EXPECT_EQ(house->transform().position(), engine::Vector3(100.5f, 514, 0));
+    engine::Vector2Int wall = s.CellPixel(98, 514);
+    engine::Color w = img->GetPixel(wall.x, wall.y);
+    EXPECT_GT(std::abs(w.r - sky.r) + std::abs(w.b - sky.b), 0.3f);
+    // The lit surface rows beside the shaft show stones, not sky.
+    engine::Vector2Int ground = s.CellPixel(96, 512);
+    EXPECT_GT(s.Brightness(*img, ground), 0.3f);
 }

@@ -65,6 +65,30 @@ COLOURS = {
 }
 
 
+# The gate of map 0 (placed by the controller of the scene "Map0").
+GATE_X, GATE_DEPTH = 77, 250
+
+
+def back_positions(w, h, g):
+    """The seven return positions in map 0 (ResourcesMaster.backPositionList), as cells
+    (x, row) like the save keeps them, one per range of the map left:
+    0 map 0, 1 elf maps 200-299, 2 gate maps 1-49, 3 under-maps 50-99, 4 the vault 9999,
+    5 the mushroom dream 300-399, 6 race courses 100-199. Each is a cell that every
+    generated field leaves open: the surface shaft (columns w/2-1 to w/2+1 of the surface
+    rows) or the open ring at distance 2 around the gate."""
+    a, top = w // 2, h + g - 1
+    gate_row = h - GATE_DEPTH
+    return [
+        [a, top],                   # 0: the top of the shaft, also a fresh slot's (100, 513)
+        [a - 1, top],               # 1: elf maps: the shaft, below the elf on the surface
+        [GATE_X, gate_row + 2],     # 2: gate maps: the open ring above the gate
+        [a, h],                     # 3: under-maps: the bottom of the shaft
+        [a + 1, top],               # 4: the vault: the shaft, below the vault portal
+        [a - 1, top - 1],           # 5: the mushroom dream: the shaft
+        [a + 1, top - 1],           # 6: race courses: the shaft
+    ]
+
+
 def fish_spot(x, depth, power, fish, sozai):
     return {"position": [x, depth], "minFishPower": power, "fishList": fish, "sozaiList": sozai}
 
@@ -105,6 +129,7 @@ def scene(m, ground):
                         ("MushroomNpc", 40), ("VaultPortal", 30)):
             objs.append({"prefab": name, "position": [x, -2]})
         objs.append({"prefab": "UnderMapEntrance", "position": [w // 2, h]})
+        d["backPositionList"] = back_positions(w, h, g)
     elif kind == "gate":
         rank = gate_rank(n)
         depth = h - 60  # near the bottom, below the super big stone of the middle
