@@ -99,6 +99,29 @@ TEST_F(PanelFrameTest, BackKeyRunsOnlyTheNewestCloseAction) {
     EXPECT_TRUE(backKey->closeActionList.empty());
 }
 
+
+// A panel of a scene that was left is gone, its entry with it: the press runs the next
+// live entry beneath instead of being swallowed.
+TEST_F(PanelFrameTest, EntriesOfPanelsThatAreGoneAreDroppedWhenTheyComeUp) {
+    LoadScene("Load");
+    MakeHub();
+    TestMenu* menu = MakeMenu("Menu");
+    menu->PanelInit();
+    TestMenu* gone = MakeMenu("Gone");
+    gone->PanelInit();
+    TestMenu* alsoGone = MakeMenu("AlsoGone");
+    alsoGone->PanelInit();
+    engine::GameObject::Destroy(gone->gameObject());
+    engine::GameObject::Destroy(alsoGone->gameObject());
+    game.RunFrames(1);
+    ASSERT_EQ(backKey->closeActionList.size(), 3u);
+    EXPECT_TRUE(backKey->closeActionList.back().dead());
+    EXPECT_FALSE(backKey->closeActionList.front().dead());
+
+    backKey->PressBackKey();
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "the live entry beneath ran";
+    EXPECT_TRUE(backKey->closeActionList.empty());
+}
 TEST_F(PanelFrameTest, PauseFlagWithPanelsAndSubPanels) {
     LoadScene("Load");
     MakeHub();
