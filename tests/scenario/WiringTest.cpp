@@ -1,10 +1,10 @@
 // The game as the app wires it, seen from the home map: every hook between the layers is
 // installed, except those whose other side is not built yet (listed below with why);
 // and the calls the field and the load sequence make reach what they are meant to.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -105,9 +105,15 @@ std::set<std::string> Declared(const std::string& path, const std::string& from,
     if (begin == std::string::npos) return {};
     const std::string block = text.substr(begin, text.find("};", begin) - begin);
     std::set<std::string> out;
-    static const std::regex decl(R"(std::function<.*>\s+(\w+)\s*;)");
-    for (auto it = std::sregex_iterator(block.begin(), block.end(), decl); it != std::sregex_iterator(); ++it) {
-        out.insert(prefix + (*it)[1].str());
+    const std::string open = "std::function<";
+    for (size_t at = block.find(open); at != std::string::npos; at = block.find(open, at + 1)) {
+        // Past the matching '>' of the type, then the name up to ';'.
+        size_t i = at + open.size();
+        for (int depth = 1; i < block.size() && depth > 0; ++i) depth += block[i] == '<' ? 1 : block[i] == '>' ? -1 : 0;
+        while (i < block.size() && std::isspace(static_cast<unsigned char>(block[i]))) ++i;
+        size_t end = i;
+        while (end < block.size() && (std::isalnum(static_cast<unsigned char>(block[end])) || block[end] == '_')) ++end;
+        if (end > i && end < block.size() && block[end] == ';') out.insert(prefix + block.substr(i, end - i));
     }
     return out;
 }
