@@ -68,7 +68,10 @@ def build_maps():
     for j, (ja, en) in enumerate(ELF_THEMES):
         maps.append((200 + j, 60, 200 + 20 * j, 4, ja, en, "elf"))
     maps.append((300, 50, 150, 4, "キノコの夢", "Mushroom Dream", "trip"))
-    maps.append((9999, 40, 60, 4, "金庫", "The Vault", "vault"))
+    # The vault is a base of 15 x 15 cells (all lit by its controller): the hero starts on
+    # cell (7, 2), which must be an open cell of the surface shaft, so only two rows lie
+    # under the surface.
+    maps.append((9999, 15, 2, 13, "金庫", "The Vault", "vault"))
     return maps
 
 
@@ -99,6 +102,13 @@ def write(name, header, rows):
 # Expected hero power by story rank, used to scale the stones.
 def power(rank):
     return int(10 * (2.1 ** rank))
+
+
+def block_def(rank):
+    """Defence of a plain stone of this rank. A fresh slot digs with no drill and Mining 1,
+    which hurts only stones of defence 0: the blocks of rank 0 have none, so the start of
+    the home cave can be dug bare-handed until the first drill is made."""
+    return 0 if rank == 0 else power(rank) * 3 // 10
 
 
 # ---------------------------------------------------------------- materials
@@ -325,6 +335,11 @@ STONE_HEADER = ["SaveNumber", "Release", "ImagePass", "StoneRank", "Category", "
                 "Exp", "Gold", "BigDrop", "Drop", "DropRate", "SecondDrop"]
 
 
+# Story ranks of the guard rocks 296 to 299 (the rings around bosses): the weakest is
+# rank 0, so the rank-0 bosses (the home cave's and map 1's) can be reached from the start.
+GUARD_RANKS = [0, 3, 6, 9]
+
+
 def gate_rank(k):
     """Story rank needed for gate row k (k = destination map)."""
     if k <= 1:
@@ -338,7 +353,8 @@ def stone_row(i, rank, cat, memo, ja, en, hp, atk=0, df=0, spd=0, luck=0, damage
             skills, pet, petk, exp, 0, bigdrop, drop, rate, second]
 
 
-SPECIAL_BLOCK_RANK = {88: 5, 90: 4, 91: 6}
+# Granite and basalt are the home cave's middle layers, dug at rank 0 like the rest of it.
+SPECIAL_BLOCK_RANK = {11: 0, 12: 0, 88: 5, 90: 4, 91: 6}
 
 
 def block_rank(k):
@@ -372,10 +388,10 @@ def stones():
         p = power(r)
         hp = 20 * p + 10 * k
         rows.append(stone_row(k, r, 0, "block of material %d" % k, ja + "ブロック", en + " Block", hp,
-                              df=p * 3 // 10, luck=r, exp=1 + r * 2 + k // 10, drop=k, rate=1000000))
+                              df=block_def(r), luck=r, exp=1 + r * 2 + k // 10, drop=k, rate=1000000))
     extra = {
         100: ("岩盤", "Bedrock Filler", 0, 0, 100),
-        101: ("硬い岩", "Hard Rock", 2, 1, 4),
+        101: ("硬い岩", "Hard Rock", 0, 1, 4),  # the home cave's deepest layer: rank 0, a drill needed
         102: ("魚の化石層", "Fish Fossil Bed", 3, 0, 39),
         103: ("鉱石の塊", "Ore Cluster", 4, 0, 9),
         104: ("深層岩", "Deep Rock", 6, 0, 12),
@@ -395,7 +411,8 @@ def stones():
     for j, (ja, en) in enumerate(chest_names):
         i = 107 + j
         r = [0, 1, 3, 5, 7, 2, 4, 6, 8, 10][j]
-        drop, rate, second = [(59, 1000000, -1), (7, 1000000, 53), (1000, 0, -1), (1001, 0, -1), (1002, 0, -1),
+        # The wooden chest also leaves a Repair Stone: the first drill's recipe needs one.
+        drop, rate, second = [(59, 1000000, 53), (7, 1000000, 53), (1000, 0, -1), (1001, 0, -1), (1002, 0, -1),
                               (1000, 0, -1), (1001, 0, -1), (1002, 0, -1), (59, 1000000, 60), (61, 1000000, -1)][j]
         rows.append(stone_row(i, r, 2, "chest", ja, en, 10 * power(r), df=0, luck=r * 2, exp=5 + 10 * r,
                               drop=drop, rate=rate, second=second))
@@ -438,12 +455,14 @@ def stones():
     # 200..209: bosses of the under-maps (206 and 208 open hidden elf warps)
     for j in range(10):
         i = 200 + j
-        r = UNDER_RANK[j] + 1
-        p = power(r)
+        # Hit from the rank that lists the map (a player allowed in can fight it), as tough
+        # as a stone of the next rank, and raising the story rank to that next rank.
+        r = UNDER_RANK[j]
+        p = power(r + 1)
         ja, en = UNDER_THEMES[j][0] + "の守護者", "Guardian of the " + UNDER_THEMES[j][1]
         rows.append(stone_row(i, r, 10, "boss of map %d" % (50 + j), ja, en, 600 * p, atk=max(2, p // 2),
                               df=p // 4, spd=1200 + 500 * j, luck=20 + r * 5, skills="1&9&11",
-                              pet=15000 + 2000 * j, petk=(j * 3) % 16, exp=800 + 60 * p, story=min(12, r),
+                              pet=15000 + 2000 * j, petk=(j * 3) % 16, exp=800 + 60 * p, story=min(12, r + 1),
                               bigdrop=110 + j, drop=1002, rate=0))
     # 210..249: enemies of the deep maps
     for j in range(40):
@@ -483,7 +502,7 @@ def stones():
     rows.append(stone_row(295, 100, 0, "unbreakable row", "封印の岩", "Seal Rock", 999999999, df=999999, exp=0))
     for j, (ja, en) in enumerate([("守りの岩", "Guard Rock"), ("守りの鉄岩", "Iron Guard Rock"),
                                   ("守りの晶岩", "Crystal Guard Rock"), ("守りの神岩", "Divine Guard Rock")]):
-        r = [1, 4, 7, 10][j]
+        r = GUARD_RANKS[j]
         p = power(r)
         rows.append(stone_row(296 + j, r, 0, "boss ring", ja, en, 60 * p, df=p * 3 // 10, luck=r, exp=10 + 5 * r,
                               drop=53, rate=200000))
@@ -516,7 +535,7 @@ def map_blocks(num, kind, h):
         rare = [(ore_a, 0, 100000, 80000), (ore_b, h // 4, 100000, 40000), (6, 0, h // 2, 30000),
                 (124 + min(25, 2 * r), 10, 100000, 6000), (124 + min(25, 2 * r + 1), h // 3, 100000, 4000),
                 (107 + min(4, r // 2), 0, 100000, 3000), (109 + min(2, r // 4), h // 2, 100000, 1500),
-                (59, 0, 100000, 1000), (50, 0, 100000, 1500), (53, 0, 100000, 2000),
+                (59, 0, 100000, 1000), (50, 0, 100000, 1500), (53, 0, 100000, 2000), (52, 0, 100000, 1500),
                 (118 + min(4, r // 3), h // 5, 100000, 5000), (63 + min(5, r // 2), 0, 100000, 800),
                 (90, h // 2, 100000, 400), (5, 0, 100000, 10000), (51, 0, 100000, 3000)]
         if r >= 6:
@@ -536,7 +555,9 @@ def map_blocks(num, kind, h):
         rare += [(250 + j, 0, 100000, 2000), (61, 0, 100000, 800), (91, h // 2, 100000, 200), (62, 0, 100000, 700)]
         return bands, rare
     if kind == "race":
-        bands = [(0, 100000, [0, 1, 10, 11, 0, 12][num - 100])]
+        # Courses 0 to 2 and 5 are open from the first gate trip (rank 0 blocks); 3 and 4
+        # only above ranks 8 and 9.
+        bands = [(0, 100000, [0, 1, 11, 10, 0, 12][num - 100])]
         rare = [(3, 0, 100000, 100000), (4, 0, 100000, 80000), (101, 0, 100000, 30000), (59, 0, 100000, 2000)]
         return bands, rare
     if kind == "elf":
@@ -561,8 +582,11 @@ def spawn_rows():
         bands, rare = map_blocks(num, kind, h)
         for lo, hi, stone in bands:
             rows.append([num, 0, stone, lo, hi, 1000000])
+        # The bottom row (depth h) holds only its band's guaranteed stone, which a player
+        # allowed on the map can dig: the stairs, the goal and the under-map entrance stand
+        # there and can always be dug to.
         for stone, lo, hi, rate in rare:
-            rows.append([num, 0, stone, lo, hi, rate])
+            rows.append([num, 0, stone, lo, min(hi, h - 1), rate])
     return rows
 
 

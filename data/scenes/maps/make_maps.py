@@ -43,15 +43,19 @@ def gate_rank(k):
     return 0 if k <= 1 else min(12, 1 + (k - 2) // 4)
 
 
+# Story ranks of the guard rocks 296 to 299 (tools/datagen/make_tables.py, GUARD_RANKS).
+GUARD_RANKS = [0, 3, 6, 9]
+
+
 def guard_stone(rank):
-    # Guard rocks 296 to 299 have ranks 1, 4, 7 and 10: the strongest a rank can dig.
-    if rank < 4:
-        return 296
-    if rank < 7:
-        return 297
-    if rank < 10:
-        return 298
-    return 299
+    """The ring around a boss of this rank: the strongest guard rock the rank can dig."""
+    return 296 + max(j for j, r in enumerate(GUARD_RANKS) if r <= rank)
+
+
+# A seal-rock row lies across row setDepth, while the boss is drawn within yRandomize
+# rows of it (setDepth - y to setDepth + y - 1). The ring's gap in the row is the only way
+# down, so the ring must always cross that row: y at most 2 (and at most the boss's size).
+SEAL_Y_RANDOMIZE = 2
 
 
 COLOURS = {
@@ -119,7 +123,7 @@ def scene(m, ground):
     }
     objs = d["objects"]
     if kind == "home":
-        d["bossSettings"] = [{"bossStoneNumber": 150, "torimakiStoneNumber": 296, "DontDestroyStoneNumber": -1,
+        d["bossSettings"] = [{"bossStoneNumber": 150, "torimakiStoneNumber": guard_stone(0), "DontDestroyStoneNumber": -1,
                               "setDepth": 420, "bossSize": 3, "yRandomize": 10}]
         d["fishingPoints"] = [fish_spot(20, 60, 1, [0, 1, 2, 3, 4], [0, 1]),
                               fish_spot(30, 330, 5, [5, 6, 7, 8], [2, 3])]
@@ -133,9 +137,10 @@ def scene(m, ground):
     elif kind == "gate":
         rank = gate_rank(n)
         depth = h - 60  # near the bottom, below the super big stone of the middle
+        sealed = n % 5 == 0
         boss = {"bossStoneNumber": 150 + n, "torimakiStoneNumber": guard_stone(rank),
-                "DontDestroyStoneNumber": 295 if n % 5 == 0 else -1,
-                "setDepth": depth, "bossSize": 3, "yRandomize": 10}
+                "DontDestroyStoneNumber": 295 if sealed else -1,
+                "setDepth": depth, "bossSize": 3, "yRandomize": SEAL_Y_RANDOMIZE if sealed else 10}
         d["bossSettings"] = [boss]
         if n % 3 == 1:
             fish = [f for f in range(min(38, n // 2), min(39, n // 2 + 5))]
@@ -151,7 +156,8 @@ def scene(m, ground):
     elif kind == "under":
         j = n - 50
         d["bossSettings"] = [{"bossStoneNumber": 200 + j, "torimakiStoneNumber": guard_stone(6 + j // 2),
-                              "DontDestroyStoneNumber": 295, "setDepth": h - 60, "bossSize": 4, "yRandomize": 8}]
+                              "DontDestroyStoneNumber": 295, "setDepth": h - 60, "bossSize": 4,
+                              "yRandomize": SEAL_Y_RANDOMIZE}]
         d["bigStoneSize"] = 3
         d["fishingPoints"] = [fish_spot(12, 80, 20 + 5 * j, list(range(25 + j, 30 + j)), [59, 60])]
         d["uniqueSozaiNum"] = 60 + (j % 3)
@@ -176,8 +182,10 @@ def scene(m, ground):
         objs.append({"prefab": "BackHomeKaidan", "position": [w // 2, h]})
     elif kind == "vault":
         d["tresure"] = {"sozai": [59, 60, 61], "item": [0], "accessory": []}
-        objs.append({"prefab": "VaultNpc", "position": [10, h - 3]})
-        objs.append({"prefab": "BackHomeKaidan", "position": [7, h - 1]})
+        # The bank's NPC makes cell (7, 10) solid and stands on it (row 10: depth h - 10),
+        # above the hero's start (7, 2) in the open shaft; the stairs lie in the bottom row.
+        objs.append({"prefab": "VaultNpc", "position": [7, h - 10]})
+        objs.append({"prefab": "BackHomeKaidan", "position": [7, h]})
     return d
 
 

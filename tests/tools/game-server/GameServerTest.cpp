@@ -5,6 +5,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "tools/game-server/GameServer.h"
@@ -198,6 +199,25 @@ TEST(GameServerParsing, UrlEncodedFieldsKeepTheirOrderAndDecode) {
         {"bad=%zz%4", {{"bad", "%zz%4"}}},
     };
     for (const auto& c : cases) EXPECT_EQ(devserver::ParseUrlEncoded(c.text), c.want) << c.text;
+}
+
+// The gift codes the local server is started with: the game sends a code only when it is
+// exactly seven characters long, so every code of the file must have seven.
+TEST(GameServerParsing, TheShippedGiftCodesHaveTheLengthTheGameSends) {
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/data/server/gift-codes.json");
+    ASSERT_TRUE(in) << "data/server/gift-codes.json";
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<devserver::GiftCode> codes;
+    std::string error;
+    ASSERT_TRUE(devserver::ParseGiftCodes(text.str(), &codes, &error)) << error;
+    ASSERT_FALSE(codes.empty());
+    int live = 0;
+    for (const auto& c : codes) {
+        EXPECT_EQ(c.code.size(), 7u) << c.code;
+        live += c.expired ? 0 : 1;
+    }
+    EXPECT_GT(live, 0) << "no code that can be redeemed";
 }
 
 TEST(GameServerParsing, GiftCodeFileIsCheckedEntryByEntry) {
