@@ -4,8 +4,10 @@
 
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/masterdata/EffectSeams.h"
 #include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
+#include "core/save/DrillSaveData.h"
 #include "core/save/SaveModel.h"
 #include "core/server/BackendMaster.h"
 #include "core/startup/StartupHooks.h"
@@ -195,6 +197,7 @@ void GameApp::ResetHooks() {
     game::StartupHooks::ResetForTests();
     game::ResourcesMaster::hooks = {};
     game::MasterSeams::ResetForTests();
+    game::EffectSeams::ResetForTests();
     game::MapMaster::warpPointsInit = nullptr;
     game::StartupScenes::ensureGameServices = nullptr;
 }
@@ -219,6 +222,9 @@ void GameApp::InstallHooks() {
         auto& s = engine::Settings::Get();
         return game::LocalizationManager::ChooseLocale(s.lang, engine::Device::IsSystemLanguageJapanese());
     };
+
+    // The drill roll and the effect families read the slot in play.
+    game::EffectSeams::slot = &game::DrillSaveData::NowSlot;
 
     // The apology-gift step of the load sequence (ResourcesMaster's owabi).
     game::ResourcesMaster::hooks.owabiInit = [] {

@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "core/masterdata/EffectSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/SaveModel.h"
 #include "core/startup/StartupHooks.h"
@@ -51,6 +52,7 @@ const std::map<std::string, std::string> kNotBuiltYet = {
     {"StartupHooks.openWarpVeil", "warp veil: the map-change veil is not built yet"},
     {"ResourcesMaster::hooks.heroInit", "hero: comes with the hero"},
     {"ResourcesMaster::hooks.releaseJoystick", "hero: the floating joystick comes with the hero's movement"},
+    {"EffectSeams.heroStatus", "hero: the status manager comes with the hero"},
 };
 
 struct Hook {
@@ -62,6 +64,7 @@ struct Hook {
 #define FRAME_HOOK(n) Hook{"FrameHooks." #n, static_cast<bool>(game::FrameHooks::n)}
 #define STARTUP_HOOK(n) Hook{"StartupHooks." #n, static_cast<bool>(game::StartupHooks::n)}
 #define LOAD_HOOK(n) Hook{"ResourcesMaster::hooks." #n, static_cast<bool>(game::ResourcesMaster::hooks.n)}
+#define EFFECT_HOOK(n) Hook{"EffectSeams." #n, static_cast<bool>(game::EffectSeams::n)}
 
 std::vector<Hook> EveryHook() {
     return {
@@ -86,6 +89,8 @@ std::vector<Hook> EveryHook() {
 
         LOAD_HOOK(heroInit), LOAD_HOOK(commonInit), LOAD_HOOK(destroyLoadObject), LOAD_HOOK(owabiInit),
         LOAD_HOOK(releaseJoystick),
+
+        EFFECT_HOOK(slot), EFFECT_HOOK(heroStatus), EFFECT_HOOK(randomRange), EFFECT_HOOK(randomRangeF),
     };
 }
 
@@ -141,7 +146,8 @@ TEST_F(Wiring, EveryHookIsInstalledOrWaitsForWhatIsNotBuiltYet) {
     for (const auto& names : {Declared("field/stones/FieldHooks.h", "struct FieldHooks {", "FieldHooks."),
                               Declared("core/ui/FrameHooks.h", "struct FrameHooks {", "FrameHooks."),
                               Declared("core/startup/StartupHooks.h", "struct StartupHooks {", "StartupHooks."),
-                              Declared("core/masterdata/ResourcesMaster.h", "struct Hooks {", "ResourcesMaster::hooks.")}) {
+                              Declared("core/masterdata/ResourcesMaster.h", "struct Hooks {", "ResourcesMaster::hooks."),
+                              Declared("core/masterdata/EffectSeams.h", "class EffectSeams {", "EffectSeams.")}) {
         declared.insert(names.begin(), names.end());
     }
     std::set<std::string> listed;
