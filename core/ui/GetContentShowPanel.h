@@ -23,6 +23,8 @@ class GetContent : public engine::Component {
 public:
     TextSlot nameText;
     const void* contentImage = nullptr;
+    // Shows contentImage (hidden without one).
+    engine::Ref<engine::Image> contentImageView;
     int bgColor = 0;  // index into the panel's colours
     engine::Ref<engine::Image> bg;
     void ContentInit(const StockData& sd);
@@ -55,6 +57,7 @@ class InfoContent : public engine::Component {
 public:
     TextSlot nameText;
     const void* contentImage = nullptr;
+    engine::Ref<engine::Image> contentImageView;
     void ContentInit(const StockData& sd);
     bool busy() const { return gameObject()->activeSelf(); }
     static constexpr float kShownSeconds = 3.3f;
