@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/DigLoopHooks.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/EffectSeams.h"
@@ -38,6 +39,7 @@
 #include "engine/runtime/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "field/effects/EffectScene.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroBuilder.h"
 #include "field/hero/HeroHooks.h"
@@ -142,6 +144,8 @@ void EnsureGameServices() {
         auto* rm = g->AddComponent<game::ResourcesMaster>();
         rm->emptySlotImage = EmptySlotSprite();
     }
+    // The effect layers (damage numbers, sparks) and the drop manager of the field.
+    game::EffectScene::Ensure();
     EnsureCamera();
     EnsureHero();
 }
@@ -198,6 +202,7 @@ void GameApp::ResetHooks() {
     game::EffectSeams::ResetForTests();
     game::MapMaster::warpPointsInit = nullptr;
     game::StartupScenes::ensureGameServices = nullptr;
+    DigLoopHooks::Uninstall();
 }
 
 void GameApp::InstallHooks() {
@@ -312,6 +317,7 @@ void GameApp::InstallHooks() {
 void GameApp::InstallHeroHooks() {
     game::HeroHooks::Install();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
+    DigLoopHooks::Install();
 }
 
 void GameApp::Boot() {

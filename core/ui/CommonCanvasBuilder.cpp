@@ -91,6 +91,7 @@ engine::Text* Label(const std::string& name, GameObject* parent, Vector2 anchor,
     return t;
 }
 
+// The picture of a notice, at its left end; hidden until a notice with a picture comes.
 engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 anchor, Vector2 pos,
                          Vector2 size, Color color, float fontSize = 48) {
     engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
@@ -188,7 +189,8 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
     Place(lane, {0, 1}, {-200, -420}, {10, 10});
     auto* getPanel = lane->AddComponent<GetContentShowPanel>();
     header->getContentShowPanel = getPanel;
-    getPanel->bgColorList = {0x2E7D32E0, 0x1565C0E0, 0x6A1B9AE0, 0xEF6C00E0};
+    // By colour number: 0 material, 1 item, 2 accessory, 5 fish.
+    getPanel->bgColorList = {0x2E7D32E0, 0x1565C0E0, 0x6A1B9AE0, 0xEF6C00E0, 0x455A64E0, 0x00838FE0};
     for (int i = 0; i < 4; ++i) {
         engine::Image* slot = UiBuilder::CreateImage("GetContent" + std::to_string(i), lane, Color{0.1f, 0.1f, 0.1f, 0.8f});
         Place(slot->gameObject(), {0.5f, 0.5f}, {200, -80.0f * static_cast<float>(i)}, {380, 64});

@@ -2,10 +2,12 @@
 // The pick-up notices of the header: a queue of at most 50, shown in arrival order in
 // the first free slot; when every slot is busy the next waits for the last slot.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ui/StockData.h"
+#include "engine/render/Sprite.h"
 #include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
