@@ -42,11 +42,15 @@
 #include "field/effects/EffectScene.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroBuilder.h"
+#include "field/hero/HeroAttackHooks.h"
 #include "field/hero/HeroHooks.h"
+#include "field/hero/Syuriken.h"
 #include "field/map/MapMaster.h"
+#include "field/stones/BattleTemplates.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
+#include "progression/drill/WorkshopBuilder.h"
 
 namespace velmora {
 
@@ -89,24 +93,6 @@ bool HoldsFishingDrill() {
     return category == 2 || category == 102;
 }
 
-// The picture of an empty drill slot (scene data): a faint frame, drawn once.
-game::SpriteHandle EmptySlotSprite() {
-    static const char* kPath = "UI/empty_slot";
-    if (engine::SpritePtr kept = engine::SpriteLibrary::Load(kPath)) return kept.get();
-    auto img = std::make_shared<engine::PixelImage>(32, 32);
-    img->Fill(engine::Color{0, 0, 0, 0});
-    const engine::Color edge{1, 1, 1, 0.35f};
-    for (int i = 2; i < 30; ++i) {
-        for (int t : {2, 3, 28, 29}) {
-            img->SetPixel(i, t, edge);
-            img->SetPixel(t, i, edge);
-        }
-    }
-    auto sprite = engine::Sprite::FromImage(kPath, img);
-    engine::SpriteLibrary::Register(kPath, sprite);
-    return sprite.get();
-}
-
 // The main camera (persistent); the hero moves it onto his camera point.
 void EnsureCamera() {
     if (!engine::GameObject::FindWithTag("MainCamera") || !engine::Camera::main() ||
@@ -136,13 +122,17 @@ void EnsureGameServices() {
         g->AddComponent<game::LocalizationManager>();
         engine::GameObject::DontDestroyOnLoad(g);
     }
-    if (!CommonCanvas::Instance()) game::CommonCanvasBuilder::Build();
+    if (!CommonCanvas::Instance()) {
+        // The drill workshop and the hub's menu bar join the hub.
+        if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) game::WorkshopBuilder::Build(hub);
+    }
     if (!game::ResourcesMaster::Instance) {
         engine::GameObject* g = engine::GameObject::Create("ResourcesMaster");
-        // Its scene data: the apology-gift step and the empty slot's picture.
+        // Its scene data: the apology-gift step; the workshop's pictures (drill frames,
+        // the empty slot).
         g->AddComponent<game::Owabi>();
-        auto* rm = g->AddComponent<game::ResourcesMaster>();
-        rm->emptySlotImage = EmptySlotSprite();
+        g->AddComponent<game::ResourcesMaster>();
+        game::WorkshopBuilder::InstallSprites();
     }
     // The effect layers (damage numbers, sparks) and the drop manager of the field.
     game::EffectScene::Ensure();
@@ -203,6 +193,7 @@ void GameApp::ResetHooks() {
     game::MapMaster::warpPointsInit = nullptr;
     game::StartupScenes::ensureGameServices = nullptr;
     DigLoopHooks::Uninstall();
+    game::HeroAttackHooks::Uninstall();
 }
 
 void GameApp::InstallHooks() {
@@ -316,6 +307,9 @@ void GameApp::InstallHooks() {
 // of every map scene.
 void GameApp::InstallHeroHooks() {
     game::HeroHooks::Install();
+    game::HeroAttackHooks::Install();
+    game::BattleTemplates::RegisterDefaults();
+    game::Syuriken::RegisterDefault();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
 }

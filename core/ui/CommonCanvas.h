@@ -55,6 +55,9 @@ class DrillTenkePanel;
 class DrillCreateSelectPanel;
 class DrillGetPanel;
 class DrillStatusUIPanel;
+class DrillAwakenPanel;
+class DrillRepairPanel;
+class WorkshopMenuPanel;
 class EnchantDeletePanel;
 class AddEnchantPanel;
 class TimeAtkPanel;
@@ -108,6 +111,11 @@ public:
     engine::Ref<DrillCreateSelectPanel> drillCreateSelectPanel;
     engine::Ref<DrillGetPanel> drillGetPanel;
     engine::Ref<DrillStatusUIPanel> drillStatusUIPanel;
+    // The workshop's awakening and repair panels and the menu that leads to
+    // the drill list and the creation list (scene data: the hub's menu bar opens it).
+    engine::Ref<DrillAwakenPanel> drillAwakenPanel;
+    engine::Ref<DrillRepairPanel> drillRepairPanel;
+    engine::Ref<WorkshopMenuPanel> workshopMenuPanel;
     engine::Ref<EnchantDeletePanel> enchantDeletePanel;
     engine::Ref<AddEnchantPanel> addEnchantPanel;
     engine::Ref<TimeAtkPanel> timeAtkPanel;

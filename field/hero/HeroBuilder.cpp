@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "field/hero/CircularMotion.h"
 #include "field/hero/DoubleTapDetector.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
@@ -20,6 +21,7 @@
 #include "field/hero/HeroStatusManager.h"
 #include "field/hero/HeroUi.h"
 #include "field/hero/Hokori.h"
+#include "field/hero/SyurikenCreater.h"
 
 namespace game {
 
@@ -109,14 +111,34 @@ Hero* HeroBuilder::Build(const HeroSceneData& d) {
     GameObject* captionPoint = Point("CaptionPoint", captionRoot, {0, 0});
     caption->textTransform = captionPoint;
 
-    // Placeholders of the spirit and shuriken levels.
-    for (const std::string& n : d.seireList) {
-        GameObject* g = GameObject::Create(n, root);
+    // The spirit and shuriken levels: each level's object carries its spirits (circling
+    // the hero's centre) or its throwers.
+    engine::SpritePtr seire = Picture(d.seireImage, d.pixelsPerUnit);
+    if (seire && seire->width() > 0) seire->pixelsPerUnit = static_cast<float>(seire->width()) / 0.6f;
+    for (size_t k = 0; k < d.seireList.size(); ++k) {
+        GameObject* g = GameObject::Create(d.seireList[k], root);
+        if (k < d.seireLevels.size()) {
+            int i = 0;
+            for (const HeroSceneData::Spirit& sp : d.seireLevels[k]) {
+                GameObject* s = GameObject::Create("Seire" + std::to_string(i++), g);
+                auto* m = s->AddComponent<CircularMotion>();
+                m->parent = hero->heroCenterPos;
+                m->radius = sp.radius;
+                m->startPosition = sp.startPosition;
+                Renderer("SeireImage", s, seire, d.sortingOrder + 3);
+            }
+        }
         g->SetActive(false);
         hero->seireList.emplace_back(g);
     }
-    for (const std::string& n : d.syurikenList) {
-        GameObject* g = GameObject::Create(n, root);
+    for (size_t k = 0; k < d.syurikenList.size(); ++k) {
+        GameObject* g = GameObject::Create(d.syurikenList[k], root);
+        if (k < d.syurikenLevels.size()) {
+            for (float t : d.syurikenLevels[k]) {
+                GameObject* thrower = GameObject::Create("SyurikenCreater", g);
+                thrower->AddComponent<SyurikenCreater>()->atkTime = t;
+            }
+        }
         g->SetActive(false);
         hero->syurikenList.emplace_back(g);
     }
@@ -140,6 +162,11 @@ Hero* HeroBuilder::Build(const HeroSceneData& d) {
     GameObject* hpAnchor = Anchor("HeroHpAnchor", canvas, hpPoint, d.hpBarSize);
     HeroBar* hp = HeroBar::Create("HeroHpSlider", hpAnchor, d.hpBarSize.x, d.hpBarSize.y, 0x5AC86EFF);
     status->hpSlider = hp;
+    GameObject* atkPoint = Point("AtkBarPoint", root, d.atkBarPos);
+    GameObject* atkAnchor = Anchor("HeroAtkAnchor", canvas, atkPoint, d.atkBarSize);
+    HeroBar* atkBar = HeroBar::Create("HeroAtkSlider", atkAnchor, d.atkBarSize.x, d.atkBarSize.y, 0xE0E0E0FF);
+    atkBar->SetValue(0.0f);
+    if (HeroAtkManager* atk = root->GetComponent<HeroAtkManager>()) atk->atkSlider = atkBar;
     GameObject* duraAnchor = Anchor("HeroDuraAnchor", canvas, duraPoint, d.duraBarSize);
     HeroBar* dura = HeroBar::Create("HeroDuraSlider", duraAnchor, d.duraBarSize.x, d.duraBarSize.y, 0xF2C94CFF);
     dura->SetShown(false);

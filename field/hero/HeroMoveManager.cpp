@@ -33,11 +33,6 @@ bool SpeedItemOn() {
     SaveSlot* s = FrameHooks::Slot();
     return s && s->kakinItemKouka[12] == 1;
 }
-// Outside the grid, with each coordinate rounded half to even.
-bool IsEdge(const StoneManager& sm, float x, float y) {
-    engine::Vector2Int c = StoneManager::ToCell(x, y);
-    return c.x < 0 || c.x >= sm.width() || c.y < 0 || c.y >= sm.height();
-}
 bool IsSolid(StoneManager& sm, float x, float y) {
     StoneParent* p = sm.GetParent(x, y);
     return p && p->aliveStatusInt == 3;
@@ -123,7 +118,7 @@ void HeroMoveManager::TryDoubleTapMove() {
         case HeroImageChanger::kUp: cand.y += 1.0f; break;
         default: break;
     }
-    if (IsEdge(*sm, cand.x, cand.y)) {
+    if (sm->IsEdgePosition(cand.x, cand.y)) {
         ClearTargets();
         return;
     }
@@ -183,7 +178,7 @@ void HeroMoveManager::FixedUpdate() {
     }
     // 9.
     engine::Vector3 cand = targetPosition + offset;
-    if (IsEdge(*sm, cand.x, cand.y)) {
+    if (sm->IsEdgePosition(cand.x, cand.y)) {
         ClearTargets();
         return;
     }

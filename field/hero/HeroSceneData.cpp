@@ -109,6 +109,38 @@ std::optional<HeroSceneData> HeroSceneData::FromJsonText(const std::string& text
     }
     ReadStrings(j, "seireList", d.seireList);
     ReadStrings(j, "syurikenList", d.syurikenList);
+    if (auto it = j.find("seireLevels"); it != j.end() && it->is_array()) {
+        std::vector<std::vector<Spirit>> levels;
+        for (const auto& level : *it) {
+            std::vector<Spirit> spirits;
+            if (level.is_array()) {
+                for (const auto& sp : level) {
+                    if (!sp.is_object()) continue;
+                    Spirit one;
+                    ReadInt(sp, "start", one.startPosition);
+                    ReadFloat(sp, "radius", one.radius);
+                    spirits.push_back(one);
+                }
+            }
+            levels.push_back(std::move(spirits));
+        }
+        d.seireLevels = std::move(levels);
+    }
+    if (auto it = j.find("syurikenLevels"); it != j.end() && it->is_array()) {
+        std::vector<std::vector<float>> levels;
+        for (const auto& level : *it) {
+            std::vector<float> times;
+            if (level.is_array()) {
+                for (const auto& t : level)
+                    if (t.is_number()) times.push_back(t.get<float>());
+            }
+            levels.push_back(std::move(times));
+        }
+        d.syurikenLevels = std::move(levels);
+    }
+    ReadString(j, "seireImage", d.seireImage);
+    ReadVec2(j, "atkBarPos", d.atkBarPos);
+    ReadVec2(j, "atkBarSize", d.atkBarSize);
     if (auto it = j.find("joystick"); it != j.end() && it->is_object()) {
         ReadFloat(*it, "size", d.joystickSize);
         ReadFloat(*it, "handleSize", d.joystickHandleSize);

@@ -51,6 +51,24 @@ struct HeroSceneData {
     // throwers come with the attacks).
     std::vector<std::string> seireList{"SeireLevel1", "SeireLevel2", "SeireLevel3", "SeireLevel4", "SeireLevel5"};
     std::vector<std::string> syurikenList{"SyurikenLevel1", "SyurikenLevel2", "SyurikenLevel3"};
+    // The spirits of each spirit level (index k: level k + 1): the quarter each starts in
+    // (0 to 3) and its radius; and the shuriken throwers of each shuriken level by their
+    // first-throw time atkTime.
+    struct Spirit {
+        int startPosition = 0;
+        float radius = 1.1f;
+    };
+    std::vector<std::vector<Spirit>> seireLevels{{{0, 1.1f}},
+                                                 {{0, 1.1f}, {2, 1.1f}},
+                                                 {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}},
+                                                 {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}, {3, 1.1f}},
+                                                 {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}, {3, 1.1f},
+                                                  {0, 2.1f}, {1, 2.1f}, {2, 2.1f}, {3, 2.1f}}};
+    std::vector<std::vector<float>> syurikenLevels{{1.0f}, {1.0f, 3.5f}, {1.0f, 2.7f, 4.4f}};
+    std::string seireImage = "Effect/seire";
+    // The attack progress bar over the hero.
+    engine::Vector2 atkBarPos{0.5f, 0.94f};
+    engine::Vector2 atkBarSize{96.0f, 6.0f};
     // The movement stick (canvas units of the 1080 x 1920 reference).
     float joystickSize = 320.0f;
     float joystickHandleSize = 140.0f;

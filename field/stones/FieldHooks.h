@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Math.h"
+#include "field/stones/StoneHitRules.h"
 
 namespace game {
 
@@ -20,8 +21,24 @@ struct FieldHooks {
     std::function<void(float x, float y)> setHeroPos;
     // The light bonus of the drill in hand (0 without a drill).
     std::function<int()> drillLightAmount;
-    // What a shuriken hit takes from a stone (the hero's attack rules); 0 when unset.
-    std::function<int64_t(const class StoneData&)> shurikenDamage;
+    // What a shuriken hit and a spirit hit roll against a stone's row (the hero's power
+    // less the row's defence, times a normal or critical multiplier); nothing when unset.
+    std::function<StoneHitRoll(const class StoneData&)> shurikenDamage;
+    std::function<StoneHitRoll(const class StoneData&)> seireDamage;
+    // The hero's values a hit of his drill reads (status, kill rates, hit count, drill
+    // extras); none without a hero.
+    std::function<std::optional<HeroHitValues>()> heroHitValues;
+    // Damage to the hero (his defence applies); saturated to his intake's range.
+    std::function<void(int64_t)> heroAddDamage;
+    std::function<bool()> heroIsDead;
+    // Where the hero's picture stands (projectiles aim there).
+    std::function<std::optional<engine::Vector3>()> heroImagePosition;
+    // The header's crystals and gold (the caption over the hero is showHeroText below).
+    std::function<void()> headerUpdateAtk;
+    // A destroyed stone's origin cell leaves the hero's target list.
+    std::function<void(engine::Vector2Int)> removeHeroTarget;
+    // The hub's boss warning shown (hidden through hideBossWarning).
+    std::function<void()> showBossWarning;
     // The hub's message box (raw texts such as "error 55").
     std::function<void(const std::string&)> showMessage;
     // The hub: loading overlay and warp veil closing, boss warning hidden, a panel open.

@@ -1,6 +1,7 @@
 #include "field/stones/StoneManager.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include <spdlog/spdlog.h>
@@ -138,6 +139,135 @@ std::vector<engine::Vector2Int> StoneManager::GetOffsets(int n, int d) {
         }
     }
     return out;
+}
+
+// ---------------------------------------------------------------------------------------
+// Attack patterns
+
+namespace {
+
+// A pattern cell relative to the hero: `ahead` cells in the facing, `side` cells across
+// it (+x for up and down, +y for left and right).
+struct PatternCell {
+    int ahead, side;
+};
+struct Pattern {
+    std::vector<PatternCell> upDown;     // facing down or up
+    std::vector<PatternCell> leftRight;  // facing left or right
+};
+
+enum PatternId { kThree, kFive, kSix, kTen, kSeventySeven, kPatternCount };
+
+std::vector<PatternCell> Rows(std::initializer_list<int> aheads, std::initializer_list<int> sides) {
+    std::vector<PatternCell> out;
+    for (int a : aheads)
+        for (int s : sides) out.push_back({a, s});
+    return out;
+}
+
+// One table of every fixed pattern by facing.
+const std::array<Pattern, kPatternCount>& Patterns() {
+    static const std::array<Pattern, kPatternCount> table = [] {
+        std::array<Pattern, kPatternCount> t;
+        t[kThree] = {Rows({1}, {0, 1, -1}), Rows({1}, {0, 1, -1})};
+        // The only irregular one: across a row the side order is 0, +1, +2, -1, -2; down a
+        // column 0, +1, -1, +2, -2.
+        t[kFive] = {Rows({1}, {0, 1, 2, -1, -2}), Rows({1}, {0, 1, -1, 2, -2})};
+        t[kSix] = {Rows({1, 2}, {0, 1, -1}), Rows({1, 2}, {0, 1, -1})};
+        t[kTen] = {Rows({1, 2}, {0, 1, -1, 2, -2}), Rows({1, 2}, {0, 1, -1, 2, -2})};
+        std::vector<PatternCell> across;
+        for (int k = 1; k <= 7; ++k) {
+            across.push_back({0, k});
+            across.push_back({0, -k});
+        }
+        t[kSeventySeven] = {across, across};
+        return t;
+    }();
+    return table;
+}
+
+// The cell of a pattern cell for the hero at (x, y) facing f; false for an unknown facing.
+bool Place(int x, int y, int f, PatternCell c, engine::Vector2Int& out) {
+    switch (f) {
+        case StoneManager::FACE_DOWN: out = {x + c.side, y - c.ahead}; return true;
+        case StoneManager::FACE_UP: out = {x + c.side, y + c.ahead}; return true;
+        case StoneManager::FACE_LEFT: out = {x - c.ahead, y + c.side}; return true;
+        case StoneManager::FACE_RIGHT: out = {x + c.ahead, y + c.side}; return true;
+        default: return false;
+    }
+}
+
+}  // namespace
+
+namespace {
+std::vector<engine::Vector2Int> PlaceAll(const StoneField& grid, int x, int y, int f, const std::vector<PatternCell>& cells) {
+    std::vector<engine::Vector2Int> out;
+    out.reserve(cells.size());
+    for (PatternCell c : cells) {
+        engine::Vector2Int p;
+        if (Place(x, y, f, c, p) && grid.Contains(p.x, p.y)) out.push_back(p);
+    }
+    return out;
+}
+std::vector<engine::Vector2Int> PlaceFixed(const StoneField& grid, int x, int y, int f, PatternId id) {
+    const Pattern& p = Patterns()[id];
+    const bool vertical = f == StoneManager::FACE_DOWN || f == StoneManager::FACE_UP;
+    return PlaceAll(grid, x, y, f, vertical ? p.upDown : p.leftRight);
+}
+}  // namespace
+
+std::vector<engine::Vector2Int> StoneManager::GetAmountPositions(int x, int y, int amount, int facing) const {
+    std::vector<PatternCell> line;
+    for (int k = 1; k <= amount; ++k) line.push_back({k, 0});
+    return PlaceAll(stoneParents, x, y, facing, line);
+}
+std::vector<engine::Vector2Int> StoneManager::GetThreePositions(int x, int y, int f) const { return PlaceFixed(stoneParents, x, y, f, kThree); }
+std::vector<engine::Vector2Int> StoneManager::Get5Positions(int x, int y, int f) const { return PlaceFixed(stoneParents, x, y, f, kFive); }
+std::vector<engine::Vector2Int> StoneManager::Get6Positions(int x, int y, int f) const { return PlaceFixed(stoneParents, x, y, f, kSix); }
+std::vector<engine::Vector2Int> StoneManager::Get10Positions(int x, int y, int f) const { return PlaceFixed(stoneParents, x, y, f, kTen); }
+std::vector<engine::Vector2Int> StoneManager::Get77Positions(int x, int y, int f) const {
+    return PlaceFixed(stoneParents, x, y, f, kSeventySeven);
+}
+
+std::vector<engine::Vector2Int> StoneManager::GetPatternPositions(int n, int x, int y, int facing) const {
+    switch (n) {
+        case 1:
+        case 2:
+        case 4:
+        case 7:
+            return GetAmountPositions(x, y, n, facing);
+        case 3:
+            return GetThreePositions(x, y, facing);
+        case 5:
+            return Get5Positions(x, y, facing);
+        case 6:
+        case 9:
+            return Get6Positions(x, y, facing);
+        case 10:
+            return Get10Positions(x, y, facing);
+        default:
+            return {};
+    }
+}
+
+std::vector<engine::Vector2Int> StoneManager::GetCircularGrid(engine::Vector2Int center, int radius) const {
+    std::vector<engine::Vector2Int> out;
+    if (radius < 0) return out;
+    const int64_t r2 = static_cast<int64_t>(radius) * radius;
+    for (int64_t i = -radius; i <= radius; ++i) {
+        for (int64_t j = -radius; j <= radius; ++j) {
+            if (i * i + j * j > r2) continue;
+            const int64_t cx = center.x + i, cy = center.y + j;
+            if (cx < 0 || cy < 0 || cx >= stoneParents.width() || cy >= stoneParents.height()) continue;
+            out.push_back({static_cast<int>(cx), static_cast<int>(cy)});
+        }
+    }
+    return out;
+}
+
+bool StoneManager::IsEdgePosition(float pos_x, float pos_y) const {
+    engine::Vector2Int c = ToCell(pos_x, pos_y);
+    return c.x < 0 || c.x >= width() || c.y < 0 || c.y >= height();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -63,6 +63,27 @@ public:
     // [0, n) x [0, n); i outer, j inner.
     static std::vector<engine::Vector2Int> GetOffsets(int n, int d);
 
+    // --- Attack patterns (cells of the grid only, in pattern order) -----------------
+    // Facing as the hero's image state: 0 down, 3 left, 6 right, 9 up; any other facing
+    // gives no cells.
+    static constexpr int FACE_DOWN = 0, FACE_LEFT = 3, FACE_RIGHT = 6, FACE_UP = 9;
+    // `amount` cells straight ahead of (x, y).
+    std::vector<engine::Vector2Int> GetAmountPositions(int x, int y, int amount, int facing) const;
+    std::vector<engine::Vector2Int> GetThreePositions(int x, int y, int facing) const;
+    std::vector<engine::Vector2Int> Get5Positions(int x, int y, int facing) const;
+    std::vector<engine::Vector2Int> Get6Positions(int x, int y, int facing) const;
+    std::vector<engine::Vector2Int> Get10Positions(int x, int y, int facing) const;
+    // Seven cells to each side across the facing, nearest first, alternating sides.
+    std::vector<engine::Vector2Int> Get77Positions(int x, int y, int facing) const;
+    // The cells of a drill's pattern number n: 1, 2, 4, 7 straight lines; 3; 5; 6 and 9
+    // the six-cell pattern; 10; any other number none.
+    std::vector<engine::Vector2Int> GetPatternPositions(int n, int x, int y, int facing) const;
+    // Cells (cx + i, cy + j), i outer and j inner from -radius to radius, within the
+    // circle i^2 + j^2 <= radius^2 and the grid.
+    std::vector<engine::Vector2Int> GetCircularGrid(engine::Vector2Int center, int radius) const;
+    // A world position outside the grid (each coordinate rounded half to even).
+    bool IsEdgePosition(float pos_x, float pos_y) const;
+
     // --- The window ----------------------------------------------------------------
     void CreateStoneOfHeroArounds();
     void DisableStoneOfHeroArounds();

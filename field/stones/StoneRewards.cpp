@@ -174,14 +174,7 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
         if (const MapMaster* map = sm->currentMap.Get()) tresure = MapTresureSelector::Of(*map);
     const std::vector<StoneDrop> drops = RollDrops(row, n, in, tresure);
     if (drops.empty()) return;
-    ResourcesMaster* rm = ResourcesMaster::Instance;
-    engine::GameObject* holder = rm ? rm->dropSozaiManager.Get() : nullptr;
-    if (!holder) {
-        // Made before the tables' owner existed: find it once and hand it over.
-        holder = engine::GameObject::Find("DropSozaiManager");
-        if (rm && holder) rm->dropSozaiManager = holder;
-    }
-    DropSozaiManager* manager = holder ? holder->GetComponent<DropSozaiManager>() : nullptr;
+    DropSozaiManager* manager = DropManager();
     if (!manager) {
         spdlog::warn("stone rewards: no drop manager; {} drops lost", drops.size());
         return;
@@ -190,6 +183,17 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
         const engine::Vector3 at = GetMyCenterPosWithRandom(pos, n);
         manager->CreateDropSozai({at.x, at.y}, d.syurui, d.number, d.amount);
     }
+}
+
+DropSozaiManager* StoneRewards::DropManager() {
+    ResourcesMaster* rm = ResourcesMaster::Instance;
+    engine::GameObject* holder = rm ? rm->dropSozaiManager.Get() : nullptr;
+    if (!holder) {
+        // Made before the tables' owner existed: find it once and hand it over.
+        holder = engine::GameObject::Find("DropSozaiManager");
+        if (rm && holder) rm->dropSozaiManager = holder;
+    }
+    return holder ? holder->GetComponent<DropSozaiManager>() : nullptr;
 }
 
 void StoneRewards::DropExp(const StoneData& row, int n) { DropExp(row, n, CurrentInputs()); }

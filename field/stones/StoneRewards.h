@@ -10,6 +10,7 @@
 
 namespace game {
 
+class DropSozaiManager;
 class MapTresureSelector;
 class SaveSlot;
 class StoneData;
@@ -81,6 +82,9 @@ public:
     static void DropGold() {}
     static void DropExp(const StoneData& row, int n);
     static void DropExp(const StoneData& row, int n, const StoneRewardInputs& in);
+
+    // The field's drop manager (null, logged by the caller, when there is none).
+    static DropSozaiManager* DropManager();
 
     // The inputs of the current slot and hero.
     static StoneRewardInputs CurrentInputs();

@@ -1,5 +1,7 @@
 #include "field/stones/StoneStatus.h"
 
+#include "field/stones/StoneHitRules.h"
+
 #include "core/masterdata/StoneData.h"
 #include "engine/runtime/Math.h"
 
@@ -13,9 +15,7 @@ StoneStatus::StoneStatus(const StoneData& data, int size) {
 }
 
 float StoneStatus::GetHpRate() const {
-    // A row without hit points reads as full (its bar stays hidden).
-    if (maxHp <= 0) return 1.0f;
-    return static_cast<float>(hp) / static_cast<float>(maxHp);
+    return StoneHitRules::HpRate(hp, maxHp);
 }
 
 }  // namespace game

@@ -30,7 +30,6 @@ namespace {
 // A forgotten install fails the test below, and so does an entry whose hook is now set:
 // the table shrinks as the game grows.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"FieldHooks.shurikenDamage", "dig loop: the shuriken's damage rule comes with the attacks"},
     {"FieldHooks.closeWarpVeil", "warp veil: the map-change veil is not built yet"},
     {"FieldHooks.openFishingPanel", "fishing: the fishing screen is not built yet"},
     {"FrameHooks.updateStatusPanel", "status menu: not built yet"},
@@ -54,6 +53,8 @@ struct Hook {
 std::vector<Hook> EveryHook() {
     return {
         FIELD_HOOK(heroPosition), FIELD_HOOK(setHeroPos), FIELD_HOOK(drillLightAmount), FIELD_HOOK(shurikenDamage),
+        FIELD_HOOK(seireDamage), FIELD_HOOK(heroHitValues), FIELD_HOOK(heroAddDamage), FIELD_HOOK(heroIsDead),
+        FIELD_HOOK(heroImagePosition), FIELD_HOOK(headerUpdateAtk), FIELD_HOOK(removeHeroTarget), FIELD_HOOK(showBossWarning),
         FIELD_HOOK(showMessage), FIELD_HOOK(closeLoadingPanel), FIELD_HOOK(closeWarpVeil), FIELD_HOOK(hideBossWarning),
         FIELD_HOOK(somePanelOpen), FIELD_HOOK(showMapNameBanner), FIELD_HOOK(headerMapName), FIELD_HOOK(locateInit),
         FIELD_HOOK(playBgm), FIELD_HOOK(showAd), FIELD_HOOK(sendFirstData), FIELD_HOOK(sendFishData),

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tools/assetgen/SoundSynth.h"
+#include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
@@ -241,6 +242,24 @@ bool AssetGenerator::Sheets() {
         }
         ++written_;
     }
+    // The workshop's pictures.
+    std::string workshop = outDir_ + "/Workshop";
+    if (!MakeDir(workshop)) return false;
+    std::vector<std::pair<std::string, Image>> pictures;
+    for (int n = 0; n <= 5; ++n) pictures.emplace_back("drill_frame_" + std::to_string(n), SpritePainter::DrillFrame(n));
+    pictures.emplace_back("empty_slot", SpritePainter::EmptySlot());
+    pictures.emplace_back("star", SpritePainter::EnchantStar());
+    pictures.emplace_back("star_row", SpritePainter::StarRow());
+    pictures.emplace_back("lock", SpritePainter::Lock());
+    pictures.emplace_back("recall", SpritePainter::Recall());
+    pictures.emplace_back("recipe_dimmer", SpritePainter::RecipeDimmer());
+    for (const auto& [name, picture] : pictures) {
+        if (!picture.SavePng(workshop + "/" + name + ".png")) {
+            spdlog::error("assetgen: cannot write {}/{}.png", workshop, name);
+            return false;
+        }
+        ++written_;
+    }
     for (int n = 1; n <= kNpcSheets; ++n) {
         char name[8];
         std::snprintf(name, sizeof name, "%03d", n);
@@ -255,14 +274,19 @@ bool AssetGenerator::Sheets() {
 bool AssetGenerator::Effects() {
     const std::string dir = outDir_ + "/Effect";
     if (!MakeDir(dir)) return false;
-    for (const EffectPainter::Picture& p : EffectPainter::All()) {
-        const std::string path = dir + "/" + p.name + ".png";
-        if (!p.image.SavePng(path)) {
+    auto save = [this, &dir](const std::string& name, const Image& image) {
+        const std::string path = dir + "/" + name + ".png";
+        if (!image.SavePng(path)) {
             spdlog::error("assetgen: cannot write {}", path);
             return false;
         }
         ++written_;
-    }
+        return true;
+    };
+    for (const EffectPainter::Picture& p : EffectPainter::All())
+        if (!save(p.name, p.image)) return false;
+    for (const BattlePainter::Picture& p : BattlePainter::All())
+        if (!save(p.name, p.image)) return false;
     return true;
 }
 

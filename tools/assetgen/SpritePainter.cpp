@@ -580,4 +580,107 @@ Image SpritePainter::Hokori() {
     return img;
 }
 
+Image SpritePainter::DrillFrame(int enchants) {
+    // A rounded rim: grey with no enchant, then bronze, silver, gold, violet and rainbow.
+    static const Rgba rims[6] = {{120, 124, 136, 255}, {176, 116, 64, 255}, {196, 204, 216, 255},
+                                 {240, 196, 60, 255},  {168, 96, 220, 255}, {240, 96, 140, 255}};
+    const int n = enchants < 0 ? 0 : enchants > 5 ? 5 : enchants;
+    Image img(kSize, kSize);
+    const Rgba rim = rims[n];
+    img.FillRect(1, 1, kSize - 2, kSize - 2, Darker(rim, 0.35f));
+    img.FillRect(3, 3, kSize - 4, kSize - 4, Rgba{44, 48, 60, 255});
+    for (int i = 1; i < kSize - 1; ++i) {
+        const Rgba c = n == 5 ? Hsv(static_cast<float>(i) / static_cast<float>(kSize), 0.7f, 1.0f) : rim;
+        img.Set(i, 1, c);
+        img.Set(i, 2, c);
+        img.Set(i, kSize - 2, Darker(c, 0.2f));
+        img.Set(i, kSize - 3, Darker(c, 0.2f));
+        img.Set(1, i, c);
+        img.Set(2, i, c);
+        img.Set(kSize - 2, i, Darker(c, 0.2f));
+        img.Set(kSize - 3, i, Darker(c, 0.2f));
+    }
+    // Corner studs, one more lit for each enchant up to four.
+    const int studs[4][2] = {{4, 4}, {kSize - 5, 4}, {4, kSize - 5}, {kSize - 5, kSize - 5}};
+    for (int k = 0; k < 4; ++k) {
+        img.FillEllipse(static_cast<float>(studs[k][0]), static_cast<float>(studs[k][1]), 1.5f, 1.5f,
+                        k < n ? Lighter(rim, 0.4f) : Darker(rim, 0.4f));
+    }
+    return img;
+}
+
+Image SpritePainter::EmptySlot() {
+    // A dashed grey square with a faint plus in the middle.
+    Image img(kSize, kSize);
+    const Rgba line{150, 154, 166, 200};
+    for (int i = 3; i < kSize - 3; ++i) {
+        if ((i / 3) % 2 == 0) {
+            img.Set(i, 3, line);
+            img.Set(i, kSize - 4, line);
+            img.Set(3, i, line);
+            img.Set(kSize - 4, i, line);
+        }
+    }
+    img.FillRect(15, 10, 16, 21, Rgba{150, 154, 166, 140});
+    img.FillRect(10, 15, 21, 16, Rgba{150, 154, 166, 140});
+    return img;
+}
+
+Image SpritePainter::EnchantStar() {
+    // A five-pointed gold star.
+    Image img(kSize, kSize);
+    const Rgba gold = Hsv(0.13f, 0.8f, 1.0f);
+    const float cx = 16, cy = 17, ro = 14, ri = 6;
+    for (int k = 0; k < 5; ++k) {
+        const float a0 = -1.5707964f + static_cast<float>(k) * 1.2566371f;
+        const float a1 = a0 + 0.62831855f;
+        const float a2 = a0 - 0.62831855f;
+        img.FillTriangle(cx, cy, cx + ro * std::cos(a0), cy + ro * std::sin(a0), cx + ri * std::cos(a1), cy + ri * std::sin(a1), gold);
+        img.FillTriangle(cx, cy, cx + ro * std::cos(a0), cy + ro * std::sin(a0), cx + ri * std::cos(a2), cy + ri * std::sin(a2), gold);
+    }
+    img.Outline(kInk);
+    return img;
+}
+
+Image SpritePainter::StarRow() {
+    Image row(kSize * 5, kSize);
+    const Image star = EnchantStar();
+    for (int k = 0; k < 5; ++k) row.Blit(star, k * kSize, 0);
+    return row;
+}
+
+Image SpritePainter::Lock() {
+    // A padlock: grey shackle over a gold body with a keyhole.
+    Image img(kSize, kSize);
+    const Rgba steel{180, 186, 198, 255};
+    const Rgba body = Hsv(0.11f, 0.75f, 0.95f);
+    img.FillEllipse(16, 12, 8, 8, steel);
+    img.FillEllipse(16, 12, 5, 5, Rgba{0, 0, 0, 0});
+    img.FillRect(6, 13, 25, 28, body);
+    img.FillRect(15, 17, 16, 23, kInk);
+    img.Outline(kInk);
+    return img;
+}
+
+Image SpritePainter::Recall() {
+    // A blue swirl: two arcs around a bright centre.
+    Image img(kSize, kSize);
+    const Rgba blue = Hsv(0.58f, 0.7f, 1.0f);
+    img.FillEllipse(16, 16, 13, 13, blue);
+    img.FillEllipse(16, 16, 9, 9, Rgba{0, 0, 0, 0});
+    img.FillEllipse(16, 16, 5, 5, Rgba{220, 240, 255, 255});
+    img.FillTriangle(16, 1, 26, 6, 18, 10, Rgba{0, 0, 0, 0});
+    img.Outline(kInk);
+    return img;
+}
+
+Image SpritePainter::RecipeDimmer() {
+    // Dark, half see-through, with a diagonal hatch.
+    Image img(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) img.Set(x, y, (x + y) % 6 == 0 ? Rgba{0, 0, 0, 200} : Rgba{0, 0, 0, 150});
+    }
+    return img;
+}
+
 }  // namespace assetgen

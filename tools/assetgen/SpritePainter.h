@@ -33,6 +33,17 @@ public:
     static Image Attention();
     static Image Hokori();
 
+    // The workshop's pictures: the frame of a drill cell by its number of enchants (0 to 5,
+    // a richer rim for each), the empty equip slot, the enchant star, the lock and recall
+    // marks, and the dimmer laid over a recipe material the player holds too little of.
+    static Image DrillFrame(int enchants);
+    static Image EmptySlot();
+    static Image EnchantStar();
+    static Image StarRow();  // five stars in a row (filled to the number of enchants)
+    static Image Lock();
+    static Image Recall();
+    static Image RecipeDimmer();
+
 private:
     static void Mark(Image& img, int row);
 };

@@ -1,0 +1,51 @@
+#pragma once
+// The small pieces the screens are built of (the hub, the workshop): placed rects, dims,
+// framed boxes, labels, buttons with their click, and bars.
+#include <string>
+
+#include "engine/runtime/Math.h"
+#include "engine/runtime/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Slider;
+class RectTransform;
+}  // namespace engine
+
+namespace game::uiparts {
+
+inline const engine::Color kBoxColor = engine::Color::FromRGBA32(250, 246, 236);
+inline const engine::Color kBoxEdge = engine::Color::FromRGBA32(120, 86, 52);
+inline const engine::Color kDim{0, 0, 0, 0.6f};
+
+// Anchored at anchor, centred at pos, of the given size.
+engine::RectTransform* Place(engine::GameObject* obj, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size);
+engine::GameObject* Stretched(const std::string& name, engine::GameObject* parent);
+// A full-screen cover that takes the pointer, so nothing beneath it can be tapped.
+engine::Image* Dim(const std::string& name, engine::GameObject* parent, engine::Color color = kDim);
+// A framed box centred at pos.
+engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vector2 pos, engine::Vector2 size,
+                        engine::Color face = kBoxColor);
+engine::Text* Label(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                    engine::Vector2 size, float fontSize, engine::Color color,
+                    engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// Its text child is named name + "Text", in white.
+engine::Button* ButtonAt(const std::string& name, engine::GameObject* parent, const std::string& label, engine::Vector2 anchor,
+                         engine::Vector2 pos, engine::Vector2 size, engine::Color color, float fontSize = 48);
+// A bar that shows a value (not dragged), without a handle.
+engine::Slider* Bar(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                    engine::Vector2 size, engine::Color fill);
+
+// A click calling f on the target while it exists.
+template <class T, class F>
+void OnClick(engine::Button* b, T* target, F f) {
+    engine::Ref<T> ref(target);
+    b->onClick.AddListener([ref, f] {
+        if (T* t = ref.Get()) f(*t);
+    });
+}
+
+}  // namespace game::uiparts
