@@ -478,31 +478,35 @@ engine::Routine BackendMaster::RankingRoutine(std::string url, bool fish, Callba
         Call(callback, 0);
         co_return;
     }
-    // Every row must read, or the cached list stays as it was.
+    // A row that does not read (a field missing, a number outside 32 bits) is skipped and
+    // the rest of the list is shown; a list of which no row reads keeps the cached one.
+    size_t skipped = 0;
+    auto keep = [&](auto& rows, auto parse) {
+        for (const auto& e : reply) {
+            auto row = parse(e);
+            if (row) {
+                rows.push_back(std::move(*row));
+            } else {
+                ++skipped;
+            }
+        }
+    };
+    bool readable = true;  // an empty list is a list
     if (fish) {
         std::vector<ServerFishData> rows;
-        for (const auto& e : reply) {
-            auto row = ServerFishData::FromJson(e);
-            if (!row) {
-                spdlog::warn("server: {} has a row that does not read", what);
-                Call(callback, 0);
-                co_return;
-            }
-            rows.push_back(std::move(*row));
-        }
-        fishRankingList = std::move(rows);
+        keep(rows, [](const nlohmann::json& e) { return ServerFishData::FromJson(e); });
+        readable = !rows.empty() || reply.empty();
+        if (readable) fishRankingList = std::move(rows);
     } else {
         std::vector<ServerRaceData> rows;
-        for (const auto& e : reply) {
-            auto row = ServerRaceData::FromJson(e);
-            if (!row) {
-                spdlog::warn("server: {} has a row that does not read", what);
-                Call(callback, 0);
-                co_return;
-            }
-            rows.push_back(std::move(*row));
-        }
-        raceRankingList = std::move(rows);
+        keep(rows, [](const nlohmann::json& e) { return ServerRaceData::FromJson(e); });
+        readable = !rows.empty() || reply.empty();
+        if (readable) raceRankingList = std::move(rows);
+    }
+    if (skipped > 0) spdlog::warn("server: {} has {} of {} rows that do not read; skipped", what, skipped, reply.size());
+    if (!readable) {
+        Call(callback, 0);
+        co_return;
     }
     Call(callback, 2);
 }
