@@ -284,7 +284,8 @@ void BuildDialogs(CommonCanvas* hub, GameObject* root) {
     Dim("LoadingDim", loading);
     auto* lp = loading->AddComponent<LoadingPanel>();
     engine::Text* lt = Label("LoadingText", loading, {0.5f, 0.5f}, {0, 0}, {800, 120}, 60, Color::White());
-    lt->text = Home("読み込み中");
+    lp->loadingText.value = Home("読み込み中");
+    CommonCanvasBuilder::BindText(lp->loadingText, lt);
     engine::Ref<engine::Text> ltRef(lt);
     lp->alphaSink = [ltRef](float a) {
         if (engine::Text* t = ltRef.Get()) t->color.a = a;
