@@ -64,11 +64,9 @@ public:
     // (every table of the game has rows; an empty one would leave later steps nothing to
     // index). Lines with the wrong number of cells are still skipped.
     void LoadTableText(std::string_view plain, std::string_view sourceName = "table") {
-        LoadPlainText(plain, sourceName);
-        std::string text = mastercsv::PrepareText(plain);
-        auto lines = mastercsv::SplitLines(text);
-        if (lines.empty()) throw MasterDataError(std::string(sourceName) + ": the table text is empty");
-        std::vector<std::string> header = mastercsv::SplitHeader(lines[0]);
+        std::vector<std::string> header;
+        size_t lineCount = LoadText(plain, sourceName, &header);
+        if (lineCount == 0) throw MasterDataError(std::string(sourceName) + ": the table text is empty");
         std::string missing;
         for (const Column<T>& c : T::Columns().all()) {
             if (std::find(header.begin(), header.end(), c.name) == header.end()) {
@@ -81,18 +79,44 @@ public:
             throw MasterDataError(std::string(sourceName) + ": the header lacks the column(s) " + missing);
         }
         if (masters.empty()) {
-            throw MasterDataError(std::string(sourceName) + ": no row was read (" + std::to_string(lines.size() - 1) +
+            throw MasterDataError(std::string(sourceName) + ": no row was read (" + std::to_string(lineCount - 1) +
                                   " lines after the header)");
         }
     }
 
     // The plain CSV text of a table (for the tool's checks, tests and benchmarks).
-    void LoadPlainText(std::string_view plain, std::string_view sourceName = "table") {
+    void LoadPlainText(std::string_view plain, std::string_view sourceName = "table") { LoadText(plain, sourceName, nullptr); }
+
+    // One data line to a record appended to masters; skipped when its number of cells
+    // differs from the header's.
+    void ParseLine(std::string_view line, const std::vector<std::string>& headerElements) {
+        std::vector<std::string> cells = ParseCSVLine(line);
+        if (cells.size() != headerElements.size()) return;
+        std::vector<std::pair<std::string, std::string>> values;
+        values.reserve(cells.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            for (const auto& v : values) {
+                if (v.first == headerElements[i]) {
+                    throw MasterDataError("column \"" + headerElements[i] + "\" appears twice in the header");
+                }
+            }
+            values.emplace_back(headerElements[i], std::move(cells[i]));
+        }
+        T record;
+        record.Load(values);
+        masters.push_back(std::move(record));
+    }
+
+    static std::vector<std::string> ParseCSVLine(std::string_view line) { return mastercsv::ParseCSVLine(line); }
+
+private:
+    // LoadPlainText; *headerOut receives the header's cells. Returns the number of lines.
+    size_t LoadText(std::string_view plain, std::string_view sourceName, std::vector<std::string>* headerOut) {
         masters.clear();
         std::vector<T> rows;
         std::string text = mastercsv::PrepareText(plain);
         auto lines = mastercsv::SplitLines(text);
-        if (lines.empty()) return;
+        if (lines.empty()) return 0;
         std::vector<std::string> header = mastercsv::SplitHeader(lines[0]);
         // Resolve the header once; a bad header is reported at the first row that uses it.
         std::vector<const Column<T>*> binding;
@@ -127,29 +151,9 @@ public:
             }
         }
         masters = std::move(rows);
+        if (headerOut) *headerOut = std::move(header);
+        return lines.size();
     }
-
-    // One data line to a record appended to masters; skipped when its number of cells
-    // differs from the header's.
-    void ParseLine(std::string_view line, const std::vector<std::string>& headerElements) {
-        std::vector<std::string> cells = ParseCSVLine(line);
-        if (cells.size() != headerElements.size()) return;
-        std::vector<std::pair<std::string, std::string>> values;
-        values.reserve(cells.size());
-        for (size_t i = 0; i < cells.size(); ++i) {
-            for (const auto& v : values) {
-                if (v.first == headerElements[i]) {
-                    throw MasterDataError("column \"" + headerElements[i] + "\" appears twice in the header");
-                }
-            }
-            values.emplace_back(headerElements[i], std::move(cells[i]));
-        }
-        T record;
-        record.Load(values);
-        masters.push_back(std::move(record));
-    }
-
-    static std::vector<std::string> ParseCSVLine(std::string_view line) { return mastercsv::ParseCSVLine(line); }
 };
 
 }  // namespace game
