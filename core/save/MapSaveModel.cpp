@@ -90,10 +90,25 @@ engine::Routine MapSaveModel::WriteRoutine(MapSaveData snapshot, int mapId, int 
 }
 
 bool MapSaveModel::WriteMapFile(const MapSaveData& data, int mapId) {
+    // A failed write is logged and reported; it never ends the game.
+    try {
+        return WriteMapFileOnce(data, mapId);
+    } catch (const std::exception& e) {
+        spdlog::error("map save: writing the field of map {} failed ({}); the previous file is unchanged", mapId,
+                      e.what());
+        return false;
+    }
+}
+
+bool MapSaveModel::WriteMapFileOnce(const MapSaveData& data, int mapId) {
     engine::SaveStore& store = SaveModel::Store();
     const std::string temp = TempMapFileName(mapId);
     const std::string key = MapKey(mapId);
     const std::string text = data.ToJsonText();
+    if (text.empty()) {
+        spdlog::error("map save: the field of map {} could not be written as text", mapId);
+        return false;
+    }
     const bool wrote = store.Save(temp, key, text);
     // The read-back comes from the disk: it also tells whether a write reported as failed
     // (a folder sync after its rename) left the whole text in place.

@@ -55,6 +55,7 @@ public:
     int pendingWrites() const { return pendingWrites_; }
 
 private:
+    static bool WriteMapFileOnce(const MapSaveData& data, int mapId);
     engine::Routine WriteRoutine(MapSaveData snapshot, int mapId, int slotNum);
     int pendingWrites_ = 0;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include <spdlog/spdlog.h>
 
@@ -27,17 +26,11 @@ void AmountsAtLeastZero(std::vector<Rec>& list, const char* what, size_t slot, i
     for (auto& r : list) AtLeast(r.haveAmount, 0, what, slot, fixes);
 }
 
-bool IsPlayerId(const std::string& id) {
-    if (id.size() != static_cast<size_t>(PlayerCode::USER_ID_LENGTH)) return false;
-    return std::all_of(id.begin(), id.end(),
-                       [](char c) { return PlayerCode::passwordChars.find(c) != std::string_view::npos; });
-}
-
 }  // namespace
 
 int SaveDocumentValidator::RepairAccount(CommonSaveData& common) {
     int fixes = 0;
-    if (!IsPlayerId(common.userID)) {
+    if (!PlayerCode::IsUserId(common.userID)) {
         spdlog::warn("save: the player ID is {} ({} bytes); a new one is made",
                      common.userID.empty() ? "empty" : "malformed", common.userID.size());
         common.userID = PlayerCode::NewUserId();

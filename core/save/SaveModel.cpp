@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "core/masterdata/MasterSeams.h"
+#include "core/save/MapSaveModel.h"
 #include "core/save/SaveDocumentValidator.h"
 #include "core/save/SaveJson.h"
 #include "core/save/SaveLimits.h"
-#include "core/save/MapSaveModel.h"
 #include "core/save/StoneDataSaver.h"
 #include "core/util/PlayerCode.h"
 #include "engine/device/Device.h"
@@ -92,10 +92,8 @@ void InstallSlotSeams() {
 void SaveModel::SetStore(engine::SaveStore* store) { g_store = store; }
 
 void SaveModel::SetAside(engine::SaveStore& store, const std::string& file, const std::string& why) {
-    std::string aside = file + corruptSuffix;
-    for (int n = 1; store.FileExists(aside); ++n) aside = file + corruptSuffix + std::to_string(n);
-    if (store.MoveAside(file, aside)) {
-        spdlog::error("save: '{}' is damaged ({}); kept as '{}'", file, why, aside);
+    if (auto aside = store.SetAside(file)) {
+        spdlog::error("save: '{}' is damaged ({}); kept as '{}'", file, why, *aside);
     } else {
         spdlog::error("save: '{}' is damaged ({}) and could not be moved aside", file, why);
     }
@@ -245,8 +243,16 @@ std::optional<SaveJsonValue> SaveModel::ParseDocument(const std::string& text, s
         if (why) *why = std::move(w);
         return std::nullopt;
     };
+    // Bytes that are not UTF-8 (a name written by an older build, a downloaded save) are
+    // read as U+FFFD instead of refusing the whole document.
+    std::string repaired;
+    const bool valid = engine::json::IsValidUtf8(text);
+    if (!valid) {
+        spdlog::warn("save: the document holds bytes that are not UTF-8; they are replaced");
+        repaired = engine::json::ReplaceInvalidUtf8(text);
+    }
     engine::json::ParseError err = engine::json::ParseError::None;
-    SaveJsonValue j = engine::json::ParseOrdered(text, &err);
+    SaveJsonValue j = engine::json::ParseOrdered(valid ? text : repaired, &err);
     if (j.is_discarded()) return fail(std::string("the text is ") + engine::json::ToString(err));
     if (!j.is_object()) return fail("the text is not a JSON object");
     auto common = j.find("commonSaveData");

@@ -8,10 +8,8 @@
 #include "core/save/SaveJson.h"
 #include "core/save/SaveSlot.h"
 #include "engine/runtime/Component.h"
+#include "engine/storage/SaveStore.h"
 
-namespace engine {
-class SaveStore;
-}
 
 namespace game {
 
@@ -29,7 +27,7 @@ public:
     static inline const std::string _saveFileName = "dorvaneSaveDataFile.es3";
     static inline const std::string tempFileName = "tempData.es3";
     static inline const std::string _saveKey = "dorvaneSaveData";
-    static inline const std::string corruptSuffix = ".corrupt";
+    static inline const std::string corruptSuffix{engine::SaveStore::corruptSuffix};
 
     static SaveModel* Instance;
     static bool _isBackground;

@@ -7,8 +7,8 @@
 
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
-#include "engine/runtime/Object.h"
 #include "engine/json/Json.h"
+#include "engine/runtime/Object.h"
 
 namespace game {
 

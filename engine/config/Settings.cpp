@@ -6,6 +6,7 @@
 #include <spdlog/spdlog.h>
 #include <sstream>
 #include <sys/stat.h>
+
 #include "engine/json/Json.h"
 
 namespace engine {

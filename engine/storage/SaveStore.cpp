@@ -263,7 +263,10 @@ bool SaveStore::Save(const std::string& file, const std::string& key, const std:
         encoded = c->encoded;
         values = c->values;
     } else if (FileExists(file)) {
-        spdlog::warn("save store: {} was unreadable and is written anew", file);
+        // Whatever it held is kept apart, never written over.
+        auto aside = SetAside(file);
+        spdlog::warn("save store: {} was unreadable; kept as {} and written anew", file, aside.value_or("(not moved)"));
+        if (!aside) return false;
     }
     encoded.insert_or_assign(key, Encode(value));
     values.insert_or_assign(key, value);
@@ -346,6 +349,14 @@ bool SaveStore::DeleteKey(const std::string& file, const std::string& key) {
 }
 
 bool SaveStore::MoveAside(const std::string& file, const std::string& newName) { return RenameFile(file, newName); }
+
+std::optional<std::string> SaveStore::SetAside(const std::string& file) {
+    const std::string base = file + std::string(corruptSuffix);
+    std::string aside = base;
+    for (int n = 1; FileExists(aside); ++n) aside = base + std::to_string(n);
+    if (!MoveAside(file, aside)) return std::nullopt;
+    return aside;
+}
 
 void SaveStore::InjectFault(Step step, Fault fault) {
     faultStep_ = step;

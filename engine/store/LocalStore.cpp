@@ -10,9 +10,9 @@
 
 #include "engine/config/Settings.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/SaveStore.h"
-#include "engine/json/Json.h"
 
 namespace engine {
 

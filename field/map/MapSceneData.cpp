@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
+
 #include "engine/json/Json.h"
 
 namespace game {
