@@ -2,6 +2,7 @@
 // through its target again: a fault that came back aborts or trips the sanitizers here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
