@@ -36,6 +36,9 @@
 #include "engine/runtime/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroBuilder.h"
+#include "field/hero/HeroHooks.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
@@ -53,9 +56,8 @@ void CloseHubLoading() {
     }
 }
 
-// The hero stands in as a marked sprite until the hero's own systems exist; the camera
-// follows him (the field moves both).
-void EnsureHeroAndCamera() {
+// The main camera (persistent); the hero moves it onto his camera point.
+void EnsureCamera() {
     if (!engine::GameObject::FindWithTag("MainCamera") || !engine::Camera::main() ||
         !engine::Camera::main()->gameObject()->isPersistent()) {
         auto* camObj = engine::GameObject::Create("Main Camera");
@@ -66,19 +68,13 @@ void EnsureHeroAndCamera() {
         camObj->transform().SetPosition({0, 0, -10});
         engine::GameObject::DontDestroyOnLoad(camObj);
     }
-    if (!engine::GameObject::FindWithTag("Hero")) {
-        auto* hero = engine::GameObject::Create("Hero");
-        hero->SetTag("Hero");
-        // The field draws cell (x, y) over [x, x + 1): the picture sits on a child offset
-        // by half a cell. Frame 0 of skin 0 (facing down); the sheets are 32 pixels a cell.
-        auto* picture = engine::GameObject::Create("HeroImage", hero);
-        picture->transform().SetLocalPosition({0.5f, 0.5f, 0.0f});
-        auto* sr = picture->AddComponent<engine::SpriteRenderer>();
-        sr->sprite = engine::SpriteLibrary::Load("Hero/hero_0/00");
-        if (sr->sprite) sr->sprite->pixelsPerUnit = 32.0f;
-        sr->sortingOrder = 100;
-        engine::GameObject::DontDestroyOnLoad(hero);
-    }
+}
+
+// ---- The hero ----------------------------------------------------------------------
+// The persistent hero object, built from data/scenes/hero.json; every map scene gets
+// its movement stick (see InstallHeroHooks).
+void EnsureHero() {
+    if (!game::Hero::Instance) game::HeroBuilder::Build();
 }
 
 void EnsureGameServices() {
@@ -92,7 +88,8 @@ void EnsureGameServices() {
     if (!game::ResourcesMaster::Instance) {
         engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
     }
-    EnsureHeroAndCamera();
+    EnsureCamera();
+    EnsureHero();
 }
 
 }  // namespace
@@ -120,6 +117,7 @@ GameApp::GameApp(Options options) : options_(options) {
     game::BannerAdManager::SetDefaultService(banner_);
     game::SoundManager::SetDefaultBackend(std::make_shared<EngineSoundBackend>(*audio_));
     InstallHooks();
+    InstallHeroHooks();
 }
 
 GameApp::~GameApp() {
@@ -174,10 +172,6 @@ void GameApp::InstallHooks() {
         if (game::StoneManager* m = game::StoneManager::Instance) return {m->width(), m->height()};
         return {};
     };
-    FrameHooks::heroPosition = []() -> engine::Vector2 {
-        if (engine::GameObject* h = engine::GameObject::FindWithTag("Hero")) return h->transform().position().xy();
-        return {};
-    };
 
     FieldHooks& fh = FieldHooks::Get();
     fh.closeLoadingPanel = CloseHubLoading;
@@ -211,6 +205,13 @@ void GameApp::InstallHooks() {
             if (game::HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
         }
     };
+}
+
+// The hero's hooks (load sequence, start-up, frame, field, save) and the movement stick
+// of every map scene.
+void GameApp::InstallHeroHooks() {
+    game::HeroHooks::Install();
+    game::HeroBuilder::InstallJoystickScenes(game_->world());
 }
 
 void GameApp::Boot() {

@@ -46,6 +46,7 @@ public:
 
 private:
     void InstallHooks();
+    void InstallHeroHooks();
 
     Options options_;
     std::unique_ptr<engine::Game> game_;

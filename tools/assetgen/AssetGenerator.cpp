@@ -1,5 +1,7 @@
 #include "tools/assetgen/AssetGenerator.h"
 
+#include <utility>
+
 #include <spdlog/spdlog.h>
 
 #include <charconv>
@@ -227,6 +229,17 @@ bool AssetGenerator::Sheets() {
             spdlog::error("assetgen: cannot write the hero sheet {}", s);
             return false;
         }
+    // The hero's own pictures beside the sheets.
+    const std::pair<const char*, Image> extras[] = {{"/hero_dead.png", SpritePainter::HeroDead(0)},
+                                                    {"/attention.png", SpritePainter::Attention()},
+                                                    {"/hokori.png", SpritePainter::Hokori()}};
+    for (const auto& [file, picture] : extras) {
+        if (!picture.SavePng(hero + file)) {
+            spdlog::error("assetgen: cannot write {}{}", hero, file);
+            return false;
+        }
+        ++written_;
+    }
     for (int n = 1; n <= kNpcSheets; ++n) {
         char name[8];
         std::snprintf(name, sizeof name, "%03d", n);

@@ -365,12 +365,12 @@ Image SpritePainter::Drill(int row, int category) {
     Image img(kSize, kSize);
     Rgba metal = RowColour(row, 0.13f, 0.45f, 0.95f);
     Rgba grip = Hsv(RowHue(row, 0.4f), 0.5f, 0.45f);
-    if (category == 0) {  // a drill cone pointing down-left, with a body
-        img.FillRect(18, 4, 28, 14, grip);
-        img.FillTriangle(17, 6, 27, 16, 3, 29, metal);
+    if (category == 0) {  // a drill cone pointing up-right, with a body at the bottom left
+        img.FillRect(3, 17, 13, 27, grip);
+        img.FillTriangle(14, 25, 4, 15, 28, 2, metal);
         for (int i = 0; i < 4; ++i) {
             int o = 4 * i;
-            img.Line(18 - o, 10 + o, 23 - o, 15 + o, Darker(metal, 0.45f));
+            img.Line(13 + o, 21 - o, 8 + o, 16 - o, Darker(metal, 0.45f));
         }
     } else if (category == 1) {
         int variant = row % 3;
@@ -532,6 +532,51 @@ Image SpritePainter::Character(int look, int frame, bool npc) {
     img.FillRect(6, 16 + bob + as, 8, 23 + as, skin);
     img.FillRect(24, 16 + bob - as, 26, 23 - as, skin);
     img.Outline(kInk);
+    return img;
+}
+
+Image SpritePainter::HeroDead(int look) {
+    // The standing frame facing down, turned on its side, with crossed-out eyes.
+    Image stand = Character(look, 1, false);
+    Image img(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            Rgba c = stand.Get(y, kSize - 1 - x);
+            if (c.a == 0) continue;
+            img.Set(x, y + 6 < kSize ? y + 6 : kSize - 1, Darker(c, 0.25f));
+        }
+    // The eyes of the standing frame land at x 18-20, y 18-19 and 25-26.
+    for (int ey : {19, 26}) {
+        img.FillRect(17, ey - 2, 21, ey + 1, Darker(Hsv(0.07f, 0.35f, 0.95f), 0.25f));
+        img.Line(17, ey - 2, 20, ey + 1, kInk);
+        img.Line(17, ey + 1, 20, ey - 2, kInk);
+    }
+    return img;
+}
+
+Image SpritePainter::Attention() {
+    // A yellow speech mark with an exclamation point.
+    Image img(kSize, kSize);
+    Rgba yellow = Hsv(0.13f, 0.85f, 1.0f);
+    img.FillEllipse(16, 13, 11, 11, yellow);
+    img.FillTriangle(12, 21, 20, 21, 16, 30, yellow);
+    img.FillRect(15, 5, 17, 15, kInk);
+    img.FillRect(15, 18, 17, 20, kInk);
+    img.Outline(kInk);
+    return img;
+}
+
+Image SpritePainter::Hokori() {
+    // A soft grey-white cloud of three puffs.
+    Image img(kSize, kSize);
+    Rgba dust{232, 226, 214, 200};
+    Rgba rim{190, 182, 170, 160};
+    img.FillEllipse(11, 19, 7, 6, rim);
+    img.FillEllipse(21, 19, 7, 6, rim);
+    img.FillEllipse(16, 14, 8, 7, rim);
+    img.FillEllipse(11, 19, 6, 5, dust);
+    img.FillEllipse(21, 19, 6, 5, dust);
+    img.FillEllipse(16, 14, 7, 6, dust);
     return img;
 }
 

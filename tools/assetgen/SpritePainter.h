@@ -12,6 +12,8 @@ class SpritePainter {
 public:
     static constexpr int kSize = 32;
 
+    // Weapons (drills, swords, rods) point up and to the right, the way the hero's hand
+    // turns them.
     // Stone table row: category 0 block (ore when withGems, fortress when unbreakable,
     // spiked when it hurts), 2 chest, 10 boss, 11 enemy.
     static Image Stone(int row, int category, bool withGems, bool unbreakable, bool hurts);
@@ -24,6 +26,12 @@ public:
     static Image RareItem(int row);
     // One frame (0 to 11) of a character sheet: frames 0-2 face down, 3-5 left, 6-8 right, 9-11 up.
     static Image Character(int look, int frame, bool npc);
+
+    // The hero lying down (shown while the death panel is open), the attention mark over
+    // him and one dust puff of his steps.
+    static Image HeroDead(int look);
+    static Image Attention();
+    static Image Hokori();
 
 private:
     static void Mark(Image& img, int row);

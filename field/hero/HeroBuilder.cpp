@@ -1,0 +1,203 @@
+#include "field/hero/HeroBuilder.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "field/hero/DoubleTapDetector.h"
+#include "field/hero/FloatingJoystick.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroAtkManager.h"
+#include "field/hero/HeroDisplayText.h"
+#include "field/hero/HeroImageChanger.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroSceneData.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/hero/HeroUi.h"
+#include "field/hero/Hokori.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+GameObject* Point(const char* name, GameObject* parent, Vector2 p) {
+    GameObject* g = GameObject::Create(name, parent);
+    g->transform().SetLocalPosition({p.x, p.y, 0.0f});
+    return g;
+}
+
+engine::SpritePtr Picture(const std::string& path, float ppu) {
+    engine::SpritePtr s = engine::SpriteLibrary::Load(path);
+    if (s) s->pixelsPerUnit = ppu;
+    return s;
+}
+
+engine::SpriteRenderer* Renderer(const char* name, GameObject* parent, engine::SpritePtr sprite, int order) {
+    GameObject* g = GameObject::Create(name, parent);
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->sprite = std::move(sprite);
+    r->sortingOrder = order;
+    return r;
+}
+
+// A screen rect that stands on a world point.
+GameObject* Anchor(const char* name, GameObject* canvas, GameObject* point, Vector2 size) {
+    GameObject* g = engine::UiBuilder::CreateRect(name, canvas, size);
+    g->AddComponent<WorldAnchor>()->target = point;
+    return g;
+}
+
+}  // namespace
+
+Hero* HeroBuilder::Build() { return Build(HeroSceneData::Get()); }
+
+Hero* HeroBuilder::Build(const HeroSceneData& d) {
+    if (Hero::Instance) return Hero::Instance;
+    GameObject* root = GameObject::Create("Hero");
+    root->SetTag("Hero");
+    GameObject::DontDestroyOnLoad(root);
+    Hero* hero = root->AddComponent<Hero>();
+    auto* status = root->AddComponent<HeroStatusManager>();
+    auto* move = root->AddComponent<HeroMoveManager>();
+    auto* image = root->AddComponent<HeroImageChanger>();
+    root->AddComponent<HeroAtkManager>();
+    auto* caption = root->AddComponent<HeroDisplayText>();
+    root->AddComponent<DoubleTapDetector>();
+
+    // Pictures: the character and the weapon under imageParent, the dead picture beside.
+    GameObject* imageParent = Point("ImageParent", root, d.imageParentPos);
+    hero->imageParent = imageParent;
+    image->pixelsPerUnit = d.pixelsPerUnit;
+    image->baseSortingOrder = d.sortingOrder;
+    image->bukiPosList = d.bukiPosList;
+    image->anim.length = d.walkClipLength;
+    image->anim.events = d.walkEvents;
+    image->charaImage = Renderer("CharaImage", imageParent, nullptr, d.sortingOrder);
+    engine::SpriteRenderer* buki = Renderer("BukiImage", imageParent, nullptr, d.sortingOrder - 1);
+    buki->flipX = d.bukiFlipX;
+    buki->gameObject()->transform().SetLocalScale({d.bukiScale, d.bukiScale, 1.0f});
+    image->bukiImage = buki;
+    status->drillImage = buki;
+    engine::SpriteRenderer* dead = Renderer("DeadImage", root, Picture(d.deadImage, d.pixelsPerUnit), d.sortingOrder);
+    dead->gameObject()->transform().SetLocalPosition({d.imageParentPos.x, d.imageParentPos.y, 0.0f});
+    dead->gameObject()->SetActive(false);
+    hero->deadImage = dead;
+    engine::SpriteRenderer* attention =
+        Renderer("AttentionObject", root, Picture(d.attentionImage, d.pixelsPerUnit), d.sortingOrder + 2);
+    attention->gameObject()->transform().SetLocalPosition({d.attentionPos.x, d.attentionPos.y, 0.0f});
+    attention->gameObject()->SetActive(false);
+    hero->attentionObject = attention->gameObject();
+
+    // Points.
+    GameObject* cam = GameObject::Create("CameraPoint", root);
+    cam->transform().SetLocalPosition(d.cameraPoint);
+    move->cameraPoint = cam;
+    hero->heroCenterPos = Point("HeroCenterPos", root, d.heroCenterPos);
+    hero->damageTextPos = Point("DamageTextPos", root, d.damageTextPos);
+    GameObject* hpPoint = Point("HpBarPoint", root, d.hpBarPos);
+    GameObject* duraPoint = Point("DuraBarPoint", root, d.duraBarPos);
+    GameObject* captionRoot = Point("CaptionRoot", root, d.captionPos);
+    GameObject* captionPoint = Point("CaptionPoint", captionRoot, {0, 0});
+    caption->textTransform = captionPoint;
+
+    // Placeholders of the spirit and shuriken levels.
+    for (const std::string& n : d.seireList) {
+        GameObject* g = GameObject::Create(n, root);
+        g->SetActive(false);
+        hero->seireList.emplace_back(g);
+    }
+    for (const std::string& n : d.syurikenList) {
+        GameObject* g = GameObject::Create(n, root);
+        g->SetActive(false);
+        hero->syurikenList.emplace_back(g);
+    }
+
+    // Dust: the pool on its own (inactive until the movement starts it), the puffs under
+    // a persistent parent of their own so they stay where they were left.
+    GameObject* dustParent = GameObject::Create("HokoriParent");
+    GameObject::DontDestroyOnLoad(dustParent);
+    GameObject* poolObj = GameObject::Create("HokoriPool", root);
+    auto* pool = poolObj->AddComponent<HokoriPool>();
+    pool->hokoriParent = dustParent;
+    pool->hokoriSprite = Picture(d.hokoriImage, d.pixelsPerUnit);
+    pool->sortingOrder = d.sortingOrder - 2;
+    pool->hokoriPos = Point("HokoriPos", root, d.hokoriPos);
+    poolObj->SetActive(false);
+    move->hokoriPool = pool;
+
+    // The elements over the hero, on a persistent canvas beneath the hub's.
+    GameObject* canvas = engine::UiBuilder::CreateCanvas("HeroCanvas", 5);
+    GameObject::DontDestroyOnLoad(canvas);
+    GameObject* hpAnchor = Anchor("HeroHpAnchor", canvas, hpPoint, d.hpBarSize);
+    HeroBar* hp = HeroBar::Create("HeroHpSlider", hpAnchor, d.hpBarSize.x, d.hpBarSize.y, 0x5AC86EFF);
+    status->hpSlider = hp;
+    GameObject* duraAnchor = Anchor("HeroDuraAnchor", canvas, duraPoint, d.duraBarSize);
+    HeroBar* dura = HeroBar::Create("HeroDuraSlider", duraAnchor, d.duraBarSize.x, d.duraBarSize.y, 0xF2C94CFF);
+    dura->SetShown(false);
+    hero->duraSlider = dura;
+    GameObject* captionAnchor = Anchor("HeroCaptionAnchor", canvas, captionPoint, d.captionSize);
+    engine::Text* text = engine::UiBuilder::CreateText("HeroDisplayText", captionAnchor, "", d.captionFontSize,
+                                                       engine::Color::White(), engine::TextAnchor::MiddleCenter);
+    engine::UiBuilder::Rect(text->gameObject())->Stretch();
+    text->raycastTarget = false;
+    text->wrap = false;
+    text->gameObject()->SetActive(false);
+    caption->textUI = text;
+    // The canvas and the dust go with the hero.
+    struct Owned : engine::Component {
+        std::vector<engine::Ref<GameObject>> objects;
+        void OnDestroy() override {
+            for (auto& o : objects)
+                if (GameObject* g = o.Get()) GameObject::Destroy(g);
+        }
+    };
+    auto* owned = root->AddComponent<Owned>();
+    owned->objects = {canvas, dustParent};
+    return hero;
+}
+
+FloatingJoystick* HeroBuilder::BuildJoystick() { return BuildJoystick(HeroSceneData::Get()); }
+
+FloatingJoystick* HeroBuilder::BuildJoystick(const HeroSceneData& d) {
+    GameObject* canvas = engine::UiBuilder::CreateCanvas("JoystickCanvas", 6);
+    // The area takes touches anywhere on the screen that the hub does not cover.
+    engine::Image* area = engine::UiBuilder::CreateImage("Joystick", canvas, engine::Color::Clear());
+    engine::UiBuilder::Rect(area->gameObject())->Stretch();
+    auto* stick = area->gameObject()->AddComponent<FloatingJoystick>();
+    engine::Image* bg = engine::UiBuilder::CreateImage("JoystickBackground", area->gameObject(),
+                                                       engine::Color::FromRGBA32(255, 255, 255, 60));
+    bg->raycastTarget = false;
+    engine::UiBuilder::Rect(bg->gameObject())->sizeDelta = {d.joystickSize, d.joystickSize};
+    engine::Image* knob = engine::UiBuilder::CreateImage("JoystickHandle", bg->gameObject(),
+                                                         engine::Color::FromRGBA32(255, 255, 255, 140));
+    knob->raycastTarget = false;
+    engine::UiBuilder::Rect(knob->gameObject())->sizeDelta = {d.joystickHandleSize, d.joystickHandleSize};
+    stick->background = engine::UiBuilder::Rect(bg->gameObject());
+    stick->handle = engine::UiBuilder::Rect(knob->gameObject());
+    stick->handleRange = d.joystickHandleRange;
+    stick->deadZone = d.joystickDeadZone;
+    stick->axisOptions = d.joystickAxis == "Horizontal" ? engine::FloatingJoystick::AxisOptions::Horizontal
+                         : d.joystickAxis == "Vertical" ? engine::FloatingJoystick::AxisOptions::Vertical
+                                                        : engine::FloatingJoystick::AxisOptions::Both;
+    stick->snapX = d.joystickSnapX;
+    stick->snapY = d.joystickSnapY;
+    bg->gameObject()->SetActive(false);
+    return stick;
+}
+
+void HeroBuilder::InstallJoystickScenes(engine::World& world) {
+    world.AddSceneChangedListener([](const std::string& scene) {
+        if (scene.rfind("Map", 0) == 0) BuildJoystick();
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Dust puffs left at the hero's feet while the stick is held.
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/Math.h"
+#include "engine/tween/Sequence.h"
+
+namespace game {
+
+class HeroMoveManager;
+
+class Hokori : public engine::Component {
+public:
+    static const engine::Vector3 maxSize;
+    static const engine::Color disableColor;
+
+    engine::SequencePtr seq;
+    engine::Ref<engine::SpriteRenderer> sr;
+
+    void OnDestroy() override;
+    // Plays one puff at that position.
+    void ContentInit(float pos_x, float pos_y);
+    // The template of a puff: a sprite renderer with the dust picture.
+    static engine::GameObject* Build(engine::GameObject* parent, const engine::SpritePtr& sprite, int sortingOrder);
+};
+
+class HokoriPool : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> hokoriParent;
+    // The puff template (built from this picture); null pictures still make puffs.
+    engine::SpritePtr hokoriSprite;
+    int sortingOrder = 99;
+    std::vector<engine::Ref<Hokori>> objectPool;
+    engine::Ref<engine::GameObject> hokoriPos;
+    float hokoriTimer = 0.0f;
+    float hokoriTime = 0.1f;
+    engine::Ref<HeroMoveManager> parent;
+
+    void InitializePool(HeroMoveManager* owner);
+    Hokori* GetPooledObject();
+    void LateUpdate() override;
+    // Puffs played so far.
+    int played() const { return played_; }
+
+private:
+    int played_ = 0;
+};
+
+}  // namespace game
