@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/DigLoopHooks.h"
 #include "app/EngineSoundBackend.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
@@ -36,6 +37,7 @@
 #include "engine/runtime/World.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "field/effects/EffectScene.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroBuilder.h"
 #include "field/hero/HeroHooks.h"
@@ -88,6 +90,8 @@ void EnsureGameServices() {
     if (!game::ResourcesMaster::Instance) {
         engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
     }
+    // The effect layers (damage numbers, sparks) and the drop manager of the field.
+    game::EffectScene::Ensure();
     EnsureCamera();
     EnsureHero();
 }
@@ -123,6 +127,7 @@ GameApp::GameApp(Options options) : options_(options) {
 GameApp::~GameApp() {
     // Objects go first, while the systems they talk to still exist.
     game_->world().DestroyAll();
+    DigLoopHooks::Uninstall();
     game::BannerAdManager::SetDefaultService(nullptr);
     game::SoundManager::SetDefaultBackend(nullptr);
     game_->RemoveSystem(httpHook_);
@@ -212,6 +217,7 @@ void GameApp::InstallHooks() {
 void GameApp::InstallHeroHooks() {
     game::HeroHooks::Install();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
+    DigLoopHooks::Install();
 }
 
 void GameApp::Boot() {

@@ -1,5 +1,5 @@
 // The heavy paths of the stone field: generating and restoring the home cave's field,
-// and the window following the hero.
+// the window following the hero, and the effects and rewards of heavy digging.
 #include <time.h>
 
 #include <filesystem>
@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "bench/common/Goals.h"
+#include "core/audio/SoundManager.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/MapSaveData.h"
 #include "core/save/MapSaveModel.h"
@@ -17,10 +18,16 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "engine/storage/SaveStore.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/tween/TweenSystem.h"
+#include "field/effects/DropSozai.h"
+#include "field/effects/EffectCanvas.h"
+#include "field/effects/EffectScene.h"
 #include "field/map/MapMaster.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
+#include "field/stones/StoneRewards.h"
 
 using namespace game;
 
@@ -183,6 +190,60 @@ void BM_WindowStep(benchmark::State& state) {
     bench::Record("create and clear the window on one step", total / n * 1000.0, 0.5, "ms");
 }
 BENCHMARK(BM_WindowStep)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+// Heavy digging as the effects and rewards see it: a frame in which 40 stones around
+// the hero are destroyed (each a number of three hits, a spark, its two drops and its
+// experience), and a later frame with those 80 drops in flight and the numbers fading.
+void BM_FrameOfDiggingEffects(benchmark::State& state) {
+    FieldGame g;
+    engine::TweenSystem tweens{g.game};
+    engine::SpriteLibrary::SetRoot(std::string(VELMORA_BINARY_DIR) + "/data");
+    g.EnterHome();
+    g.game.RunFrames(70);
+    EffectCanvas* fx = EffectScene::Ensure();
+    engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();  // sparks and pick-ups play sounds
+    g.hero->transform().SetPosition({50, 300, 0});
+    // As the game does it: the hero's centre from the hero at hand, not a search by tag.
+    engine::Ref<engine::GameObject> hero(g.hero);
+    DropSozai::hooks.heroCenter = [hero]() -> std::optional<engine::Vector3> {
+        if (!hero) return std::nullopt;
+        return hero->transform().position() + engine::Vector3{0.5f, 0.5f, 0};
+    };
+    StoneData block;
+    block.Drop = 7;
+    block.DropRate = 1000000;
+    block.SecondDrop = 3;
+    block.Exp = 10;
+    StoneRewardInputs in;
+    in.luck = 5000;
+    double burst = 0, flight = 0;
+    int n = 0;
+    for (auto _ : state) {
+        bench::Stopwatch w;
+        for (int i = 0; i < 40; ++i) {
+            const engine::Vector3 at{44.0f + static_cast<float>(i % 13), 294.0f + static_cast<float>(i / 13), 0};
+            fx->ShowDamageText(at + engine::Vector3{0.5f, 0.5f, 0}, 1500 + i, 3);
+            EffectCanvas::ShowHitEffect(at + engine::Vector3{0.5f, 0.5f, 0}, 0.5f);
+            StoneRewards::DropItem(block, 7, 1, at, in);
+            StoneRewards::DropExp(block, 1, in);
+        }
+        g.game.RunFrames(1);
+        burst += w.Seconds();
+        state.PauseTiming();
+        g.game.RunFrames(75);  // 1.27 s: the drops fly
+        state.ResumeTiming();
+        bench::Stopwatch f;
+        g.game.RunFrames(1);
+        flight += f.Seconds();
+        state.PauseTiming();
+        g.game.RunFrames(90);  // all picked up, the numbers and sparks freed
+        state.ResumeTiming();
+        ++n;
+    }
+    bench::Record("frame destroying 40 stones: numbers, sparks, drops", burst / n * 1000.0, 1.0, "ms");
+    bench::Record("frame with 80 drops in flight", flight / n * 1000.0, 1.0, "ms");
+}
+BENCHMARK(BM_FrameOfDiggingEffects)->Unit(benchmark::kMicrosecond)->Iterations(40);
 
 }  // namespace
 

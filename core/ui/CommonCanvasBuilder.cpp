@@ -85,6 +85,16 @@ engine::Text* Label(const std::string& name, GameObject* parent, Vector2 anchor,
     return t;
 }
 
+// The picture of a notice, at its left end; hidden until a notice with a picture comes.
+engine::Image* NoticeIcon(const std::string& name, GameObject* parent, Vector2 pos) {
+    engine::Image* icon = UiBuilder::CreateImage(name, parent, Color::White());
+    Place(icon->gameObject(), {0.5f, 0.5f}, pos, {52, 52});
+    icon->preserveAspect = true;
+    icon->raycastTarget = false;
+    icon->gameObject()->SetActive(false);
+    return icon;
+}
+
 engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 anchor, Vector2 pos,
                          Vector2 size, Color color, float fontSize = 48) {
     engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
@@ -182,13 +192,15 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
     Place(lane, {0, 1}, {-200, -420}, {10, 10});
     auto* getPanel = lane->AddComponent<GetContentShowPanel>();
     header->getContentShowPanel = getPanel;
-    getPanel->bgColorList = {0x2E7D32E0, 0x1565C0E0, 0x6A1B9AE0, 0xEF6C00E0};
+    // By colour number: 0 material, 1 item, 2 accessory, 5 fish.
+    getPanel->bgColorList = {0x2E7D32E0, 0x1565C0E0, 0x6A1B9AE0, 0xEF6C00E0, 0x455A64E0, 0x00838FE0};
     for (int i = 0; i < 4; ++i) {
         engine::Image* slot = UiBuilder::CreateImage("GetContent" + std::to_string(i), lane, Color{0.1f, 0.1f, 0.1f, 0.8f});
         Place(slot->gameObject(), {0.5f, 0.5f}, {200, -80.0f * static_cast<float>(i)}, {380, 64});
         auto* c = slot->gameObject()->AddComponent<GetContent>();
         CommonCanvasBuilder::BindText(c->nameText, Label("GetContentName" + std::to_string(i), slot->gameObject(), {0.5f, 0.5f},
-                                                         {20, 0}, {320, 60}, 30, Color::White(), TextAnchor::MiddleLeft));
+                                                         {40, 0}, {280, 60}, 30, Color::White(), TextAnchor::MiddleLeft));
+        c->icon = NoticeIcon("GetContentIcon" + std::to_string(i), slot->gameObject(), {-155, 0});
         getPanel->getContents.push_back(c);
         slot->gameObject()->SetActive(false);
     }
@@ -199,8 +211,9 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
     engine::Image* info = UiBuilder::CreateImage("InfoContent", infoLane, Color{0.15f, 0.1f, 0.25f, 0.85f});
     Place(info->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 70});
     auto* infoContent = info->gameObject()->AddComponent<InfoContent>();
-    CommonCanvasBuilder::BindText(infoContent->nameText, Label("InfoContentName", info->gameObject(), {0.5f, 0.5f}, {0, 0},
-                                                               {460, 64}, 30, Color::White()));
+    CommonCanvasBuilder::BindText(infoContent->nameText, Label("InfoContentName", info->gameObject(), {0.5f, 0.5f}, {30, 0},
+                                                               {400, 64}, 30, Color::White()));
+    infoContent->icon = NoticeIcon("InfoContentIcon", info->gameObject(), {-205, 0});
     infoPanel->infoContent = infoContent;
     info->gameObject()->SetActive(false);
 

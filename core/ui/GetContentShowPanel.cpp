@@ -8,6 +8,14 @@
 
 namespace game {
 
+std::function<engine::SpritePtr(const void*)> NoticeSprites::resolve;
+
+void NoticeSprites::Show(engine::Image* icon, const void* handle) {
+    if (!icon) return;
+    icon->sprite = handle && resolve ? resolve(handle) : nullptr;
+    icon->gameObject()->SetActive(icon->sprite != nullptr);
+}
+
 namespace {
 
 float OutBack(float t) {
@@ -50,6 +58,7 @@ engine::Routine GetContent::Slide(engine::Ref<GetContent> self) {
 void GetContent::ContentInit(const StockData& sd) {
     nameText.Set(sd.contentName);
     contentImage = sd.contentImage;
+    NoticeSprites::Show(icon.Get(), sd.contentImage);
     bgColor = sd.colorNum;
     if (!bg) bg = gameObject()->GetComponent<engine::Image>();
     const auto* panel = gameObject()->GetComponentInParent<GetContentShowPanel>();
@@ -131,6 +140,7 @@ engine::Routine InfoContent::Slide(engine::Ref<InfoContent> self) {
 void InfoContent::ContentInit(const StockData& sd) {
     nameText.Set(sd.contentName);
     contentImage = sd.contentImage;
+    NoticeSprites::Show(icon.Get(), sd.contentImage);
     gameObject()->SetActive(true);
     slide_ = StartRoutine(Slide(engine::Ref<InfoContent>(this)));
 }

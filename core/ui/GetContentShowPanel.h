@@ -2,10 +2,12 @@
 // The pick-up notices of the header: a queue of at most 50, shown in arrival order in
 // the first free slot; when every slot is busy the next waits for the last slot.
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ui/StockData.h"
+#include "engine/render/Sprite.h"
 #include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
@@ -17,6 +19,14 @@ class Image;
 
 namespace game {
 
+// The picture of a notice's sprite handle (the master records' opaque handles); the
+// owner of the sprite loader installs it. Unset: notices show no picture.
+struct NoticeSprites {
+    static std::function<engine::SpritePtr(const void* handle)> resolve;
+    // Shows the handle's picture in the image (hidden without one).
+    static void Show(engine::Image* icon, const void* handle);
+};
+
 // One pick-up notice slot: slides in 200 units right (0.3 s), holds 1.2 s, slides back
 // (0.5 s) and hides.
 class GetContent : public engine::Component {
@@ -25,6 +35,7 @@ public:
     const void* contentImage = nullptr;
     int bgColor = 0;  // index into the panel's colours
     engine::Ref<engine::Image> bg;
+    engine::Ref<engine::Image> icon;
     void ContentInit(const StockData& sd);
     bool busy() const { return gameObject()->activeSelf(); }
     static constexpr float kShownSeconds = 2.0f;
@@ -55,6 +66,7 @@ class InfoContent : public engine::Component {
 public:
     TextSlot nameText;
     const void* contentImage = nullptr;
+    engine::Ref<engine::Image> icon;
     void ContentInit(const StockData& sd);
     bool busy() const { return gameObject()->activeSelf(); }
     static constexpr float kShownSeconds = 3.3f;

@@ -86,24 +86,15 @@ void Pool::OnDestroy() {
     pooledObjectList.clear();
 }
 
-Pool* Pool::GetObjectPool(const std::string& templateName) {
+engine::GameObject* Pool::Holder() {
     if (!poolAttachedObject) {
         engine::GameObject* found = engine::GameObject::Find("ObjectPool");
         if (!found) found = engine::GameObject::Create("ObjectPool");
         poolAttachedObject = found;
     }
-    engine::GameObject* holder = poolAttachedObject.Get();
-    for (Pool* p : holder->GetComponents<Pool>()) {
-        if (p->prefab == templateName) return p;
-    }
-    if (auto* world = engine::World::TryGet()) {
-        for (Pool* p : world->FindObjectsOfType<Pool>()) {
-            if (p->prefab == templateName) return p;
-        }
-    }
-    Pool* pool = holder->AddComponent<Pool>();
-    pool->prefab = templateName;
-    return pool;
+    return poolAttachedObject.Get();
 }
+
+Pool* Pool::GetObjectPool(const std::string& templateName) { return GetObjectPoolOf<Pool>(templateName); }
 
 }  // namespace game

@@ -4,12 +4,9 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Object.h"
-
-namespace engine {
-class GameObject;
-class Transform;
-}  // namespace engine
+#include "engine/runtime/World.h"
 
 namespace game {
 
@@ -41,6 +38,11 @@ public:
     // The pool of a template: on the holder, else among the active objects, else a new
     // one on the holder.
     static Pool* GetObjectPool(const std::string& templateName);
+    // The same search for pools of a derived kind P (a pool of P is found only as a P).
+    template <class P>
+    static P* GetObjectPoolOf(const std::string& templateName);
+    // The holder "ObjectPool": the remembered one, else the scene's, else a new one.
+    static engine::GameObject* Holder();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -52,5 +54,21 @@ private:
     int interval_ = 1;
     engine::RoutineHandle sweep_;
 };
+
+template <class P>
+P* Pool::GetObjectPoolOf(const std::string& templateName) {
+    engine::GameObject* holder = Holder();
+    for (P* p : holder->GetComponents<P>()) {
+        if (p->prefab == templateName) return p;
+    }
+    if (auto* world = engine::World::TryGet()) {
+        for (P* p : world->FindObjectsOfType<P>()) {
+            if (p->prefab == templateName) return p;
+        }
+    }
+    P* pool = holder->AddComponent<P>();
+    pool->prefab = templateName;
+    return pool;
+}
 
 }  // namespace game

@@ -1,12 +1,25 @@
 // What a player sees on the way in: the title, the consent, the prologue and the home
-// map, drawn by the software renderer (the same pixels on every machine). The pictures
-// are kept in the build folder under screenshots/.
+// map, and then digging there, drawn by the software renderer (the same pixels on every
+// machine). The pictures are kept in the build folder under screenshots/.
+#include <cmath>
 #include <filesystem>
 #include <set>
 
+#include "core/masterdata/StoneData.h"
+#include "core/util/DropSozaiManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "field/effects/DropSozai.h"
+#include "field/effects/EffectCanvas.h"
+#include "field/effects/DamageTextObject.h"
+#include "field/effects/DamageTextPool.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/stones/StoneRewards.h"
+#include "engine/ui/Text.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "field/stones/StoneManager.h"
@@ -44,6 +57,23 @@ protected:
                 if (std::abs(c.r - bg.r) + std::abs(c.g - bg.g) + std::abs(c.b - bg.b) > 0.6f) ++n;
             }
         }
+        return n;
+    }
+    // Image pixel (origin top-left) of a world point.
+    static engine::Vector2Int Pixel(const engine::PixelImage& img, engine::Vector3 world) {
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(world);
+        return {static_cast<int>(s.x), img.height() - 1 - static_cast<int>(s.y)};
+    }
+    // Near-white pixels within r pixels of a world point (the glyphs of a number).
+    static int WhiteAround(const engine::PixelImage& img, engine::Vector3 world, int r) {
+        engine::Vector2Int c = Pixel(img, world);
+        int n = 0;
+        for (int y = c.y - r; y <= c.y + r; ++y)
+            for (int x = c.x - r; x <= c.x + r; ++x) {
+                if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+                engine::Color p = img.GetPixel(x, y);
+                n += (p.r > 0.9f && p.g > 0.9f && p.b > 0.9f) ? 1 : 0;
+            }
         return n;
     }
     static bool Near(engine::Color a, engine::Color b) {
@@ -101,6 +131,110 @@ TEST_F(Screens, TheRoadFromTheTitleToTheHomeMap) {
     EXPECT_FALSE(Shown("LoadingPanel"));
     // The map's name stands in the header.
     EXPECT_EQ(game::CommonCanvas::Instance()->headerPanel->mapNameText.value, "Home Cave");
+}
+
+// Digging as the player sees it on the home map: damage numbers over the stones and
+// drops flying to the hero, then the pick-up notices in the header.
+TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
+    StartServer();
+    Boot(velmora::GameApp::Display::Software);
+    app->render().paused = true;
+    ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+    ASSERT_TRUE(Press("StartButton"));
+    Run(0.1);
+    ASSERT_TRUE(Press("AcceptButton"));
+    Run(3.2);
+    ASSERT_TRUE(Press("NextButton"));
+    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
+    Run(1.5);
+
+    game::Hero* hero = game::Hero::Instance;
+    ASSERT_NE(hero, nullptr);
+    const engine::Vector3 h = hero->gameObject()->transform().position();
+    game::DropSozaiManager* drops = Any("DropSozaiManager")->GetComponent<game::DropSozaiManager>();
+    ASSERT_NE(drops, nullptr);
+    // Drops of a few kinds made a second ago around the hero (materials 7 and 3, item 0).
+    const engine::Vector2 starts[] = {{h.x - 3.0f, h.y + 2.5f}, {h.x + 3.5f, h.y + 1.5f}, {h.x + 2.5f, h.y - 2.5f}};
+    drops->CreateDropSozai(starts[0], game::DropSozai::Sozai, 7, 3);
+    drops->CreateDropSozai(starts[1], game::DropSozai::Sozai, 3, 25);
+    drops->CreateDropSozai(starts[2], game::DropSozai::Item, 0, 1);
+    Run(1.0);
+    // Numbers on three stones: three hits on one, a critical on another, ten hits on a third.
+    game::EffectCanvas* fx = game::EffectCanvas::Instance;
+    ASSERT_NE(fx, nullptr);
+    const engine::Vector3 a{h.x - 2.5f, h.y - 1.5f, 0}, b{h.x + 3.5f, h.y - 0.5f, 0}, c{h.x + 0.5f, h.y - 3.5f, 0};
+    fx->ShowDamageText(a, 1500, 3);
+    fx->ShowCriticalDamageText(b, 1234567, 1);
+    fx->ShowDamageText(c, 987, 10);
+    game::EffectCanvas::ShowHitEffect(c, 0.5f);
+    Run(0.3);
+
+    auto img = Shot("dig_numbers_and_drops");
+    ASSERT_NE(img, nullptr);
+    EXPECT_GT(WhiteAround(*img, a, 40), 60);
+    EXPECT_GT(WhiteAround(*img, c, 40), 60);
+    // The drops fly: each is nearer the hero's centre than where it was made.
+    std::vector<game::DropSozai*> inFlight = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
+    ASSERT_EQ(inFlight.size(), 3u);
+    for (size_t i = 0; i < inFlight.size(); ++i) {
+        const engine::Vector3 p = inFlight[i]->transform().position();
+        const float was = std::hypot(starts[i].x - h.x - 0.5f, starts[i].y - h.y - 0.5f);
+        const float is = std::hypot(p.x - h.x - 0.5f, p.y - h.y - 0.5f);
+        EXPECT_LT(is, was - 1.0f) << "drop " << i;
+        EXPECT_GT(is, 0.5f) << "drop " << i;
+    }
+
+    // Once they reached the hero they are credited and announced in the header.
+    Run(1.0);
+    EXPECT_TRUE(drops->gameObject()->GetComponentsInChildren<game::DropSozai>().empty());
+    game::SaveSlot& slot = game::SaveModel::Instance->GetNowSaveSlot();
+    EXPECT_EQ(slot.GetSozaiData(7).haveAmount, 3);
+    EXPECT_EQ(slot.GetSozaiData(3).haveAmount, 25);
+    EXPECT_EQ(slot.GetItemData(0).haveAmount, 1);
+    Run(0.3);
+    auto notices = Shot("dig_pickup_notices");
+    int shown = 0;
+    for (auto& slotRef : game::CommonCanvas::Instance()->headerPanel->getContentShowPanel->getContents)
+        if (slotRef && slotRef->busy()) {
+            ++shown;
+            // Each notice shows the picture of what was picked up.
+            ASSERT_TRUE(slotRef->icon);
+            EXPECT_TRUE(slotRef->icon->gameObject()->activeSelf());
+            EXPECT_NE(slotRef->icon->sprite, nullptr);
+        }
+    EXPECT_EQ(shown, 3);
+
+    // The hero's seams: a level-up plays the effect at the hero, a hit shows a red number
+    // at him, and destroyed stones pay experience through him (at his rate).
+    ASSERT_TRUE(fx->levelUpEffect);
+    EXPECT_FALSE(fx->levelUpEffect->activeSelf());
+    const int64_t exp = slot.totalExp;
+    game::StoneData block;
+    block.Exp = 60;
+    block.Drop = -1;
+    block.SecondDrop = -1;
+    game::StoneRewards::DropExp(block, 1);
+    EXPECT_EQ(slot.totalExp - exp, 60);
+    EXPECT_GE(hero->level, 2);
+    EXPECT_TRUE(fx->levelUpEffect->activeSelf());
+    EXPECT_EQ(fx->levelUpEffect->transform().position(), hero->gameObject()->transform().position());
+    hero->heroStatusManager->AddDamage(1000000);
+    bool red = false;
+    for (auto& r : fx->damagePool->pooledObjectList) {
+        auto* d = r ? r->GetComponent<game::DamageTextObject>() : nullptr;
+        if (d && r->activeSelf() && d->proText->color.g == 0.0f && d->proText->color.r == 1.0f) red = true;
+    }
+    EXPECT_TRUE(red);
+    // The rewards read the hero's luck: at 50,000 every drop gains 10.
+    hero->heroStatusManager->currentStatus[game::HeroStatusManager::Luck] = 50000;
+    game::StoneData ore;
+    ore.Drop = 7;
+    ore.DropRate = 1000000;
+    ore.SecondDrop = -1;
+    game::StoneRewards::DropItem(ore, 7, 1, h);
+    std::vector<game::DropSozai*> lucky = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
+    ASSERT_EQ(lucky.size(), 1u);
+    EXPECT_EQ(lucky[0]->amount, 11);
 }
 
 }  // namespace

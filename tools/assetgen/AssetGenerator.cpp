@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "tools/assetgen/SoundSynth.h"
+#include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -150,7 +151,7 @@ bool AssetGenerator::Load(const std::string& name, Table& t) {
 }
 
 bool AssetGenerator::Run() {
-    if (!Sprites() || !Sheets() || !Sounds()) return false;
+    if (!Sprites() || !Sheets() || !Effects() || !Sounds()) return false;
     spdlog::info("assetgen: {} files written under {}", written_, outDir_);
     return true;
 }
@@ -247,6 +248,20 @@ bool AssetGenerator::Sheets() {
             spdlog::error("assetgen: cannot write the NPC sheet {}", name);
             return false;
         }
+    }
+    return true;
+}
+
+bool AssetGenerator::Effects() {
+    const std::string dir = outDir_ + "/Effect";
+    if (!MakeDir(dir)) return false;
+    for (const EffectPainter::Picture& p : EffectPainter::All()) {
+        const std::string path = dir + "/" + p.name + ".png";
+        if (!p.image.SavePng(path)) {
+            spdlog::error("assetgen: cannot write {}", path);
+            return false;
+        }
+        ++written_;
     }
     return true;
 }

@@ -36,6 +36,7 @@ public:
 private:
     bool Sprites();
     bool Sheets();
+    bool Effects();
     bool Sounds();
     bool Load(const std::string& name, Table& t);
     bool MakeDir(const std::string& path);
