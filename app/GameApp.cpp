@@ -44,6 +44,7 @@
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
+#include "field/travel/TravelHooks.h"
 
 namespace velmora {
 
@@ -128,6 +129,7 @@ GameApp::~GameApp() {
     // Objects go first, while the systems they talk to still exist.
     game_->world().DestroyAll();
     DigLoopHooks::Uninstall();
+    game::TravelHooks::Uninstall();
     game::BannerAdManager::SetDefaultService(nullptr);
     game::SoundManager::SetDefaultBackend(nullptr);
     game_->RemoveSystem(httpHook_);
@@ -218,6 +220,7 @@ void GameApp::InstallHeroHooks() {
     game::HeroHooks::Install();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
+    game::TravelHooks::Install();
 }
 
 void GameApp::Boot() {

@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/EffectPainter.h"
+#include "tools/assetgen/TravelPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -253,17 +254,20 @@ bool AssetGenerator::Sheets() {
 }
 
 bool AssetGenerator::Effects() {
-    const std::string dir = outDir_ + "/Effect";
-    if (!MakeDir(dir)) return false;
-    for (const EffectPainter::Picture& p : EffectPainter::All()) {
-        const std::string path = dir + "/" + p.name + ".png";
-        if (!p.image.SavePng(path)) {
-            spdlog::error("assetgen: cannot write {}", path);
-            return false;
+    auto folder = [this](const std::string& name, const auto& pictures) {
+        const std::string dir = outDir_ + "/" + name;
+        if (!MakeDir(dir)) return false;
+        for (const auto& p : pictures) {
+            const std::string path = dir + "/" + p.name + ".png";
+            if (!p.image.SavePng(path)) {
+                spdlog::error("assetgen: cannot write {}", path);
+                return false;
+            }
+            ++written_;
         }
-        ++written_;
-    }
-    return true;
+        return true;
+    };
+    return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
