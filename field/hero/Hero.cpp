@@ -39,7 +39,8 @@ HeaderPanel* Header() {
     return hub ? hub->headerPanel.Get() : nullptr;
 }
 
-// Every scene change forgets the stick; the next use finds the new scene's one.
+// Every scene change forgets the stick (the next use finds the new scene's one) and
+// ends the race latch of the hit points.
 void EnsureJoystickListener(engine::World& w) {
     if (g_listenerWorld == &w && g_joystickListener) return;
     g_listenerWorld = &w;
@@ -48,6 +49,10 @@ void EnsureJoystickListener(engine::World& w) {
     g_joystickListener = w.AddSceneChangedListener([](const std::string&) {
         g_joystick.Reset();
         g_joystickSearched = false;
+        // Entering a map starts any race afresh.
+        if (Hero* h = Hero::Instance) {
+            if (HeroStatusManager* s = h->heroStatusManager.Get()) s->ResetRaceLatch();
+        }
     });
 }
 

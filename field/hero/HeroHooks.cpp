@@ -106,8 +106,8 @@ void HeroHooks::Install() {
     fh.calculateCurrentStatus = CalculateCurrentStatus;
 
     // The drill and accessory rules: computing a drill shows its spirits and shurikens on
-    // the hero and sets the camera's view size; the effects read the slot in play and
-    // write the status manager's record.
+    // the hero and sets the camera's view size; the accessory effects write the status
+    // manager's record (the slot they read is the wiring's EffectSeams::slot).
     DrillSaveData::hooks.setReise = [](int level) {
         if (Hero* h = Hero::Instance) h->SetReise(level);
     };
@@ -117,7 +117,6 @@ void HeroHooks::Install() {
     DrillSaveData::hooks.setCameraViewSize = [](float size) {
         if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = size;
     };
-    EffectSeams::slot = [] { return FrameHooks::Slot(); };
     EffectSeams::heroStatus = []() -> HeroStatusValues* {
         HeroStatusManager* s = Status();
         return s ? &s->accessoryValues() : nullptr;
@@ -156,7 +155,6 @@ void HeroHooks::Uninstall() {
     fh.calculateCurrentStatus = nullptr;
     SaveModel::heroHpProvider = nullptr;
     DrillSaveData::hooks = {};
-    EffectSeams::slot = nullptr;
     EffectSeams::heroStatus = nullptr;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "field/hero/HeroUi.h"
 #include "field/hero/DoubleTapDetector.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
@@ -32,6 +34,12 @@ bool InMap0() {
 
 class HeroScenario : public Scenario {
 protected:
+    // A new process starts with no panel open; the quit dialog of an earlier game in this
+    // process left the pause flag set.
+    void SetUp() override {
+        Scenario::SetUp();
+        game::CommonCanvas::SetSomeThingPanelOpenForTests(false);
+    }
     // From the title into the home map, the overlay and the veil gone.
     void EnterHomeMap() {
         ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
@@ -157,7 +165,33 @@ TEST_F(HeroScenario, LevelAndHitPointsSurviveASaveAndARestart) {
         EXPECT_EQ(Save().GetNowSaveSlot().totalExp, 2294);
         app.reset();
         engine::Device::ResetForTests();
+        game::CommonCanvas::SetSomeThingPanelOpenForTests(false);  // as a new process
     }
+}
+
+TEST_F(HeroScenario, TheHealButtonFillsTheHitPointsAndTheBarsFollow) {
+    StartServer();
+    WriteSave([](game::SaveModel& s) {
+        s.commonSaveData.isKiyaku = true;
+        s.GetNowSaveSlot().heroData.currentHp = 37;
+        s.GetNowSaveSlot().GetItemData(0).haveAmount = 2;
+    });
+    Boot();
+    EnterHomeMap();
+    game::HeaderPanel* header = game::CommonCanvas::Instance()->headerPanel.Get();
+    game::HeroStatusManager& status = *Hero::Instance->heroStatusManager;
+    EXPECT_EQ(header->heroHpText.value, "37/200");
+    EXPECT_FLOAT_EQ(header->hpSlider->value(), 37.0f / 200.0f);
+    EXPECT_FLOAT_EQ(status.hpSlider->value(), 37.0f / 200.0f);
+    ASSERT_TRUE(Shown("HeelButton"));
+    ASSERT_TRUE(Press("HeelButton"));
+    EXPECT_EQ(status.GetCurrentHp(), 200);
+    EXPECT_EQ(header->heroHpText.value, "200/200");
+    EXPECT_FLOAT_EQ(header->hpSlider->value(), 1.0f);
+    EXPECT_EQ(header->heelAmountText.value, "x 1");
+    // At full hit points the button uses nothing.
+    ASSERT_TRUE(Press("HeelButton"));
+    EXPECT_EQ(Save().GetNowSaveSlot().GetItemData(0).haveAmount, 1);
 }
 
 }  // namespace
@@ -201,6 +235,7 @@ TEST_F(HeroScenario, ScreenshotsFacingEachWay) {
         app->game().RunFrames(1);
         engine::Input::FeedPointerMove(1, {270 + w.dx, 330 + w.dy});
         app->game().RunFrames(1);
+        ASSERT_TRUE(Hero::Joystick() && Hero::Joystick()->isMoving) << engine::EventSystem::Current()->Raycast({270, 330})->name();
         engine::Input::FeedPointerUp(1, {270 + w.dx, 330 + w.dy});
         for (int i = 0; i < 60 && Move().isMoving(); ++i) app->game().RunFrames(1);
         app->game().RunFrames(2);

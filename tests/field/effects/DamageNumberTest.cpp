@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 
 using namespace game;
 using effectstest::EffectsWorld;
@@ -185,6 +187,51 @@ TEST(EffectCanvasEffects, MagicCircleGrowsTurnsAndShrinksAway) {
     e.w.game.RunFrames(13);
     EXPECT_FALSE(g->activeSelf());
     EXPECT_FLOAT_EQ(g->transform().localScale().x, 0.0f);
+}
+
+TEST(EffectCanvasEffects, EnemyPicturesBossExplosionsAndCounters) {
+    EffectsWorld e;
+    // An enemy's death: grey, then gone; its object is destroyed after about 1.5 s.
+    engine::GameObject* enemy = engine::GameObject::Create("Enemy");
+    auto* sr = enemy->AddComponent<engine::SpriteRenderer>();
+    engine::Ref<engine::GameObject> enemyRef(enemy);
+    e.effects->EnemyDeathEffect(sr, enemy);
+    e.w.game.RunFrames(60);
+    ASSERT_TRUE(enemyRef);
+    EXPECT_LT(sr->color.r, 100 / 255.0f);
+    e.w.game.RunFrames(45);
+    EXPECT_FALSE(enemyRef);
+    // A damage flash ends white at scale 1.
+    engine::GameObject* boss = engine::GameObject::Create("Boss");
+    auto* bsr = boss->AddComponent<engine::SpriteRenderer>();
+    e.effects->DamageEffect(bsr);
+    e.w.game.RunFrames(3);
+    EXPECT_GT(bsr->color.r, bsr->color.g);
+    e.w.game.RunFrames(20);
+    EXPECT_EQ(bsr->color, engine::Color::White());
+    EXPECT_EQ(boss->transform().localScale(), (engine::Vector3{1, 1, 1}));
+    // Three explosions around where the boss stood, whole cells from -4 to 3 away.
+    boss->transform().SetPosition({20, 30, 0});
+    e.effects->BossEffect(boss);
+    boss->transform().SetPosition({0, 0, 0});  // it is read once, when the routine starts
+    e.w.game.RunFrames(6);
+    engine::Transform& parent = e.effects->bossDeathEffectParent->transform();
+    ASSERT_EQ(parent.childCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        engine::Vector3 p = parent.GetChild(i)->position();
+        EXPECT_GE(p.x, 16.0f);
+        EXPECT_LE(p.x, 23.0f);
+        EXPECT_GE(p.y, 26.0f);
+        EXPECT_LE(p.y, 33.0f);
+        EXPECT_EQ(p.x, std::floor(p.x));
+    }
+    e.w.game.RunFrames(40);
+    EXPECT_EQ(parent.childCount(), 0);
+    // A counting text ends on the result, with separators.
+    engine::Text* text = engine::UiBuilder::CreateText("Count", nullptr, "");
+    e.effects->CounterText(text, 0, 1234567);
+    e.w.game.RunFrames(13);
+    EXPECT_EQ(text->text, "1,234,567");
 }
 
 }  // namespace

@@ -230,6 +230,9 @@ TEST(HeroStatus, SpiritsAndShurikensAreHiddenByEachComputation) {
     for (size_t i = 0; i < w.h->seireList.size(); ++i) EXPECT_EQ(w.h->seireList[i]->activeSelf(), i == 2) << i;
     w.h->SetSyuriken(1);
     EXPECT_TRUE(w.h->syurikenList[0]->activeSelf());
+    w.h->SetReise(0);
+    for (auto& s : w.h->seireList) EXPECT_FALSE(s->activeSelf());
+    w.h->SetReise(3);
     w.h->SetReise(9);  // beyond the list: none
     for (auto& s : w.h->seireList) EXPECT_FALSE(s->activeSelf());
     w.h->SetReise(2);
@@ -350,6 +353,11 @@ TEST(HeroDamage, DeathOpensThePanelOnceAndARaceStopsOnce) {
     w.status().SetHpInit();
     w.status().AddDamage(100000);
     EXPECT_EQ(stops, 2);
+    // So does a new scene (another course entered).
+    w.status().SetCurrentHP(1);
+    engine::World::Get().RegisterScene("NextCourse", 60, [] {});
+    engine::World::Get().LoadSceneImmediate("NextCourse");
+    EXPECT_FALSE(w.status().raceStopped());
 }
 
 TEST(HeroHitPoints, SavedValuesTheFractionAndHealing) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/masterdata/DrillTable.h"
+#include "core/masterdata/EffectSeams.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/FrameHooks.h"
 #include "engine/input/Input.h"
@@ -55,6 +56,7 @@ public:
         engine::GameObject::DontDestroyOnLoad(camObj);
         h = game::HeroBuilder::Build();
         game::HeroHooks::Install();
+        game::EffectSeams::slot = &game::DrillSaveData::NowSlot;  // as the game's wiring does
         stick = game::HeroBuilder::BuildJoystick();
         counter = engine::GameObject::Create("Steps")->AddComponent<StepCounter>();
         game.RunFrames(1);
@@ -64,6 +66,7 @@ public:
         // Objects go while the systems they talk to still exist.
         game.world().DestroyAll();
         game::HeroHooks::Uninstall();
+        game::EffectSeams::slot = nullptr;
         game::HeroSeams::ResetForTests();
         game::HeroSceneData::SetForTests(std::nullopt);
     }
