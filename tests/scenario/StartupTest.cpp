@@ -285,5 +285,32 @@ TEST_F(TransferIn, AnUnknownPasswordShowsTheErrorAndClosingItEmptiesTheFields) {
     EXPECT_FALSE(ButtonOf("LoadButton")->interactable());
 }
 
+TEST_F(TransferIn, ADownloadedEmptyOrForeignSaveIsAFailedTransfer) {
+    StartServer();
+    StoreOtherDevicesSave();
+    // What the server hands out under the password and ID: {} or the save of another ID.
+    const std::string foreign = R"({"commonSaveData":{"userID":"zzzzzzzzzzzz","crystal":50},"saveSlots":[{"gold":777}]})";
+    for (const std::string& doc : {std::string("{}"), foreign}) {
+        SCOPED_TRACE(doc);
+        ASSERT_TRUE(server->database().PutTakeOver(kPass, kId, game::JsonCompressor::CompressJson(doc), 29));
+        engine::SaveStore::Default().Save(game::MapSaveModel::MapFileName(0), game::MapSaveModel::MapKey(0), "{}");
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+        const std::string id = Save().commonSaveData.userID;
+        ASSERT_TRUE(Press("DataLoadButton"));
+        Type("PasswordInputField", kPass);
+        Type("IdInputField", kId);
+        ASSERT_TRUE(Press("LoadButton"));
+        ASSERT_TRUE(RunUntil([] { return Shown("TitleErrorPanel"); }, 10));
+        EXPECT_EQ(Save().commonSaveData.userID, id);
+        EXPECT_NE(Save().GetNowSaveSlot().gold, 777);
+        // Nothing of this device was deleted, and the server was not told the transfer is done.
+        EXPECT_TRUE(engine::SaveStore::Default().FileExists(game::MapSaveModel::MapFileName(0)));
+        Run(1.0);
+        EXPECT_TRUE(server->database().GetTakeOver(kPass, kId).has_value());
+        app.reset();
+    }
+}
+
 }  // namespace
 }  // namespace scenario
