@@ -67,8 +67,6 @@ void HeroDeadPanel::PanelInit() {
     // dying mark is on disk at once (a restart applies the penalty).
     travel::SaveStoneData();
     DecidePresent();
-    if (presentImage) presentImage(PresentSprite(presentSyurui, presentNum));
-    amountText.Set(travel::Join("x", presentAmount));
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM();
     if (Hero* h = Hero::Instance) h->SetHeroDeadImage(true);
     valueText.Set(travel::Join("x ", REVIVE_PRICE));
@@ -103,6 +101,8 @@ void HeroDeadPanel::ApplyPresent(float r) {
     presentNum = p.num;
     presentAmount = p.amount;
     if (engine::GameObject* g = gekiatuBG.Get()) g->SetActive(r < BONUS_BELOW);
+    if (presentImage) presentImage(PresentSprite(presentSyurui, presentNum));
+    amountText.Set(travel::Join("x", presentAmount));
 }
 
 void HeroDeadPanel::DecidePresent() { ApplyPresent(engine::Random::Range(0.0f, 100.0f)); }
