@@ -302,6 +302,8 @@ void CommonCanvasBuilder::BindShown(FlagSlot& slot, engine::GameObject* obj) {
 CommonCanvas* CommonCanvasBuilder::Build() {
     GameObject* root = UiBuilder::CreateCanvas("CommonCanvas", 10);
     auto* hub = root->AddComponent<CommonCanvas>();
+    // The string tables beside the hub, read before any label of it is written.
+    if (!LocalizationManager::Instance()) root->AddComponent<LocalizationManager>();
     BuildHeader(hub, root);
 
     // Banner frame at the very bottom.

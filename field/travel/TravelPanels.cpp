@@ -175,10 +175,11 @@ void BuildDeath(CommonCanvas& hub, GameObject* root) {
     engine::Image* frame = Picture("HeroDeadFrame", panel, {0, 40}, {1000, 1400});
     frame->sprite = Art("dead_panel");
     frame->preserveAspect = false;
+    if (frame->sprite && frame->sprite->image()) frame->sprite->image()->nearestFilter = true;  // crisp pixel frame
     if (!frame->sprite) frame->color = P::kBoxColor;
     GameObject* box = frame->gameObject();
     auto* p = panel->AddComponent<HeroDeadPanel>();
-    P::Label("HeroDeadTitle", box, {0.5f, 1}, {0, -120}, {860, 110}, 72, Color::FromRGBA32(180, 30, 30))->text = P::Home("死亡");
+    P::Label("HeroDeadTitle", box, {0.5f, 1}, {0, -170}, {860, 110}, 72, Color::FromRGBA32(180, 30, 30))->text = P::Home("死亡");
     P::Label("HeroDeadPresentTitle", box, {0.5f, 0.5f}, {0, 360}, {860, 60}, 40, P::kInk)->text = P::Home("死亡プレゼント");
     // The highlight behind the present when it pays five times.
     engine::Image* glow = Picture("GekiatuBG", box, {0, 170}, {380, 380});
@@ -188,14 +189,14 @@ void BuildDeath(CommonCanvas& hub, GameObject* root) {
     glow->gameObject()->SetActive(false);
     p->presentImage = SpriteSink(Picture("PresentImage", box, {0, 170}, {220, 220}));
     CommonCanvasBuilder::BindText(p->amountText, P::Label("PresentAmountText", box, {0.5f, 0.5f}, {170, 60}, {200, 70}, 48, P::kInk));
-    engine::Button* revive = P::ButtonAt("RevivalButton", box, P::Home("復活"), {0.5f, 0.5f}, {0, -150}, {520, 140}, P::kYesColor);
+    engine::Button* revive = P::ButtonAt("RevivalButton", box, P::Home("復活"), {0.5f, 0.5f}, {0, -150}, {700, 140}, P::kYesColor);
     P::OnClick(revive, p, [](HeroDeadPanel& d) { d.Revival(); });
-    engine::Image* crystal = Picture("RevivalCrystalImage", revive->gameObject(), {170, 0}, {60, 60});
+    engine::Image* crystal = Picture("RevivalCrystalImage", revive->gameObject(), {240, 0}, {48, 48});
     crystal->color = Color::FromRGBA32(120, 200, 255);
-    CommonCanvasBuilder::BindText(p->valueText, P::Label("RevivalValueText", revive->gameObject(), {0.5f, 0.5f}, {230, 0}, {100, 60},
+    CommonCanvasBuilder::BindText(p->valueText, P::Label("RevivalValueText", revive->gameObject(), {0.5f, 0.5f}, {305, 0}, {80, 60},
                                                          36, Color::White(), TextAnchor::MiddleLeft));
     // Accepting death: a long press.
-    engine::Button* accept = P::ButtonAt("HeroDeadAcceptButton", box, P::Home("拠点に戻る"), {0.5f, 0}, {0, 200}, {620, 140},
+    engine::Button* accept = P::ButtonAt("HeroDeadAcceptButton", box, P::Home("拠点に戻る"), {0.5f, 0}, {0, 260}, {620, 140},
                                          P::kNoColor);
     auto* nagaoshi = accept->gameObject()->AddComponent<NagaoshiButton>();
     engine::Slider* bar = UiBuilder::CreateSlider("HeroDeadAcceptBar", accept->gameObject(), {560, 14});
@@ -206,7 +207,7 @@ void BuildDeath(CommonCanvas& hub, GameObject* root) {
     nagaoshi->progressSink = [barRef](float v) {
         if (engine::Slider* s = barRef.Get()) s->SetValueWithoutNotify(v);
     };
-    P::Label("HeroDeadAcceptHint", box, {0.5f, 0}, {0, 100}, {860, 50}, 30, P::kInk)->text = P::Home("長押し");
+    P::Label("HeroDeadAcceptHint", box, {0.5f, 0}, {0, 160}, {860, 50}, 30, P::kInk)->text = P::Home("長押し");
     p->nagaoshiButton = nagaoshi;
     hub.heroDeadPanel = p;
     panel->SetActive(false);
@@ -251,6 +252,9 @@ void TravelPanels::RegisterRowTemplate() {
         c->deleteButton = del->gameObject();
         engine::Toggle* lock = UiBuilder::CreateToggle("WarpRowLockToggle", row, P::Home("ロック"), {200, 60});
         P::Place(lock->gameObject(), {0.5f, 0.5f}, {140, -45}, {200, 60});
+        if (auto* label = lock->gameObject()->transform().Find("Label")) {
+            if (auto* t = label->gameObject()->GetComponent<engine::Text>()) t->color = P::kInk;
+        }
         c->rockToggle = lock;
         engine::Ref<WarpSelectContent> ref(c);
         lock->onValueChanged.AddListener([ref](bool) {

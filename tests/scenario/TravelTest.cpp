@@ -187,3 +187,73 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
 
 }  // namespace
 }  // namespace scenario
+
+
+namespace scenario {
+namespace {
+
+// Software-rendered pictures of the gate panel, the death panel with its five-times
+// highlight, and the warp list over the camp (kept under screenshots/ in the build).
+class TravelScreens : public TravelScenario {};
+
+TEST_F(TravelScreens, GatePanelDeathPanelWithHighlightAndWarpListOverCamp) {
+    StartServer();
+    WriteSave([](game::SaveModel& s) {
+        s.commonSaveData.isKiyaku = true;
+        s.commonSaveData.isReadHowToPlay = true;
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.GetSozaiData(52).haveAmount = 3;
+        slot.GetSozaiData(50).haveAmount = 5;
+        slot.warpSaveDataList.emplace_back(0, engine::Vector2Int{100, 400});
+        slot.warpSaveDataList.back().pointName = "Deep shaft";
+        slot.warpSaveDataList.emplace_back(0, engine::Vector2Int{30, 200});
+        slot.warpSaveDataList.back().pointName = "West vein";
+        slot.warpSaveDataList.back().isRock = false;
+        slot.backVelmoraCavePos = {77, 252};
+    });
+    Boot(velmora::GameApp::Display::Software);
+    EnterFromTitle(0);
+
+    PutHero(77, 258);
+    PutHero(77, 252);
+    ASSERT_TRUE(Shown("GatePanel"));
+    auto gate = Shot("travel_gate_panel");
+    ASSERT_TRUE(gate);
+    // The move button is lit (crystals held), the gate's picture is drawn.
+    engine::Color move = CentreOf(*gate, "GateMoveButton");
+    EXPECT_GT(move.g, move.r);
+    EXPECT_GT(CentreOf(*gate, "GateMapImage").a, 0.0f);
+    ASSERT_TRUE(Press("GateCloseButton"));
+
+    Kill();
+    ASSERT_TRUE(Shown("HeroDeadPanel"));
+    game::HeroDeadPanel* dead = game::CommonCanvas::Instance()->heroDeadPanel.Get();
+    // Draws until one pays five times, as one death in ten does.
+    for (int i = 0; i < 200 && !dead->gekiatuBG->activeSelf(); ++i) dead->DecidePresent();
+    ASSERT_TRUE(dead->gekiatuBG->activeSelf());
+    EXPECT_EQ(TextOf("PresentAmountText"), "x5");
+    auto death = Shot("travel_death_panel_x5");
+    ASSERT_TRUE(death);
+    // A ray of the golden highlight, left of the present.
+    engine::Rect g = Any("GekiatuBG")->GetComponent<engine::RectTransform>()->screenRect();
+    engine::Color glow = death->GetPixel(static_cast<int>(g.x + g.width * 0.28f), death->height() - 1 - static_cast<int>(g.y + g.height / 2));
+    EXPECT_GT(glow.r - glow.b, 0.3f) << "the golden highlight behind the present, not the pale panel";
+    ASSERT_TRUE(Press("RevivalButton"));  // no crystals: the caution
+    ASSERT_TRUE(Press("CautionCloseButton"));
+    Hold("HeroDeadAcceptButton", 1.2);
+    ASSERT_TRUE(RunUntil([] { return InMap(0); }, 30));
+    ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));
+
+    PutHero(60, 502);
+    ASSERT_TRUE(Shown("CampPanel"));
+    ASSERT_TRUE(Press("CampWarpButton"));
+    ASSERT_TRUE(Shown("WarpSelectPanel"));
+    app->game().RunFrames(2);
+    auto list = Shot("travel_warp_list_over_camp");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(Shown("WarpRowDeleteButton1")) << "the unlocked point can be deleted";
+    EXPECT_FALSE(Shown("WarpRowDeleteButton0"));
+}
+
+}  // namespace
+}  // namespace scenario
