@@ -13,7 +13,7 @@
 
 namespace game {
 
-bool CampPanel::isOpen() const { return gameObject()->activeSelf(); }
+bool CampPanel::isOpen() const { return gameObject()->activeSelf() && !closing_; }
 
 bool CampPanel::KakinItemUsingCheck() const {
     // Only the kinds the camp ends: another kind left running (the sure-capture charges,
@@ -43,6 +43,7 @@ bool CampPanel::ItemKoukaUpdate() {
 }
 
 void CampPanel::PanelInit() {
+    if (closing_) return;
     CommonCanvas* hub = travel::Hub();
     if (KakinItemUsingCheck()) {
         if (!hub) return;
@@ -81,6 +82,8 @@ void CampPanel::CloseHowTo() {
 }
 
 void CampPanel::SelfClose() {
+    if (!isOpen() || closing_) return;
+    closing_ = true;
     Panel::SelfClose();
     CloseHowTo();
     // On the hub: the panel hides itself at the end.
@@ -88,6 +91,7 @@ void CampPanel::SelfClose() {
         hub->StartRoutine(SaveCor(engine::Ref<CampPanel>(this)));
     } else {
         Hide();
+        closing_ = false;
     }
 }
 
@@ -101,7 +105,10 @@ engine::Routine CampPanel::SaveCor(engine::Ref<CampPanel> self) {
     if (HeroStatusManager* s = travel::HeroStatus()) s->CalculateCurrentStatus();
     travel::HeaderUpdate();
     travel::PlayBgm(FIELD_BGM);
-    if (CampPanel* p = self.Get()) p->Hide();
+    if (CampPanel* p = self.Get()) {
+        p->Hide();
+        p->closing_ = false;
+    }
 }
 
 }  // namespace game

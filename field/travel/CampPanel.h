@@ -31,6 +31,8 @@ public:
 
 private:
     static engine::Routine SaveCor(engine::Ref<CampPanel> self);
+    // Between the close and the hiding a frame later (a second press does nothing).
+    bool closing_ = false;
 };
 
 }  // namespace game

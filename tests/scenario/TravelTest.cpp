@@ -100,10 +100,16 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));
     EXPECT_FALSE(Shown("GatePanel"));
 
-    // Death by the damage intake, and a revive for the one crystal.
+    // Death by the damage intake, and a revive for the one crystal. Map 1's stored field
+    // goes at once; the revive stores the field again.
+    auto map1Stored = [] { return game::SaveModel::Store().FileExists(game::MapSaveModel::MapFileName(1)); };
+    Slot().isChangeStoneData = true;
+    game::CommonCanvas::Instance()->SaveStoneData();
+    ASSERT_TRUE(RunUntil(map1Stored, 2));
     Kill();
     ASSERT_TRUE(Shown("HeroDeadPanel"));
     EXPECT_TRUE(Slot().isDeading);
+    EXPECT_FALSE(map1Stored());
     EXPECT_EQ(TextOf("RevivalValueText"), "x 1");
     EXPECT_TRUE(game::CommonCanvas::isSomeThingPanelOpen());
     engine::Input::FeedBackKey();
@@ -115,6 +121,7 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     EXPECT_EQ(Save().commonSaveData.GetCrystalAmount(), 0);
     EXPECT_FALSE(Slot().isDeading);
     EXPECT_EQ(Hero::Instance->heroStatusManager->GetCurrentHp(), Hero::Instance->heroStatusManager->maxHp);
+    EXPECT_TRUE(RunUntil(map1Stored, 2)) << "the revive stores the field deleted at death";
 
     // Past the revive's invincibility: die again; without crystals the revive refuses.
     Run(2.5);
@@ -128,8 +135,10 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     ASSERT_EQ(dead->presentSyurui, game::HeroDeadPanel::SOZAI);
     ASSERT_EQ(dead->presentNum, 50) << "level 1's present: an Energy Core";
     const int cores = Slot().GetSozaiData(50).haveAmount + dead->presentAmount;
+    EXPECT_FALSE(map1Stored());
     Hold("HeroDeadAcceptButton", 1.2);
     ASSERT_TRUE(RunUntil([] { return InMap(0); }, 30));
+    EXPECT_TRUE(map1Stored()) << "accepting stores map 1's field as it was at death";
     EXPECT_FALSE(Shown("HeroDeadPanel"));
     EXPECT_EQ(Slot().heroDeadCount, 1);
     EXPECT_EQ(Slot().GetSozaiData(50).haveAmount, cores);

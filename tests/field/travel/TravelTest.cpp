@@ -219,6 +219,34 @@ TEST(Camp, YesEndsTheBoostAndRestsNoLeavesItRunning) {
     }
 }
 
+TEST(Camp, LeavingOnTheHomeCavesSizePutsTheHeroAtTheTopOfTheShaft) {
+    TravelWorld w;
+    w.EmptyField(201, 500, 60, 502, 14);
+    w.hub->campPanel->PanelInit();
+    w.hub->campPanel->SelfClose();
+    EXPECT_EQ(w.heroPos(), (engine::Vector3{100, 512, 0}));
+}
+
+TEST(Warp, TheListClosesTheWayItOpened) {
+    // Opened by a marker while the camp is closed, but told it came from the camp: its
+    // close still lifts the pause it set.
+    TravelWorld w;
+    w.EmptyField(40, 100, 20, 50);
+    WarpSelectPanel& list = *w.hub->warpSelectPanel;
+    list.PanelInit(true);
+    EXPECT_FALSE(list.openedAsSubPanel());
+    EXPECT_TRUE(CommonCanvas::isSomeThingPanelOpen());
+    list.SelfClose();
+    EXPECT_FALSE(CommonCanvas::isSomeThingPanelOpen());
+    // Over the open camp: the camp's pause stays after the list closes.
+    w.hub->campPanel->PanelInit();
+    list.PanelInit(false);
+    EXPECT_TRUE(list.openedAsSubPanel());
+    list.SelfClose();
+    EXPECT_TRUE(CommonCanvas::isSomeThingPanelOpen());
+    EXPECT_TRUE(w.hub->campPanel->isOpen());
+}
+
 TEST(Camp, TheHowToPageShowsOnTheAccountsFirstCampAndLeavingPutsTheHeroAtTheTop) {
     TravelWorld w;
     w.EmptyField(40, 100, 20, 30, 10);
