@@ -24,7 +24,6 @@ DrillSaveData::Hooks DrillSaveData::hooks;
 
 namespace {
 
-
 // Sorts the enchant rows of one drill by Category in the fixed steps of the drill
 // computation (see CalcAddKouka).
 void SortByCategory(std::array<const EnchantData*, DrillSaveData::ENCHANT_SLOT_COUNT>& rows, int count) {
