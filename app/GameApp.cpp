@@ -51,6 +51,7 @@
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
 #include "progression/drill/WorkshopBuilder.h"
+#include "field/travel/TravelHooks.h"
 
 namespace velmora {
 
@@ -194,6 +195,7 @@ void GameApp::ResetHooks() {
     game::StartupScenes::ensureGameServices = nullptr;
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
+    game::TravelHooks::Uninstall();
 }
 
 void GameApp::InstallHooks() {
@@ -312,6 +314,7 @@ void GameApp::InstallHeroHooks() {
     game::Syuriken::RegisterDefault();
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
+    game::TravelHooks::Install();
 }
 
 void GameApp::Boot() {

@@ -36,17 +36,6 @@ using namespace uiparts;
 
 namespace {
 
-const Color kHeaderColor = Color::FromRGBA32(28, 33, 48, 235);
-const Color kInk = Color::FromRGBA32(40, 32, 26);
-const Color kGold = Color::FromRGBA32(255, 214, 90);
-const Color kYesColor = Color::FromRGBA32(236, 112, 64);
-const Color kNoColor = Color::FromRGBA32(96, 110, 140);
-
-std::string Home(const std::string& key) {
-    std::string s = LocalizationManager::HomeText(key);
-    return s.empty() ? key : s;
-}
-
 std::string Caution(const std::string& key) {
     std::string s = LocalizationManager::CautionText(key);
     return s.empty() ? key : s;
@@ -276,7 +265,21 @@ void BuildDialogs(CommonCanvas* hub, GameObject* root) {
     loading->SetActive(false);
 }
 
+std::vector<std::pair<CommonCanvasBuilder::Layer, CommonCanvasBuilder::Section>>& Sections() {
+    static std::vector<std::pair<CommonCanvasBuilder::Layer, CommonCanvasBuilder::Section>> sections;
+    return sections;
+}
+
+void BuildSections(CommonCanvasBuilder::Layer layer, CommonCanvas* hub, GameObject* root) {
+    for (auto& [l, section] : Sections()) {
+        if (l == layer && section) section(*hub, root);
+    }
+}
+
 }  // namespace
+
+void CommonCanvasBuilder::AddSection(Layer layer, Section section) { Sections().emplace_back(layer, std::move(section)); }
+void CommonCanvasBuilder::ClearSections() { Sections().clear(); }
 
 void CommonCanvasBuilder::BindText(TextSlot& slot, engine::Text* text) {
     engine::Ref<engine::Text> ref(text);
@@ -302,6 +305,8 @@ void CommonCanvasBuilder::BindShown(FlagSlot& slot, engine::GameObject* obj) {
 CommonCanvas* CommonCanvasBuilder::Build() {
     GameObject* root = UiBuilder::CreateCanvas("CommonCanvas", 10);
     auto* hub = root->AddComponent<CommonCanvas>();
+    // The string tables beside the hub, read before any label of it is written.
+    if (!LocalizationManager::Instance()) root->AddComponent<LocalizationManager>();
     BuildHeader(hub, root);
 
     // Banner frame at the very bottom.
@@ -323,7 +328,11 @@ CommonCanvas* CommonCanvasBuilder::Build() {
     engine::Image* cover = UiBuilder::CreateImage("LoadObject", root, Color::FromRGBA32(20, 16, 14));
     UiBuilder::Rect(cover->gameObject())->Stretch();
     hub->loadObject = cover->gameObject();
+    BuildSections(Layer::Panels, hub, root);
     BuildDialogs(hub, root);
+    BuildSections(Layer::Covers, hub, root);
+    // The loading overlay's text shows over the covers (the veil during the first load).
+    if (LoadingPanel* l = hub->loadingPanel.Get()) l->transform().SetAsLastSibling();
     RegisterPrefabs();
     return hub;
 }

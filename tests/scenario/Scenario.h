@@ -15,11 +15,14 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tools/game-server/GameServer.h"
 
@@ -141,6 +144,24 @@ protected:
     }
 
     static game::SaveModel& Save() { return *game::SaveModel::Instance; }
+
+    // Renders a frame and keeps it as screenshots/<name>.png in the build folder; the
+    // picture read back (null when it could not be written).
+    std::shared_ptr<engine::PixelImage> Shot(const std::string& name) {
+        std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(out);
+        std::string path = (out / (name + ".png")).string();
+        app->render().RenderFrame();
+        EXPECT_TRUE(app->SaveScreenshot(path));
+        return engine::PixelImage::LoadPng(path);
+    }
+    // The element's centre in image rows (origin top-left).
+    static engine::Color CentreOf(const engine::PixelImage& img, const std::string& name) {
+        engine::Rect r = Any(name)->GetComponent<engine::RectTransform>()->screenRect();
+        int x = static_cast<int>(r.x + r.width / 2);
+        int y = img.height() - 1 - static_cast<int>(r.y + r.height / 2);
+        return img.GetPixel(x, y);
+    }
 
     // Writes a save document into the save folder before the game starts.
     void WriteSave(const std::function<void(game::SaveModel&)>& edit);

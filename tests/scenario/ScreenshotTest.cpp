@@ -30,21 +30,6 @@ namespace {
 
 class Screens : public Scenario {
 protected:
-    std::shared_ptr<engine::PixelImage> Shot(const std::string& name) {
-        std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
-        std::filesystem::create_directories(out);
-        std::string path = (out / (name + ".png")).string();
-        app->render().RenderFrame();
-        EXPECT_TRUE(app->SaveScreenshot(path));
-        return engine::PixelImage::LoadPng(path);
-    }
-    // The element's centre in image rows (origin top-left).
-    static engine::Color CentreOf(const engine::PixelImage& img, const std::string& name) {
-        engine::Rect r = Any(name)->GetComponent<engine::RectTransform>()->screenRect();
-        int x = static_cast<int>(r.x + r.width / 2);
-        int y = img.height() - 1 - static_cast<int>(r.y + r.height / 2);
-        return img.GetPixel(x, y);
-    }
     // Pixels of the element's rect that differ clearly from its centre's colour: glyphs
     // of a label, stones of a field.
     static int Marks(const engine::PixelImage& img, const std::string& name) {

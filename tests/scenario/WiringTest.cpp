@@ -30,13 +30,11 @@ namespace {
 // A forgotten install fails the test below, and so does an entry whose hook is now set:
 // the table shrinks as the game grows.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"FieldHooks.closeWarpVeil", "warp veil: the map-change veil is not built yet"},
     {"FieldHooks.openFishingPanel", "fishing: the fishing screen is not built yet"},
     {"FrameHooks.updateStatusPanel", "status menu: not built yet"},
     {"FrameHooks.accePresetParentInit", "accessory presets: not built yet"},
     {"FrameHooks.bombHeaderContentInit", "bombs: not built yet"},
     {"StartupHooks.openTakeOverPanel", "take-over screen: not built yet"},
-    {"StartupHooks.openWarpVeil", "warp veil: the map-change veil is not built yet"},
 };
 
 struct Hook {
