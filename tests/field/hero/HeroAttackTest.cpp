@@ -196,6 +196,18 @@ TEST(HeroAttack, TheAttackWalksACopyOfItsTargetsWhileHitsDestroyThem) {
     EXPECT_TRUE(w.atk().targetStoneParentList().empty());
 }
 
+TEST(HeroAttackHooks, WideEnemyDamageSaturatesIntoTheHerosIntake) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    w.slot().heroData.kisoStatusList[game::HeroStatusManager::Defense] = 0;
+    w.status().CalculateCurrentStatus();
+    ASSERT_GT(w.status().GetCurrentHp(), 0);
+    // _atk 2^31 - 1 times 100: far beyond an int, taken as the largest one.
+    game::FieldHooks::Get().heroAddDamage(int64_t{2147483647} * 100);
+    EXPECT_EQ(w.status().GetCurrentHp(), 0);
+    EXPECT_TRUE(game::FieldHooks::Get().heroIsDead());
+}
+
 TEST(HeroSpirits, ASpiritHitsAStoneOnceUntilItLeavesIt) {
     AttackWorld w;
     w.EmptyField(30, 30, 10, 10);
