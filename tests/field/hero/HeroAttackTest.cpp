@@ -119,6 +119,8 @@ TEST(HeroAttackPatterns, EveryPatternInEveryFacingFromTheTable) {
     EXPECT_EQ(sm.GetCircularGrid({20, 20}, 3).size(), 29u);
     EXPECT_EQ(sm.GetCircularGrid({0, 0}, 2).size(), 6u);
     EXPECT_EQ(sm.GetCircularGrid({20, 20}, 2).front(), (Vector2Int{18, 20}));
+    // A huge radius walks only the grid: every cell once.
+    EXPECT_EQ(sm.GetCircularGrid({20, 20}, 1 << 30).size(), 40u * 44u);
     EXPECT_TRUE(sm.IsEdgePosition(-0.6f, 3));
     EXPECT_FALSE(sm.IsEdgePosition(-0.5f, 3));  // half to even: 0
     EXPECT_TRUE(sm.IsEdgePosition(39.5f, 3));   // 40
