@@ -5,6 +5,8 @@
 #include <spdlog/spdlog.h>
 #include <sstream>
 
+#include "engine/json/Json.h"
+
 namespace game {
 
 namespace {
@@ -27,7 +29,7 @@ bool ReadTable(const nlohmann::json& doc, const char* key, std::vector<std::stri
 }  // namespace
 
 std::optional<SoundTables> SoundTables::Parse(const std::string& jsonText) {
-    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    nlohmann::json doc = engine::json::Parse(jsonText);
     if (doc.is_discarded() || !doc.is_object()) {
         spdlog::error("sound tables: not a JSON object");
         return std::nullopt;

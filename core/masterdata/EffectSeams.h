@@ -3,9 +3,8 @@
 // read from systems built elsewhere. Each is a replaceable function:
 // - `slot`: the slot in play. Unset, or answering nullptr, means "no slot": the roll sees
 //   artifact 19 switched off and a creation index of 0, effects 111 and 112 do nothing and
-//   every accessory level is 0. The game installs
-//       EffectSeams::slot = [] { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; };
-//   (core/save/DrillSaveData.h offers that function as DrillSaveData::NowSlot).
+//   every accessory level is 0. The game's wiring installs the save model's slot in play:
+//       EffectSeams::slot = &DrillSaveData::NowSlot;   // core/save/DrillSaveData.h
 // - `heroStatus`: the hero's status values the accessory effects write (HeroStatusValues,
 //   owned by the hero's status manager). Unset, or nullptr: AccessoryFactory::AddAccessory(n)
 //   does nothing (AddAccessory(n, values) writes the given record instead).

@@ -8,6 +8,7 @@
 #include "core/save/SaveJson.h"
 #include "core/save/SaveLimits.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
 
 namespace game {
 namespace {
@@ -16,7 +17,8 @@ namespace {
 // column of zigzag varints (positions as differences, which are mostly 0 or 1),
 // gzipped and in Base64. A home map of 101 x 514 cells takes some tens of kilobytes.
 constexpr int kPackVersion = 1;
-constexpr size_t kMaxCells = 16u * 1024 * 1024;
+// The largest grid a map may have (as its scene data allows).
+constexpr size_t kMaxCells = 4'000'000;
 constexpr size_t kColumns = 9;
 constexpr size_t kMaxVarint = 5;
 
@@ -144,7 +146,7 @@ bool Unpack(const std::string& text, size_t count, std::vector<StoneParentSaveDa
 bool InGrid(engine::Vector2Int p, int wid, int hei) { return p.x >= 0 && p.y >= 0 && p.x < wid && p.y < hei; }
 
 // Why a stored field cannot be restored on a grid of wid x hei, or empty when it can.
-std::string CheckFits(const std::vector<StoneParentSaveData>& cells, int wid, int hei, StoneRowLimits limits) {
+std::string FitProblem(const std::vector<StoneParentSaveData>& cells, int wid, int hei, StoneRowLimits limits) {
     auto rowOk = [&](const StoneParentSaveData& c) {
         if (c.stoneIndexNum == -1) return true;
         if (c.stoneIndexNum < 0) return false;
@@ -213,13 +215,28 @@ void MapSaveData::SaveStoneData(const StoneGridView& stoneParents) {
         }
     }
     stoneParentSaveDatas = std::move(out);
+    gridWidth_ = w;
+    gridHeight_ = h;
 }
 
-std::optional<StoneGrid> MapSaveData::LoadStoneData(int wid, int hei) const {
+StoneRowLimits MapSaveData::LoadedRowLimits() {
     StoneRowLimits limits;
     limits.stoneRows = savelimits::StoneRows();
     limits.sozaiRows = savelimits::SozaiRows();
-    return LoadStoneData(wid, hei, limits);
+    return limits;
+}
+
+std::optional<StoneGrid> MapSaveData::LoadStoneData(int wid, int hei) const {
+    return LoadStoneData(wid, hei, LoadedRowLimits());
+}
+
+std::string MapSaveData::CheckFits(int wid, int hei, StoneRowLimits limits) const {
+    if (wid <= 0 || hei <= 0) return "the map has no cells";
+    if (stoneParentSaveDatas.size() != static_cast<size_t>(wid) * static_cast<size_t>(hei)) {
+        return "the field holds " + std::to_string(stoneParentSaveDatas.size()) + " cells, the map needs " +
+               std::to_string(wid) + " x " + std::to_string(hei);
+    }
+    return FitProblem(stoneParentSaveDatas, wid, hei, limits);
 }
 
 std::optional<StoneGrid> MapSaveData::LoadStoneData(int wid, int hei, StoneRowLimits limits) const {
@@ -229,7 +246,7 @@ std::optional<StoneGrid> MapSaveData::LoadStoneData(int wid, int hei, StoneRowLi
                      stoneParentSaveDatas.size(), wid, hei);
         return std::nullopt;
     }
-    if (std::string why = CheckFits(stoneParentSaveDatas, wid, hei, limits); !why.empty()) {
+    if (std::string why = FitProblem(stoneParentSaveDatas, wid, hei, limits); !why.empty()) {
         spdlog::error("map save: the stored field does not fit the map ({}); generated anew", why);
         return std::nullopt;
     }
@@ -251,52 +268,97 @@ std::string MapSaveData::ToJsonText() const {
     SaveJsonValue packed = SaveJsonValue::object();
     packed["packVersion"] = kPackVersion;
     packed["count"] = stoneParentSaveDatas.size();
+    if (gridWidth_ > 0 && static_cast<size_t>(gridWidth_) * static_cast<size_t>(gridHeight_) == stoneParentSaveDatas.size()) {
+        packed["width"] = gridWidth_;
+        packed["height"] = gridHeight_;
+    }
     packed["cells"] = Pack(stoneParentSaveDatas);
     j["stoneParentSaveDatas"] = std::move(packed);
     j["bossSetPosList"] = bossSetPosList;
-    return j.dump();
+    return engine::json::Dump(j).value_or(std::string());
 }
 
 bool MapSaveData::ReadJsonText(const std::string& text) {
-    SaveJsonValue j = SaveJsonValue::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        spdlog::error("map save: the stored field is not a JSON object");
-        return false;
-    }
-    bool ok = true;
-    if (auto it = j.find("stoneParentSaveDatas"); it != j.end()) {
-        if (it->is_array()) {
-            // The record form of older files.
-            std::vector<StoneParentSaveData> cells;
-            cells.reserve(it->size());
-            for (const auto& e : *it) {
-                StoneParentSaveData d;
-                from_json(e, d);
-                cells.push_back(d);
-            }
-            stoneParentSaveDatas = std::move(cells);
-        } else if (it->is_object()) {
-            const auto version = it->find("packVersion");
-            const auto count = it->find("count");
-            const auto packed = it->find("cells");
-            std::vector<StoneParentSaveData> cells;
-            if (version == it->end() || !version->is_number_integer() || version->get<int64_t>() != kPackVersion ||
-                count == it->end() || !count->is_number_unsigned() || packed == it->end() || !packed->is_string() ||
-                !Unpack(packed->get_ref<const std::string&>(), count->get<uint64_t>(), cells)) {
-                spdlog::error("map save: the packed cells of the stored field are damaged");
-                stoneParentSaveDatas.clear();
-                ok = false;
-            } else {
-                stoneParentSaveDatas = std::move(cells);
-            }
-        } else if (!it->is_null()) {
-            spdlog::error("map save: stoneParentSaveDatas has an unknown form");
-            stoneParentSaveDatas.clear();
-            ok = false;
-        }
-    }
+    return Read(text, 0, 0, StoneRowLimits{-1, -1}) == ReadResult::Ok;
+}
+
+MapSaveData::ReadResult MapSaveData::Read(const std::string& text, int wid, int hei, StoneRowLimits limits) {
+    const bool sized = wid > 0 && hei > 0;
+    const size_t want = sized ? static_cast<size_t>(wid) * static_cast<size_t>(hei) : 0;
+    auto damaged = [this](const std::string& why) {
+        spdlog::error("map save: the stored field is damaged ({})", why);
+        stoneParentSaveDatas.clear();
+        return ReadResult::Damaged;
+    };
+    auto otherSize = [this](size_t have, int w, int h) {
+        spdlog::warn("map save: the stored field holds {} cells, the map needs {} x {}; generated anew", have, w, h);
+        stoneParentSaveDatas.clear();
+        return ReadResult::OtherSize;
+    };
+    engine::json::ParseError err = engine::json::ParseError::None;
+    SaveJsonValue j = engine::json::ParseOrdered(text, &err);
+    if (j.is_discarded()) return damaged(std::string("the text is ") + engine::json::ToString(err));
+    if (!j.is_object()) return damaged("not a JSON object");
     if (auto it = j.find("bossSetPosList"); it != j.end()) ReadCellList(*it, bossSetPosList);
-    return ok;
+    auto it = j.find("stoneParentSaveDatas");
+    if (it == j.end() || it->is_null()) {
+        // No cells: the record keeps its own (a fresh record has none).
+        return sized ? otherSize(0, wid, hei) : ReadResult::Ok;
+    }
+    std::vector<StoneParentSaveData> cells;
+    int declaredW = 0, declaredH = 0;
+    if (it->is_array()) {
+        // The record form of older files: the parse has built its records already, in
+        // proportion to the file's size.
+        if (sized && it->size() != want) return otherSize(it->size(), wid, hei);
+        if (it->size() > kMaxCells) return damaged("more cells than any map has");
+        cells.reserve(it->size());
+        for (const auto& e : *it) {
+            StoneParentSaveData d;
+            from_json(e, d);
+            cells.push_back(d);
+        }
+    } else if (it->is_object()) {
+        const auto version = it->find("packVersion");
+        const auto count = it->find("count");
+        const auto packed = it->find("cells");
+        if (version == it->end() || !version->is_number_integer() || version->get<int64_t>() != kPackVersion ||
+            count == it->end() || !count->is_number_unsigned() || packed == it->end() || !packed->is_string()) {
+            return damaged("the packed cells lack their version, count or text");
+        }
+        const uint64_t n = count->get<uint64_t>();
+        if (n > kMaxCells) return damaged("more cells than any map has");
+        // The declared grid, when the file gives one, must agree with its count.
+        const auto dw = it->find("width");
+        const auto dh = it->find("height");
+        if (dw != it->end() || dh != it->end()) {
+            if (dw == it->end() || dh == it->end() || !dw->is_number_unsigned() || !dh->is_number_unsigned() ||
+                dw->get<uint64_t>() > kMaxCells || dh->get<uint64_t>() > kMaxCells ||
+                dw->get<uint64_t>() * dh->get<uint64_t>() != n) {
+                return damaged("the declared width and height do not match the cell count");
+            }
+            declaredW = static_cast<int>(dw->get<uint64_t>());
+            declaredH = static_cast<int>(dh->get<uint64_t>());
+        }
+        // Checked before the cells are unpacked: a damaged count allocates nothing.
+        if (sized && (n != want || (declaredW > 0 && (declaredW != wid || declaredH != hei)))) {
+            return otherSize(static_cast<size_t>(n), wid, hei);
+        }
+        if (!Unpack(packed->get_ref<const std::string&>(), static_cast<size_t>(n), cells)) {
+            return damaged("the packed cells do not unpack");
+        }
+    } else {
+        return damaged("stoneParentSaveDatas has an unknown form");
+    }
+    if (sized) {
+        if (std::string why = FitProblem(cells, wid, hei, limits); !why.empty()) return damaged(why);
+        declaredW = wid;
+        declaredH = hei;
+    }
+    stoneParentSaveDatas = std::move(cells);
+    gridWidth_ = declaredW;
+    gridHeight_ = declaredH;
+    return ReadResult::Ok;
 }
 
 }  // namespace game

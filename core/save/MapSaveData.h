@@ -33,11 +33,28 @@ public:
     std::optional<StoneGrid> LoadStoneData(int wid, int hei) const;
     std::optional<StoneGrid> LoadStoneData(int wid, int hei, StoneRowLimits limits) const;
 
-    // The document text (cells packed compactly) and its reading; a document of records,
-    // as older files hold, is read too. False (and a log line) for text that does not
-    // parse; the record is then left as it was.
+    // The document text (cells packed compactly, with the grid's width and height) and
+    // its reading; a document of records, as older files hold, is read too. False (and a
+    // log line) for text that does not parse or whose cells are damaged.
     std::string ToJsonText() const;
     bool ReadJsonText(const std::string& text);
+
+    // Reading for a map of wid x hei cells, checked before anything is allocated: the
+    // declared size must be that of the map (OtherSize: the map changed, the field is not
+    // taken), and the cells must unpack and fit it (Damaged otherwise). The record holds
+    // the field only for Ok; for the others its cells are left empty.
+    enum class ReadResult { Ok, OtherSize, Damaged };
+    ReadResult Read(const std::string& text, int wid, int hei, StoneRowLimits limits);
+
+    // Why the stored cells cannot be restored on a wid x hei grid; empty when they can.
+    std::string CheckFits(int wid, int hei, StoneRowLimits limits) const;
+    // The row limits of the loaded tables (no limit while they are not loaded).
+    static StoneRowLimits LoadedRowLimits();
+
+private:
+    // The grid the cells were taken from (0 x 0 when not known).
+    int gridWidth_ = 0;
+    int gridHeight_ = 0;
 };
 
 }  // namespace game

@@ -30,17 +30,21 @@ void CloseOverlay() {
     }
 }
 
-// The stored text of a file and key, or none; a file that cannot be read is set aside.
-std::optional<std::string> ReadKey(engine::SaveStore& store, const std::string& file, const std::string& key) {
+// The stored text of a map's file (its key, else the older key when allowed), or none;
+// a file that cannot be read or holds neither key is set aside.
+std::optional<std::string> ReadKey(engine::SaveStore& store, const std::string& file, const std::string& key,
+                                   bool olderKey) {
     if (!store.FileExists(file)) return std::nullopt;
     if (!store.IsReadable(file)) {
-        std::string aside = file + SaveModel::corruptSuffix;
-        for (int n = 1; store.FileExists(aside); ++n) aside = file + SaveModel::corruptSuffix + std::to_string(n);
-        spdlog::error("map save: '{}' is corrupt; kept as '{}'", file, aside);
-        store.MoveAside(file, aside);
+        SaveModel::SetAside(store, file, "the store file does not read");
         return std::nullopt;
     }
-    return store.Load(file, key);
+    if (auto text = store.Load(file, key)) return text;
+    if (olderKey) {
+        if (auto text = store.Load(file, MapSaveModel::oldMapKey)) return text;
+    }
+    SaveModel::SetAside(store, file, "the store file holds no key \"" + key + "\"");
+    return std::nullopt;
 }
 
 }  // namespace
@@ -86,10 +90,25 @@ engine::Routine MapSaveModel::WriteRoutine(MapSaveData snapshot, int mapId, int 
 }
 
 bool MapSaveModel::WriteMapFile(const MapSaveData& data, int mapId) {
+    // A failed write is logged and reported; it never ends the game.
+    try {
+        return WriteMapFileOnce(data, mapId);
+    } catch (const std::exception& e) {
+        spdlog::error("map save: writing the field of map {} failed ({}); the previous file is unchanged", mapId,
+                      e.what());
+        return false;
+    }
+}
+
+bool MapSaveModel::WriteMapFileOnce(const MapSaveData& data, int mapId) {
     engine::SaveStore& store = SaveModel::Store();
     const std::string temp = TempMapFileName(mapId);
     const std::string key = MapKey(mapId);
     const std::string text = data.ToJsonText();
+    if (text.empty()) {
+        spdlog::error("map save: the field of map {} could not be written as text", mapId);
+        return false;
+    }
     const bool wrote = store.Save(temp, key, text);
     // The read-back comes from the disk: it also tells whether a write reported as failed
     // (a folder sync after its rename) left the whole text in place.
@@ -112,7 +131,7 @@ bool MapSaveModel::WriteMapFile(const MapSaveData& data, int mapId) {
     return true;
 }
 
-MapSaveData& MapSaveModel::LoadMapData(int mapId) {
+MapSaveData& MapSaveModel::LoadMapData(int mapId, int wid, int hei) {
     _loadedData = MapSaveData{};
     if (mapId >= FIRST_UNSTORED_MAP) return _loadedData;
     if (mapId == 0 && SaveModel::Instance) {
@@ -126,24 +145,28 @@ MapSaveData& MapSaveModel::LoadMapData(int mapId) {
     const std::string key = MapKey(mapId);
     const std::string file = MapFileName(mapId);
     const std::string temp = TempMapFileName(mapId);
+    const StoneRowLimits limits = MapSaveData::LoadedRowLimits();
     // A whole temporary file is a write that stopped before its rename, newer than the
     // map file: it is read, and the rename finished.
-    if (auto text = ReadKey(store, temp, key)) {
+    for (const std::string& name : {temp, file}) {
+        const bool isTemp = name == temp;
+        auto text = ReadKey(store, name, key, !isTemp);
+        if (!text) continue;
         MapSaveData d;
-        if (d.ReadJsonText(*text)) {
-            _loadedData = std::move(d);
-            if (!store.RenameFile(temp, file)) spdlog::warn("map save: could not finish the rename of '{}'", temp);
-            return _loadedData;
-        }
-    }
-    std::optional<std::string> text = ReadKey(store, file, key);
-    if (!text && store.FileExists(file)) text = store.Load(file, oldMapKey);
-    if (text) {
-        MapSaveData d;
-        if (d.ReadJsonText(*text)) {
-            _loadedData = std::move(d);
-        } else {
-            spdlog::error("map save: the stored field of map {} is damaged; generated anew", mapId);
+        switch (d.Read(*text, wid, hei, limits)) {
+            case MapSaveData::ReadResult::Ok:
+                _loadedData = std::move(d);
+                if (isTemp && !store.RenameFile(temp, file)) {
+                    spdlog::warn("map save: could not finish the rename of '{}'", temp);
+                }
+                return _loadedData;
+            case MapSaveData::ReadResult::OtherSize:
+                // The map changed since the field was stored: generated anew, as a
+                // field of the old size is of no use.
+                break;
+            case MapSaveData::ReadResult::Damaged:
+                SaveModel::SetAside(store, name, "its cells are damaged");
+                break;
         }
     }
     return _loadedData;
@@ -154,6 +177,19 @@ void MapSaveModel::DeleteMapData(int mapId) {
     if (store.FileExists(MapFileName(mapId))) store.DeleteFile(MapFileName(mapId));
     // An unfinished write of that map would otherwise bring the field back.
     if (store.FileExists(TempMapFileName(mapId))) store.DeleteFile(TempMapFileName(mapId));
+}
+
+void MapSaveModel::DeleteAllMapData() {
+    engine::SaveStore& store = SaveModel::Store();
+    auto drop = [&store](int mapId) {
+        for (const std::string& f : {MapFileName(mapId), TempMapFileName(mapId)}) {
+            if (store.FileExists(f) && !store.DeleteFile(f)) spdlog::error("map save: '{}' could not be deleted", f);
+        }
+    };
+    for (int m = 0; m < FIRST_UNSTORED_MAP; ++m) drop(m);
+    drop(VAULT_MAP);
+    if (store.FileExists(oldMapFile)) store.DeleteFile(oldMapFile);
+    if (store.FileExists(storeDefaultFile)) store.DeleteKey(storeDefaultFile, oldMapKey);
 }
 
 void MapSaveModel::DeleteMapKey() {

@@ -36,9 +36,18 @@ public:
     // isChangeStoneData the write settles (-1: the slot in play); the flag is set again
     // when the map file could not be written.
     void SaveMapDataAsync(const StoneGridView& stoneParents, int mapId, int slotNum = -1);
-    MapSaveData& LoadMapData(int mapId);
+    // The stored field of a map, or a fresh empty one. With the map's size (wid x hei
+    // cells) the field is checked before its cells are unpacked: a field of another size
+    // is not taken, and a file whose cells are damaged (or that does not read, or lacks
+    // the map's key) is set aside as "<name>.corrupt" before the map is generated anew,
+    // never written over. Without the size only the packed cells' own checks apply.
+    MapSaveData& LoadMapData(int mapId, int wid, int hei);
+    MapSaveData& LoadMapData(int mapId) { return LoadMapData(mapId, 0, 0); }
     void DeleteMapData(int mapId);
     void DeleteMapKey();
+    // Every stored field (maps below 50 and the vault, with their unfinished writes) and
+    // the older field stores: the data reset starts the world anew.
+    static void DeleteAllMapData();
 
     // The map file write itself (temporary file, read back, rename); true when done.
     static bool WriteMapFile(const MapSaveData& data, int mapId);
@@ -46,6 +55,7 @@ public:
     int pendingWrites() const { return pendingWrites_; }
 
 private:
+    static bool WriteMapFileOnce(const MapSaveData& data, int mapId);
     engine::Routine WriteRoutine(MapSaveData snapshot, int mapId, int slotNum);
     int pendingWrites_ = 0;
 };

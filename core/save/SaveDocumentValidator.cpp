@@ -1,15 +1,74 @@
 #include "core/save/SaveDocumentValidator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <spdlog/spdlog.h>
 
 #include "core/save/SaveLimits.h"
+#include "core/util/PlayerCode.h"
 
 namespace game {
 
-int SaveDocumentValidator::Repair(CommonSaveData& common, std::vector<SaveSlot>& slots) {
+namespace {
+
+// A counter below its floor (a count, an amount, money) is set to the floor.
+template <class T>
+void AtLeast(T& v, T floor, const char* what, size_t slot, int& fixes) {
+    if (v >= floor) return;
+    spdlog::warn("save: slot {} {} is {}; {} is used", slot, what, v, floor);
+    v = floor;
+    ++fixes;
+}
+
+template <class Rec>
+void AmountsAtLeastZero(std::vector<Rec>& list, const char* what, size_t slot, int& fixes) {
+    for (auto& r : list) AtLeast(r.haveAmount, 0, what, slot, fixes);
+}
+
+}  // namespace
+
+int SaveDocumentValidator::RepairAccount(CommonSaveData& common) {
     int fixes = 0;
+    if (!PlayerCode::IsUserId(common.userID)) {
+        spdlog::warn("save: the player ID is {} ({} bytes); a new one is made",
+                     common.userID.empty() ? "empty" : "malformed", common.userID.size());
+        common.userID = PlayerCode::NewUserId();
+        ++fixes;
+    }
+    auto volume = [&](int& v, const char* what) {
+        if (v >= VOLUME_MIN && v <= VOLUME_MAX) return;
+        spdlog::warn("save: {} {} is out of range; {} is used", what, v, std::clamp(v, VOLUME_MIN, VOLUME_MAX));
+        v = std::clamp(v, VOLUME_MIN, VOLUME_MAX);
+        ++fixes;
+    };
+    volume(common.bgmValue, "the music volume");
+    volume(common.seValue, "the sound volume");
+    if (!std::isfinite(common.nagaoshiValue) || common.nagaoshiValue < NAGAOSHI_MIN ||
+        common.nagaoshiValue > NAGAOSHI_MAX) {
+        spdlog::warn("save: the long-press time {} is out of range; {} is used", common.nagaoshiValue,
+                     CommonSaveData{}.nagaoshiValue);
+        common.nagaoshiValue = CommonSaveData{}.nagaoshiValue;
+        ++fixes;
+    }
+    for (int* v : {&common.crystal, &common.freeCrystal, &common.kakinCount}) {
+        if (*v < 0) {
+            spdlog::warn("save: an account counter (crystals or purchases) is {}; 0 is used", *v);
+            *v = 0;
+            ++fixes;
+        }
+    }
+    return fixes;
+}
+
+int SaveDocumentValidator::Repair(CommonSaveData& common, std::vector<SaveSlot>& slots) {
+    int fixes = RepairAccount(common);
+    if (slots.size() > savelimits::MAX_SLOTS) {
+        spdlog::warn("save: the document holds {} slots; only the first {} are kept", slots.size(),
+                     savelimits::MAX_SLOTS);
+        slots.resize(savelimits::MAX_SLOTS);
+        ++fixes;
+    }
     if (slots.empty()) {
         spdlog::warn("save: the document holds no slot; a new slot is made");
         SaveSlot s;
@@ -25,6 +84,15 @@ int SaveDocumentValidator::Repair(CommonSaveData& common, std::vector<SaveSlot>&
     for (size_t si = 0; si < slots.size(); ++si) {
         SaveSlot& slot = slots[si];
         auto& hero = slot.heroData;
+        AtLeast(hero.currentHp, 0, "currentHp", si, fixes);
+        AtLeast<int64_t>(slot.gold, 0, "gold", si, fixes);
+        AtLeast<int64_t>(slot.bankGold, 0, "bankGold", si, fixes);
+        AtLeast<int64_t>(slot.totalExp, 0, "totalExp", si, fixes);
+        AtLeast(slot.bombAmount, 0, "bombAmount", si, fixes);
+        AmountsAtLeastZero(slot.sozaiSaveList, "material amount", si, fixes);
+        AmountsAtLeastZero(slot.enchantSaveList, "enchant amount", si, fixes);
+        AmountsAtLeastZero(slot.itemSaveList, "item amount", si, fixes);
+        AmountsAtLeastZero(slot.rareItemSaveList, "rare item amount", si, fixes);
         if (hero.setDrillIndex < 0 || hero.setDrillIndex >= HeroStatusSaveData::EQUIP_SLOT_COUNT) {
             spdlog::warn("save: slot {} setDrillIndex {} is out of range; 0 is used", si, hero.setDrillIndex);
             hero.setDrillIndex = 0;

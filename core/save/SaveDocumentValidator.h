@@ -18,9 +18,21 @@ public:
         int accessoryRows = -1;
     };
     static constexpr int MAX_ACCE_PRESETS = 10;
+    // The settings' ranges: volumes 0 to 10, the long-press time in seconds.
+    static constexpr int VOLUME_MIN = 0;
+    static constexpr int VOLUME_MAX = 10;
+    static constexpr float NAGAOSHI_MIN = 0.0f;
+    static constexpr float NAGAOSHI_MAX = 10.0f;
 
-    // Structure: slots, the slot in play, the equip slot in hand, the preset in use,
-    // empty-slot markers. Returns the number of repairs.
+    // The account record: a player ID of 12 characters of the ID alphabet (else a new one
+    // is made), the volumes and the long-press time in range, crystal and purchase counts
+    // not below 0. Returns the number of repairs.
+    static int RepairAccount(CommonSaveData& common);
+
+    // The account record (above), then the structure: at most MAX_SLOTS slots and at
+    // least one, the slot in play, the equip slot in hand, the preset in use, empty-slot
+    // markers, and counters (money, experience, hit points, amounts) not below 0.
+    // Returns the number of repairs.
     static int Repair(CommonSaveData& common, std::vector<SaveSlot>& slots);
     // Rows against the loaded tables: drill rows, enchant slots, preset accessories.
     static int RepairRows(std::vector<SaveSlot>& slots, const TableSizes& sizes);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/SaveLimits.h"
 #include "engine/runtime/Math.h"
 
 namespace game {
@@ -109,17 +110,25 @@ void ReadValue(const SaveJsonValue& src, std::array<T, N>& dst, const char* name
     }
 }
 
+// Lists are read up to a cap, before any record is built: a list longer than the game
+// can ever hold is damage (or an attack), and building it would cost time and memory.
 template <class T>
-void ReadValue(const SaveJsonValue& src, std::vector<T>& dst, const char* name) {
+void ReadValue(const SaveJsonValue& src, std::vector<T>& dst, const char* name,
+               size_t cap = savelimits::MAX_LIST_RECORDS) {
     if (!src.is_array()) {
         spdlog::warn("save: field '{}' is not an array, kept its value", name);
         return;
     }
+    const size_t n = std::min(src.size(), cap);
+    if (n < src.size()) {
+        spdlog::warn("save: field '{}' holds {} entries, more than the {} it can hold; the rest is dropped", name,
+                     src.size(), cap);
+    }
     std::vector<T> out;
-    out.reserve(src.size());
-    for (const auto& e : src) {
+    out.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
         T v{};
-        ReadValue(e, v, name);
+        ReadValue(src[i], v, name);
         out.push_back(std::move(v));
     }
     dst = std::move(out);
@@ -130,6 +139,13 @@ void Get(const SaveJsonValue& j, const char* name, T& dst) {
     auto it = j.find(name);
     if (it == j.end()) return;
     ReadValue(*it, dst, name);
+}
+
+template <class T>
+void GetList(const SaveJsonValue& j, const char* name, std::vector<T>& dst, size_t cap) {
+    auto it = j.find(name);
+    if (it == j.end()) return;
+    ReadValue(*it, dst, name, cap);
 }
 
 bool CheckObject(const SaveJsonValue& j, const char* what) {
@@ -454,14 +470,16 @@ void from_json(const SaveJsonValue& j, SaveSlot& v) {
     SAVE_GET(stoneSaveList);
     SAVE_GET(sozaiSaveList);
     SAVE_GET(fishSaveList);
-    SAVE_GET(enchantSaveList);
+    GetList(j, "enchantSaveList", v.enchantSaveList, savelimits::MaxStoredEnchants());
     SAVE_GET(itemSaveList);
     SAVE_GET(rareItemSaveList);
-    SAVE_GET(drillSaveList);
-    SAVE_GET(accessorySaveDataList);
+    // The drill limit grows with rare item 3, read just before.
+    const int rack = v.rareItemSaveList.size() > 3 ? v.rareItemSaveList[3].haveAmount : 0;
+    GetList(j, "drillSaveList", v.drillSaveList, savelimits::MaxStoredDrills(rack));
+    GetList(j, "accessorySaveDataList", v.accessorySaveDataList, savelimits::MaxStoredAccessories());
     SAVE_GET(accessoryPresetDataList);
     SAVE_GET(warpTotalAmount);
-    SAVE_GET(warpSaveDataList);
+    GetList(j, "warpSaveDataList", v.warpSaveDataList, savelimits::MAX_WARP_POINTS);
 }
 
 void to_json(SaveJsonValue& j, const CommonSaveData& v) {

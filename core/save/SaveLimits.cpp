@@ -1,5 +1,7 @@
 #include "core/save/SaveLimits.h"
 
+#include <algorithm>
+
 #include "core/masterdata/ResourcesMaster.h"
 
 namespace game::savelimits {
@@ -38,6 +40,20 @@ std::optional<int> StoneCategory(int row) {
     }
     return r->stoneTable->masters[static_cast<size_t>(row)].Category;
 }
+
+size_t MaxStoredDrills(int rareItem3Amount) {
+    constexpr int kRackCeiling = 100;
+    const int rackMax = RareItemMax(3).value_or(kRackCeiling);
+    const int rack = std::clamp(rareItem3Amount, 0, std::max(0, rackMax));
+    return static_cast<size_t>(ResourcesMaster::DrillMaxAmountFor(rack));
+}
+
+namespace {
+size_t RowCap(int rows) { return rows > 0 ? static_cast<size_t>(rows) : MAX_LIST_RECORDS; }
+}  // namespace
+
+size_t MaxStoredEnchants() { return RowCap(EnchantRows()); }
+size_t MaxStoredAccessories() { return RowCap(AccessoryRows()); }
 
 bool TablesLoaded() { return Res() && Res()->isLoaded; }
 

@@ -1,9 +1,24 @@
 #pragma once
 // The limits and table facts the records need, read from ResourcesMaster at each call.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
 namespace game::savelimits {
+
+// What a save document may hold, checked before its records are built.
+// Slots: the array the game keeps (the slot buttons address these).
+inline constexpr size_t MAX_SLOTS = 3;
+// Any list of row records: no master table comes near this.
+inline constexpr size_t MAX_LIST_RECORDS = 4096;
+// Warp points: fewer than 12 on each of the 50 maps that take them.
+inline constexpr size_t MAX_WARP_POINTS = 12 * 50;
+// Owned drills: the holding limit for the given count of rare item 3 (the drill rack),
+// that count taken at most at the rare item's table maximum (100 before the tables load).
+size_t MaxStoredDrills(int rareItem3Amount);
+// Enchant and accessory records: one per table row (MAX_LIST_RECORDS before the tables load).
+size_t MaxStoredEnchants();
+size_t MaxStoredAccessories();
 
 int SozaiMaxAmount();
 int EnchantMaxAmount();

@@ -2,13 +2,17 @@
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+
 #include "core/masterdata/MasterSeams.h"
+#include "core/save/MapSaveModel.h"
 #include "core/save/SaveDocumentValidator.h"
 #include "core/save/SaveJson.h"
 #include "core/save/SaveLimits.h"
 #include "core/save/StoneDataSaver.h"
 #include "core/util/PlayerCode.h"
 #include "engine/device/Device.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/SaveStore.h"
 
@@ -23,50 +27,40 @@ namespace {
 
 engine::SaveStore* g_store = nullptr;
 
-// The document of a file, or none. A file that exists but cannot be read or parsed is
-// moved aside, never written over.
+// The whole document of a file, or none. A file that exists but is not a whole save
+// document (unreadable store file, no save key, text that does not parse or is nested too
+// deep, no account record or no slot) is set aside, never written over.
 std::optional<SaveJsonValue> ReadDocument(engine::SaveStore& store, const std::string& file, const std::string& key) {
     if (!store.FileExists(file)) return std::nullopt;
-    bool corrupt = !store.IsReadable(file);
+    std::string why;
     std::optional<SaveJsonValue> doc;
-    if (!corrupt) {
-        auto text = store.Load(file, key);
-        if (!text) return std::nullopt;  // a whole file without the key
-        SaveJsonValue j = SaveJsonValue::parse(*text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            corrupt = true;
-        } else {
-            doc = std::move(j);
-        }
+    if (!store.IsReadable(file)) {
+        why = "the store file does not read";
+    } else if (auto text = store.Load(file, key); !text) {
+        why = "the store file holds no key \"" + key + "\"";
+    } else {
+        doc = SaveModel::ParseDocument(*text, &why);
     }
-    if (corrupt) {
-        std::string aside = file + SaveModel::corruptSuffix;
-        for (int n = 1; store.FileExists(aside); ++n) aside = file + SaveModel::corruptSuffix + std::to_string(n);
-        if (store.MoveAside(file, aside)) {
-            spdlog::error("save: '{}' is corrupt; kept as '{}'", file, aside);
-        } else {
-            spdlog::error("save: '{}' is corrupt and could not be moved aside", file);
-        }
-    }
+    if (!doc) SaveModel::SetAside(store, file, why);
     return doc;
 }
 
 void Overlay(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveSlot>& slots) {
-    if (auto it = doc.find("commonSaveData"); it != doc.end()) from_json(*it, common);
-    if (auto it = doc.find("saveSlots"); it != doc.end()) {
-        if (it->is_array()) {
-            std::vector<SaveSlot> read;
-            read.reserve(it->size());
-            for (const auto& e : *it) {
-                SaveSlot s;
-                from_json(e, s);
-                read.push_back(std::move(s));
-            }
-            slots = std::move(read);
-        } else {
-            spdlog::warn("save: saveSlots is not an array; kept");
-        }
+    // ParseDocument has checked both parts.
+    from_json(doc.at("commonSaveData"), common);
+    const auto& list = doc.at("saveSlots");
+    const size_t n = std::min(list.size(), savelimits::MAX_SLOTS);
+    if (n < list.size()) {
+        spdlog::warn("save: the document holds {} slots; only the first {} are read", list.size(), n);
     }
+    std::vector<SaveSlot> read;
+    read.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        SaveSlot s;
+        from_json(list[i], s);
+        read.push_back(std::move(s));
+    }
+    slots = std::move(read);
 }
 
 void InstallSlotSeams() {
@@ -96,6 +90,14 @@ void InstallSlotSeams() {
 }  // namespace
 
 void SaveModel::SetStore(engine::SaveStore* store) { g_store = store; }
+
+void SaveModel::SetAside(engine::SaveStore& store, const std::string& file, const std::string& why) {
+    if (auto aside = store.SetAside(file)) {
+        spdlog::error("save: '{}' is damaged ({}); kept as '{}'", file, why, *aside);
+    } else {
+        spdlog::error("save: '{}' is damaged ({}) and could not be moved aside", file, why);
+    }
+}
 
 engine::SaveStore& SaveModel::Store() { return g_store ? *g_store : engine::SaveStore::Default(); }
 
@@ -133,17 +135,14 @@ void SaveModel::LoadCall() {
     // the save file, so it is read and the rename is finished now.
     auto temp = ReadDocument(store, tempFileName, _saveKey);
     tablesChecked_ = false;
+    // The document is read over the current values: fields it lacks keep theirs.
     if (temp) {
-        commonSaveData = CommonSaveData{};
-        saveSlots = std::vector<SaveSlot>(3);
         Overlay(*temp, commonSaveData, saveSlots);
         spdlog::info("save: read the document of an unfinished save");
         if (!store.RenameFile(tempFileName, _saveFileName)) {
             spdlog::warn("save: could not finish the unfinished save's rename");
         }
     } else if (main) {
-        commonSaveData = CommonSaveData{};
-        saveSlots = std::vector<SaveSlot>(3);
         Overlay(*main, commonSaveData, saveSlots);
     } else {
         DataInit();
@@ -164,10 +163,23 @@ void SaveModel::DataInit() {
 }
 
 bool SaveModel::SaveCall() {
+    try {
+        return WriteDocument();
+    } catch (const std::exception& e) {
+        spdlog::error("save: the save failed ({}); the previous file is unchanged", e.what());
+        return false;
+    }
+}
+
+bool SaveModel::WriteDocument() {
     if (heroHpProvider && tablesLoaded && tablesLoaded()) {
         if (auto hp = heroHpProvider()) GetNowSaveSlot().heroData.currentHp = *hp;
     }
     const std::string text = ToJsonText();
+    if (text.empty()) {
+        spdlog::error("save: the document could not be written as text; the previous file is unchanged");
+        return false;
+    }
     engine::SaveStore& store = Store();
     const bool wrote = store.Save(tempFileName, _saveKey, text);
     // The read-back comes from the disk: it also tells whether a write reported as failed
@@ -193,6 +205,10 @@ bool SaveModel::SaveCall() {
 
 void SaveModel::ResetCall() {
     DataInit();
+    // The stored fields belong to the play that is reset: the new game generates its maps
+    // anew. They go first, so a stop between the two steps cannot pair the fresh document
+    // with the old home field.
+    MapSaveModel::DeleteAllMapData();
     SaveCall();
 }
 
@@ -217,21 +233,55 @@ std::string SaveModel::ToJsonText() const {
     SaveJsonValue j = SaveJsonValue::object();
     j["commonSaveData"] = commonSaveData;
     j["saveSlots"] = saveSlots;
-    return j.dump();
+    // Text that is not valid UTF-8 (a name, a preset, a warp point) is written with the
+    // bad bytes replaced.
+    return engine::json::Dump(j).value_or(std::string());
+}
+
+std::optional<SaveJsonValue> SaveModel::ParseDocument(const std::string& text, std::string* why) {
+    auto fail = [&](std::string w) -> std::optional<SaveJsonValue> {
+        if (why) *why = std::move(w);
+        return std::nullopt;
+    };
+    // Bytes that are not UTF-8 (a name written by an older build, a downloaded save) are
+    // read as U+FFFD instead of refusing the whole document.
+    std::string repaired;
+    const bool valid = engine::json::IsValidUtf8(text);
+    if (!valid) {
+        spdlog::warn("save: the document holds bytes that are not UTF-8; they are replaced");
+        repaired = engine::json::ReplaceInvalidUtf8(text);
+    }
+    engine::json::ParseError err = engine::json::ParseError::None;
+    SaveJsonValue j = engine::json::ParseOrdered(valid ? text : repaired, &err);
+    if (j.is_discarded()) return fail(std::string("the text is ") + engine::json::ToString(err));
+    if (!j.is_object()) return fail("the text is not a JSON object");
+    auto common = j.find("commonSaveData");
+    if (common == j.end()) return fail("no account record (commonSaveData)");
+    if (!common->is_object()) return fail("the account record (commonSaveData) is not an object");
+    auto slots = j.find("saveSlots");
+    if (slots == j.end()) return fail("no slots (saveSlots)");
+    if (!slots->is_array()) return fail("the slots (saveSlots) are not a list");
+    if (slots->empty()) return fail("the slot list (saveSlots) is empty");
+    return j;
 }
 
 bool SaveModel::OverlayJsonText(const std::string& text) {
-    SaveJsonValue j = SaveJsonValue::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        spdlog::warn("save: a document to overlay is not a JSON object; nothing changed");
+    std::string why;
+    auto doc = ParseDocument(text, &why);
+    if (!doc) {
+        spdlog::warn("save: a document to overlay was refused ({}); nothing changed", why);
         return false;
     }
-    Overlay(j, commonSaveData, saveSlots);
+    OverlayDocument(*doc);
+    return true;
+}
+
+void SaveModel::OverlayDocument(const SaveJsonValue& doc) {
+    Overlay(doc, commonSaveData, saveSlots);
     SaveDocumentValidator::Repair(commonSaveData, saveSlots);
     if (tablesLoaded && tablesLoaded()) {
         SaveDocumentValidator::RepairRows(saveSlots, SaveDocumentValidator::LoadedTableSizes());
     }
-    return true;
 }
 
 void SaveModel::ChangeBackgroundStatus(bool isBackground) {

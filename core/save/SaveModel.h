@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "core/save/CommonSaveData.h"
+#include "core/save/SaveJson.h"
 #include "core/save/SaveSlot.h"
 #include "engine/runtime/Component.h"
+#include "engine/storage/SaveStore.h"
 
-namespace engine {
-class SaveStore;
-}
 
 namespace game {
 
@@ -20,14 +19,15 @@ namespace game {
 // Writing: the document goes to "tempData.es3", is read back and compared, and the
 // temporary file is then renamed over "dorvaneSaveDataFile.es3" in one step, so a kill at
 // any moment leaves a whole document in one of the two files. Reading prefers a whole
-// temporary file (a save that did not reach its rename) over the save file; a save file
-// that cannot be read or parsed is moved aside as "<name>.corrupt", never written over.
+// temporary file (a save that did not reach its rename) over the save file; a file that is
+// not a whole document (see ParseDocument) is moved aside as "<name>.corrupt", never
+// written over.
 class SaveModel : public engine::Component {
 public:
     static inline const std::string _saveFileName = "dorvaneSaveDataFile.es3";
     static inline const std::string tempFileName = "tempData.es3";
     static inline const std::string _saveKey = "dorvaneSaveData";
-    static inline const std::string corruptSuffix = ".corrupt";
+    static inline const std::string corruptSuffix{engine::SaveStore::corruptSuffix};
 
     static SaveModel* Instance;
     static bool _isBackground;
@@ -36,6 +36,9 @@ public:
     // its own (nullptr returns to the default).
     static void SetStore(engine::SaveStore* store);
     static engine::SaveStore& Store();
+    // Moves a file that cannot be taken aside as "<name>.corrupt" (numbered when one is
+    // there already) with a log line saying why; it is never written over.
+    static void SetAside(engine::SaveStore& store, const std::string& file, const std::string& why);
 
     // The hero's current hit points, when the hero exists (set by the hero; none by default).
     static std::function<std::optional<int>()> heroHpProvider;
@@ -54,8 +57,10 @@ public:
     void LoadCall();
     // Fresh data; writes nothing.
     void DataInit();
-    // Writes the whole document; true once it is safely in the save file.
+    // Writes the whole document; true once it is safely in the save file. Never throws:
+    // a failure is logged and reported by the result, the previous file stays.
     bool SaveCall();
+    // Fresh data, the stored fields of the maps deleted, then written.
     void ResetCall();
     // Slot slotNum becomes a new slot (a slot number past the end is logged and ignored).
     void DeleteSaveData(int slotNum);
@@ -65,16 +70,23 @@ public:
     // The document as JSON text (what SaveCall writes).
     std::string ToJsonText() const;
     // Lays a document over this model (values present replace, values missing keep
-    // theirs), then repairs what it says. False, and nothing changed, for text that is
-    // not a JSON object.
+    // theirs), then repairs what it says. False, and nothing changed, for text that
+    // ParseDocument refuses.
     bool OverlayJsonText(const std::string& text);
+    // The same with a document ParseDocument gave.
+    void OverlayDocument(const SaveJsonValue& doc);
+    // A whole save document: a JSON object (nested at most engine::json::kMaxDepth deep)
+    // with an account record (commonSaveData, an object) and at least one slot (saveSlots,
+    // a list). None otherwise, with the reason in `why`. Local files and downloaded
+    // saves pass this same check.
+    static std::optional<SaveJsonValue> ParseDocument(const std::string& text, std::string* why = nullptr);
 
     // Going to or coming back from the background; only a change counts, and going to
     // the background runs the save now once.
     void ChangeBackgroundStatus(bool isBackground);
 
 private:
-    bool ReadDocumentFile(const std::string& file);
+    bool WriteDocument();
     int pauseListenerId_ = -1;
     bool tablesChecked_ = false;
 };

@@ -12,6 +12,7 @@
 #include "core/server/ServerReply.h"
 #include "core/server/ServerSaveData.h"
 #include "engine/config/Settings.h"
+#include "engine/json/Json.h"
 #if VELMORA_HAVE_DEVICE
 #include "engine/device/Device.h"
 #endif
@@ -37,10 +38,13 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b);
 }
 
-// The reply as JSON; a discarded value when it is not JSON or too large.
+// The reply as JSON; a discarded value when it is not JSON, nested too deep or too large.
 nlohmann::json ParseReply(const std::string& body) {
     if (body.size() > kMaxReplyBytes) return nlohmann::json(nlohmann::json::value_t::discarded);
-    return nlohmann::json::parse(body, nullptr, false);
+    engine::json::ParseError why = engine::json::ParseError::None;
+    nlohmann::json j = engine::json::Parse(body, &why);
+    if (why == engine::json::ParseError::TooDeep) spdlog::warn("server: a reply nested too deep was refused");
+    return j;
 }
 
 SaveModel* Save(const char* what) {
@@ -114,20 +118,30 @@ size_t BackendMaster::CharacterCount(const std::string& utf8) {
     return n;
 }
 
-bool BackendMaster::IsAcceptableDownloadedDocument(const nlohmann::json& doc) {
-    if (!doc.is_object()) return false;
+bool BackendMaster::IsAcceptableDownloadedDocument(const SaveJsonValue& doc, const std::string& userid,
+                                                   std::string* why) {
+    auto fail = [why](std::string w) {
+        if (why) *why = std::move(w);
+        return false;
+    };
+    if (!doc.is_object()) return fail("not a JSON object");
     auto common = doc.find("commonSaveData");
-    if (common == doc.end()) return true;
-    if (!common->is_object()) return false;
+    if (common == doc.end() || !common->is_object()) return fail("no account record");
+    auto slots = doc.find("saveSlots");
+    if (slots == doc.end() || !slots->is_array() || slots->empty()) return fail("no slot");
+    auto id = common->find("userID");
+    if (id == common->end() || !id->is_string() || id->get_ref<const std::string&>() != userid) {
+        return fail("the save is not the one of the player ID asked for");
+    }
     for (const char* key : {"crystal", "freeCrystal", "kakinCount"}) {
         auto it = common->find(key);
         if (it == common->end()) continue;
-        if (!it->is_number_integer()) return false;
+        if (!it->is_number_integer()) return fail(std::string(key) + " is not an integer");
         if (it->is_number_unsigned()) {
-            if (it->get<uint64_t>() > static_cast<uint64_t>(kIntMax)) return false;
+            if (it->get<uint64_t>() > static_cast<uint64_t>(kIntMax)) return fail(std::string(key) + " is out of range");
         } else {
             const int64_t v = it->get<int64_t>();
-            if (v < 0 || v > kIntMax) return false;
+            if (v < 0 || v > kIntMax) return fail(std::string(key) + " is out of range");
         }
     }
     return true;
@@ -276,11 +290,12 @@ bool BackendMaster::GetSaveData(Callback callback, std::string pass, std::string
     if (!guard) return false;
     std::string url = getSaveDataURL +
                       Query({{"pass", pass}, {"uid", userid}, {"version", std::to_string(VERSION_CODE)}});
-    StartRoutine(GetSaveDataRoutine(std::move(url), std::move(callback), std::move(*guard)));
+    StartRoutine(GetSaveDataRoutine(std::move(url), std::move(userid), std::move(callback), std::move(*guard)));
     return true;
 }
 
-engine::Routine BackendMaster::GetSaveDataRoutine(std::string url, Callback callback, BusyGuard guard) {
+engine::Routine BackendMaster::GetSaveDataRoutine(std::string url, std::string userid, Callback callback,
+                                                  BusyGuard guard) {
     engine::HttpRequest req = engine::Http::Get(url, Options());
     co_await req.Wait();
     const engine::HttpResult& r = req.Result();
@@ -295,20 +310,24 @@ engine::Routine BackendMaster::GetSaveDataRoutine(std::string url, Callback call
         if (reply.is_array() && !reply.empty()) record = ServerSaveData::FromJson(reply.front());
         std::optional<std::string> text;
         if (record) text = JsonCompressor::DecompressJson(record->savedata);
-        nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false)
-                                  : nlohmann::json(nlohmann::json::value_t::discarded);
+        // The same checks as a local save document, then those of a download: nothing of
+        // the live save changes unless all pass.
+        std::string why;
+        std::optional<SaveJsonValue> doc;
+        if (text) doc = SaveModel::ParseDocument(*text, &why);
         SaveModel* save = SaveModel::Instance;
         if (!record) {
             spdlog::warn("server: take-over download reply is not a list of saves");
         } else if (!text) {
             spdlog::warn("server: take-over save does not decode");
-        } else if (!IsAcceptableDownloadedDocument(doc)) {
-            spdlog::warn("server: take-over save is not an acceptable save document");
+        } else if (!doc) {
+            spdlog::warn("server: take-over save is not a whole save document ({})", why);
+        } else if (!IsAcceptableDownloadedDocument(*doc, userid, &why)) {
+            spdlog::warn("server: take-over save is not acceptable ({})", why);
         } else if (!save) {
             spdlog::error("server: take-over download needs the save model, which is not there");
-        } else if (!save->OverlayJsonText(*text)) {
-            spdlog::warn("server: take-over save was refused by the save model");
         } else {
+            save->OverlayDocument(*doc);
             status = 2;
         }
     }

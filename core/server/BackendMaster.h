@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/SaveJson.h"
 #include "core/server/ServerFishData.h"
 #include "core/server/ServerRaceData.h"
 #include "engine/net/Http.h"
@@ -95,9 +96,12 @@ public:
     static int CronoMilliseconds(float bestTimeSeconds);
     // Length in characters (code points) of UTF-8 text.
     static size_t CharacterCount(const std::string& utf8);
-    // The checks a downloaded document passes before it may replace anything: a JSON
-    // object whose crystal counts (when present) are integers from 0 to 2^31-1.
-    static bool IsAcceptableDownloadedDocument(const nlohmann::json& doc);
+    // The checks a downloaded document passes, beyond those of every save document
+    // (SaveModel::ParseDocument), before it may replace anything: an account record whose
+    // userID is the one asked for, at least one slot, and crystal counts (when present)
+    // that are integers from 0 to 2^31-1. `why` tells a refusal.
+    static bool IsAcceptableDownloadedDocument(const SaveJsonValue& doc, const std::string& userid,
+                                               std::string* why = nullptr);
 
     // Device log lines of the race-time upload.
     static inline const std::string CRONO_SENT_LOG = "クロノ送信は完了";
@@ -131,7 +135,7 @@ private:
     engine::Routine SendMyDataRoutine(std::string url, engine::Http::Form form, Callback callback);
     engine::Routine PostRoutine(std::string url, engine::Http::Form form, Callback callback, std::string what,
                                 std::optional<BusyGuard> guard);
-    engine::Routine GetSaveDataRoutine(std::string url, Callback callback, BusyGuard guard);
+    engine::Routine GetSaveDataRoutine(std::string url, std::string userid, Callback callback, BusyGuard guard);
     engine::Routine GetPresentDataRoutine(std::string url, std::string pass, Callback callback, BusyGuard guard);
     engine::Routine CronoRoutine(std::string url, engine::Http::Form form, Callback callback);
     engine::Routine RankingRoutine(std::string url, bool fish, Callback callback);

@@ -9,6 +9,8 @@ namespace game {
 
 class LoadingPanel : public engine::Component {
 public:
+    // The home table's key of the pulsing text.
+    static constexpr const char* kTextKey = "読み込み中";
     TextSlot loadingText;
     // The text's alpha, mirrored to its widget.
     float loadingAlpha = 1.0f;

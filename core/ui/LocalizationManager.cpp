@@ -7,6 +7,7 @@
 
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/Object.h"
 
 namespace game {
@@ -40,7 +41,7 @@ bool LocalizationManager::LoadTableText(Table table, const std::string& jsonText
     if (table < 0 || table >= kTableCount) return false;
     auto& out = tables_[static_cast<size_t>(table)];
     out.clear();
-    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
+    nlohmann::json doc = engine::json::Parse(jsonText);
     if (doc.is_discarded() || !doc.is_object()) {
         spdlog::error("string table {}: not a JSON object", kTableNames[static_cast<size_t>(table)]);
         return false;

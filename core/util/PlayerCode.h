@@ -15,6 +15,10 @@ public:
     static std::string Generate(int length);
     static std::string NewUserId() { return Generate(USER_ID_LENGTH); }
     static std::string NewTakeOverPassword() { return Generate(PASSWORD_LENGTH); }
+    // A player ID as made here: USER_ID_LENGTH characters of the alphabet above.
+    static bool IsUserId(std::string_view id) {
+        return id.size() == static_cast<size_t>(USER_ID_LENGTH) && id.find_first_not_of(passwordChars) == std::string_view::npos;
+    }
 };
 
 }  // namespace game

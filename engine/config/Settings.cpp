@@ -7,6 +7,8 @@
 #include <sstream>
 #include <sys/stat.h>
 
+#include "engine/json/Json.h"
+
 namespace engine {
 
 namespace {
@@ -54,7 +56,7 @@ bool Settings::LoadFile(const std::string& path) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto doc = json::Parse(ss.str());
     if (doc.is_discarded() || !doc.is_object()) {
         spdlog::error("settings: {} is not a JSON object", path);
         return false;

@@ -15,6 +15,7 @@
 
 #include "engine/config/Settings.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
 
 namespace engine {
 
@@ -22,35 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool ValidUtf8(const std::string& s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const size_t n = s.size();
-    size_t i = 0;
-    while (i < n) {
-        const unsigned char c = p[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int len;
-        uint32_t cp;
-        if ((c & 0xE0) == 0xC0) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if ((c & 0xF8) == 0xF0) len = 4, cp = c & 0x07;
-        else return false;
-        if (i + static_cast<size_t>(len) > n) return false;
-        for (int k = 1; k < len; ++k) {
-            const unsigned char cc = p[i + static_cast<size_t>(k)];
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += static_cast<size_t>(len);
-    }
-    return true;
-}
+bool ValidUtf8(const std::string& s) { return json::IsValidUtf8(s); }
 
 // The JSON value text stored for a value.
 std::string Encode(const std::string& value) {
@@ -151,9 +124,10 @@ const SaveStore::Cached* SaveStore::Read(const std::string& file) const {
         if (it->second.raw == text) return &it->second;
         cache_.erase(it);
     }
-    auto doc = nlohmann::json::parse(text, nullptr, false);
+    json::ParseError why = json::ParseError::None;
+    auto doc = json::Parse(text, &why);
     if (doc.is_discarded() || !doc.is_object()) {
-        spdlog::warn("save store: {} is not a store file", file);
+        spdlog::warn("save store: {} is not a store file ({})", file, doc.is_discarded() ? json::ToString(why) : "not an object");
         return nullptr;
     }
     Cached c;
@@ -162,7 +136,13 @@ const SaveStore::Cached* SaveStore::Read(const std::string& file) const {
             spdlog::warn("save store: {} holds a value of the wrong kind", file);
             return nullptr;
         }
-        c.encoded.emplace(k, v.dump());
+        // The value is as deep as the parse allowed, so writing it out again is safe.
+        auto encoded = json::Dump(v);
+        if (!encoded) {
+            spdlog::warn("save store: {} holds a value that cannot be written again", file);
+            return nullptr;
+        }
+        c.encoded.emplace(k, std::move(*encoded));
         c.values.emplace(k, Decode(v));
     }
     c.raw = std::move(text);
@@ -209,7 +189,7 @@ bool SaveStore::WriteFile(const std::string& file, std::map<std::string, std::st
     for (auto& [k, v] : encoded) {
         text += first ? "\n " : ",\n ";
         first = false;
-        text += nlohmann::json(k).dump();
+        text += json::Dump(nlohmann::json(k)).value_or("\"\"");  // keys are the game's own names
         text += ": ";
         text += v;
     }
@@ -283,7 +263,10 @@ bool SaveStore::Save(const std::string& file, const std::string& key, const std:
         encoded = c->encoded;
         values = c->values;
     } else if (FileExists(file)) {
-        spdlog::warn("save store: {} was unreadable and is written anew", file);
+        // Whatever it held is kept apart, never written over.
+        auto aside = SetAside(file);
+        spdlog::warn("save store: {} was unreadable; kept as {} and written anew", file, aside.value_or("(not moved)"));
+        if (!aside) return false;
     }
     encoded.insert_or_assign(key, Encode(value));
     values.insert_or_assign(key, value);
@@ -366,6 +349,14 @@ bool SaveStore::DeleteKey(const std::string& file, const std::string& key) {
 }
 
 bool SaveStore::MoveAside(const std::string& file, const std::string& newName) { return RenameFile(file, newName); }
+
+std::optional<std::string> SaveStore::SetAside(const std::string& file) {
+    const std::string base = file + std::string(corruptSuffix);
+    std::string aside = base;
+    for (int n = 1; FileExists(aside); ++n) aside = base + std::to_string(n);
+    if (!MoveAside(file, aside)) return std::nullopt;
+    return aside;
+}
 
 void SaveStore::InjectFault(Step step, Fault fault) {
     faultStep_ = step;

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -30,7 +31,8 @@ public:
     static constexpr size_t kCompressAbove = 8 * 1024;
     static constexpr size_t kMaxValueBytes = 256u * 1024 * 1024;
 
-    // False for a bad name or a failed write (the old file then stays as it was).
+    // False for a bad name or a failed write (the old file then stays as it was). A file
+    // that exists but cannot be read is set aside (SetAside) and written anew.
     bool Save(const std::string& file, const std::string& key, const std::string& value);
     std::optional<std::string> Load(const std::string& file, const std::string& key) const;
     bool KeyExists(const std::string& file, const std::string& key) const;
@@ -45,6 +47,10 @@ public:
     bool IsReadable(const std::string& file) const;
     // Moves a file aside under a new name (for a corrupt save); true when done.
     bool MoveAside(const std::string& file, const std::string& newName);
+    // Moves a damaged file aside as "<file>.corrupt" ("<file>.corrupt1", ... when that name
+    // is taken), so nothing writes over it; the name used, or none when the move failed.
+    static constexpr std::string_view corruptSuffix = ".corrupt";
+    std::optional<std::string> SetAside(const std::string& file);
 
     // Tests: the next operation that reaches this step meets the fault (Save and DeleteKey
     // pass every step; RenameFile and MoveAside pass Rename and SyncFolder; DeleteFile

@@ -10,6 +10,7 @@
 
 #include "engine/config/Settings.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/Time.h"
 #include "engine/storage/SaveStore.h"
 
@@ -123,7 +124,7 @@ void LocalStore::LoadCatalog() {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
+    auto doc = json::Parse(ss.str());
     if (!doc.is_array()) {
         spdlog::error("store: {} is not a list of products", opt_.productsFile);
         return;
@@ -138,7 +139,7 @@ void LocalStore::LoadCatalog() {
 void LocalStore::LoadOrders() {
     auto text = orderFile_->Load(kOrdersFile, kOrdersKey);
     if (!text) return;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    auto doc = json::Parse(*text);
     if (!doc.is_array()) {
         spdlog::error("store: the orders file is damaged");
         return;

@@ -12,7 +12,6 @@
 #include "engine/runtime/GameObject.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroAtkManager.h"
-#include "field/hero/HeroDisplayText.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneHitRules.h"
@@ -84,10 +83,6 @@ void HeroAttackHooks::Install() {
         if (engine::GameObject* i = h->imageParent.Get()) return i->transform().position();
         return h->gameObject()->transform().position();
     };
-    fh.showHeroText = [](const std::string& text) {
-        Hero* h = Hero::Instance;
-        if (HeroDisplayText* d = h ? h->heroDisplayText.Get() : nullptr) d->ShowText(text);
-    };
     fh.headerUpdateAtk = [] {
         CommonCanvas* hub = CommonCanvas::Instance();
         if (HeaderPanel* p = hub ? hub->headerPanel.Get() : nullptr) p->HeaderUpdate_Atk();
@@ -112,7 +107,6 @@ void HeroAttackHooks::Uninstall() {
     fh.heroAddDamage = nullptr;
     fh.heroIsDead = nullptr;
     fh.heroImagePosition = nullptr;
-    fh.showHeroText = nullptr;
     fh.headerUpdateAtk = nullptr;
     fh.removeHeroTarget = nullptr;
     fh.showBossWarning = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
+#include "field/hero/HeroDisplayText.h"
 #include "field/hero/HeroImageChanger.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
@@ -104,6 +105,12 @@ void HeroHooks::Install() {
         return d ? d->lightAmount : 0;
     };
     fh.calculateCurrentStatus = CalculateCurrentStatus;
+    // A caution line over the hero (a fishing spot without a rod, a stone out of rank).
+    fh.showHeroText = [](const std::string& line) {
+        if (Hero* h = Hero::Instance) {
+            if (HeroDisplayText* t = h->heroDisplayText.Get()) t->ShowText(line);
+        }
+    };
 
     // The drill and accessory rules: computing a drill shows its spirits and shurikens on
     // the hero and sets the camera's view size; the accessory effects write the status
@@ -153,6 +160,7 @@ void HeroHooks::Uninstall() {
     fh.setHeroPos = defaults.setHeroPos;
     fh.drillLightAmount = nullptr;
     fh.calculateCurrentStatus = nullptr;
+    fh.showHeroText = nullptr;
     SaveModel::heroHpProvider = nullptr;
     DrillSaveData::hooks = {};
     EffectSeams::heroStatus = nullptr;

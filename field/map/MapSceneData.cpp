@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include "engine/json/Json.h"
+
 namespace game {
 
 namespace {
@@ -105,7 +107,7 @@ struct Reader {
 }  // namespace
 
 std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, const std::string& source) {
-    json j = json::parse(text, nullptr, false);
+    json j = engine::json::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
         spdlog::error("{}: not a JSON object", source);
         return std::nullopt;
@@ -122,9 +124,10 @@ std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, 
     d.groundHeight = r.Int(j, "groundHeight", d.groundHeight);
     d.groundStoneNumber = r.Int(j, "groundStoneNumber", 0);
     d.mapSize = r.Cell(j, "mapSize", d.mapSize);
-    if (d.mapSize.x <= 0 || d.mapSize.y <= 0 || d.groundHeight < 0 || d.mapSize.x > kMaxSide ||
-        d.mapSize.y + d.groundHeight > kMaxSide ||
-        static_cast<int64_t>(d.mapSize.x) * (d.mapSize.y + d.groundHeight) > kMaxCells) {
+    // Sums in 64 bits: a height near 2^31 must not wrap past the checks.
+    const int64_t rows = static_cast<int64_t>(d.mapSize.y) + d.groundHeight;
+    if (d.mapSize.x <= 0 || d.mapSize.y <= 0 || d.groundHeight < 0 || d.mapSize.x > kMaxSide || rows > kMaxSide ||
+        static_cast<int64_t>(d.mapSize.x) * rows > kMaxCells) {
         r.Fail("the map size is out of range");
     }
     d.superBigStoneNum = r.Int(j, "superBigStoneNum", -1);
@@ -147,7 +150,10 @@ std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, 
                 s.setDepth = r.Int(b, "setDepth", 0);
                 s.bossSize = r.Int(b, "bossSize", 1);
                 s.yRandomize = r.Int(b, "yRandomize", 0);
-                if (s.bossSize <= 0 || s.bossSize > 64 || s.yRandomize < 0) r.Fail("a boss setting is out of range");
+                if (s.bossSize <= 0 || s.bossSize > 64 || s.yRandomize < 0 || s.yRandomize > kMaxSide ||
+                    s.setDepth < 0 || s.setDepth > kMaxSide) {
+                    r.Fail("a boss setting is out of range");
+                }
                 d.bossSettings.push_back(s);
             }
     }

@@ -475,7 +475,7 @@ void StoneManager::ParentInit() {
     std::optional<StoneGrid> stored;
     try {
         if (MapSaveModel::Instance && map->mapNumber < MapSaveModel::FIRST_UNSTORED_MAP) {
-            MapSaveData& data = MapSaveModel::Instance->LoadMapData(map->mapNumber);
+            MapSaveData& data = MapSaveModel::Instance->LoadMapData(map->mapNumber, w, h);
             stored = data.LoadStoneData(w, h);
         }
     } catch (const std::exception& e) {
@@ -617,7 +617,7 @@ void StoneManager::SetStone(int x, int y) {
 bool StoneManager::CanPlaceIrregularObject(int x, int y, int n) {
     MapMaster* map = currentMap.Get();
     if (!map || n <= 0 || x < 0 || y < 0) return false;
-    if (x + n > map->mapSize.x || y + 2 * n > map->mapSize.y) return false;
+    if (int64_t{x} + n > map->mapSize.x || int64_t{y} + 2 * int64_t{n} > map->mapSize.y) return false;
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
             const StoneParent* p = stoneParents.Get(x + i, y + j);
@@ -658,7 +658,8 @@ void StoneManager::CreateBoss() {
             continue;
         }
         int x = engine::Random::Range(n + 5, w - n - 5);
-        int y = s.setDepth + engine::Random::Range(-yr, yr);
+        const int64_t y64 = static_cast<int64_t>(s.setDepth) + engine::Random::Range(-yr, yr);
+        int y = static_cast<int>(std::clamp<int64_t>(y64, -1, h));
         if (CanPlaceIrregularObject(x, y, n)) {
             CreateBigStoneParent(x, y, n, s.bossStoneNumber);
             positions[b] = {x, y};
@@ -667,13 +668,13 @@ void StoneManager::CreateBoss() {
             int cx = x + off.x;
             int cy = y + off.y;
             if (cx < 0 || cy < 0 || cx >= w || cy >= h) continue;
-            StoneParent& p = stoneParents.At(cx, cy);
-            if (!p.exists) p = StoneParent({cx, cy}, {cx, cy}, 1, s.torimakiStoneNumber, false);
+            StoneParent* p = stoneParents.Get(cx, cy);
+            if (p && !p->exists) *p = StoneParent({cx, cy}, {cx, cy}, 1, s.torimakiStoneNumber, false);
         }
         if (s.DontDestroyStoneNumber >= 0) {
             for (int cx = 0; cx < w; ++cx) {
-                StoneParent& p = stoneParents.At(cx, s.setDepth);
-                if (!p.exists) p = StoneParent({cx, s.setDepth}, {cx, s.setDepth}, 1, s.DontDestroyStoneNumber, false);
+                StoneParent* p = stoneParents.Get(cx, s.setDepth);
+                if (p && !p->exists) *p = StoneParent({cx, s.setDepth}, {cx, s.setDepth}, 1, s.DontDestroyStoneNumber, false);
             }
         }
     }

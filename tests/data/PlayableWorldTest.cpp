@@ -211,13 +211,29 @@ struct Progression {
     }
 };
 
+// One world and one progression per test process, made on first use and taken down when
+// the tests end (while the engine still stands), which also removes the save folder.
+World* theWorld = nullptr;
+Progression* theProgression = nullptr;
+
+class WorldEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete theProgression;
+        theProgression = nullptr;
+        delete theWorld;
+        theWorld = nullptr;
+    }
+};
+[[maybe_unused]] ::testing::Environment* const worldEnvironment = ::testing::AddGlobalTestEnvironment(new WorldEnvironment);
+
 World& TheWorld() {
-    static World* world = new World;  // one per test process; the engine objects live to its end
-    return *world;
+    if (!theWorld) theWorld = new World;
+    return *theWorld;
 }
 
 const Progression& TheProgression() {
-    static Progression* prog = [] {
+    if (!theProgression) theProgression = [] {
         World& world = TheWorld();
         world.w.rm->drillTable = std::make_unique<DrillTable>();
         world.w.rm->drillTable->LoadPlainText(fieldtest::Table("drill"), "drill");
@@ -248,7 +264,7 @@ const Progression& TheProgression() {
         out->finalRank = p.rank;
         return out;
     }();
-    return *prog;
+    return *theProgression;
 }
 
 }  // namespace

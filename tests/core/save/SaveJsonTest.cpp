@@ -92,7 +92,7 @@ TEST_F(SaveJsonTest, ValuesOfTheWrongKindOrSizeAreContained) {
     const auto& c = m->commonSaveData;
     EXPECT_EQ(c.crystal, INT_MAX);
     EXPECT_EQ(c.freeCrystal, 0);
-    EXPECT_EQ(c.bgmValue, INT_MIN);
+    EXPECT_EQ(c.bgmValue, 0);  // saturated on reading, then brought into the volume range
     EXPECT_TRUE(c.pass.empty());
     EXPECT_EQ(c.userName, "no name");
     EXPECT_FALSE(c.isNoAds);

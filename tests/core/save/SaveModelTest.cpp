@@ -146,8 +146,11 @@ TEST_F(SaveModelTest, OutOfRangeIndexesAreRepaired) {
     EXPECT_EQ(s.accessoryPresetDataList[0].acceIndexList[2], -1);
     EXPECT_EQ(s.accessoryPresetDataList[0].acceIndexList[1], 2);
 
-    // A document without slots gets one, and the slot in play is always there.
-    ASSERT_TRUE(m->OverlayJsonText(R"({"saveSlots":[]})"));
+    // A document without slots is refused whole; a model left without slots gets one,
+    // and the slot in play is always there.
+    EXPECT_FALSE(m->OverlayJsonText(R"({"commonSaveData":{},"saveSlots":[]})"));
+    m->saveSlots.clear();
+    SaveDocumentValidator::Repair(m->commonSaveData, m->saveSlots);
     ASSERT_EQ(m->saveSlots.size(), 1u);
     m->commonSaveData.loginSlotNum = 4;
     EXPECT_EQ(&m->GetNowSaveSlot(), &m->saveSlots[0]);

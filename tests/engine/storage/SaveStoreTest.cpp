@@ -131,6 +131,20 @@ TEST_F(SaveStoreTest, ChangesMadeOutsideTheStoreAreSeen) {
     EXPECT_FALSE(store.IsReadable("i.es3"));
 }
 
+TEST_F(SaveStoreTest, AnUnreadableFileIsSetAsideBeforeAKeyIsWrittenToIt) {
+    SaveStore store(Root());
+    const std::string deep = "{\"k\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    WriteRaw("f.es3", deep);
+    EXPECT_FALSE(store.IsReadable("f.es3"));  // nested past the limit
+    WriteRaw("f.es3.corrupt", "older");
+    ASSERT_TRUE(store.Save("f.es3", "k", "new"));
+    EXPECT_EQ(store.Load("f.es3", "k"), "new");
+    EXPECT_EQ(ReadRaw("f.es3.corrupt"), "older");
+    EXPECT_EQ(ReadRaw("f.es3.corrupt1"), deep);
+    EXPECT_EQ(store.SetAside("f.es3"), "f.es3.corrupt2");
+    EXPECT_FALSE(store.SetAside("missing.es3").has_value());
+}
+
 TEST_F(SaveStoreTest, RejectsFileNamesThatLeaveTheFolder) {
     SaveStore store(Root());
     const char* bad[] = {"", ".", "..", "../x", "a/b", "/etc/passwd", "a\\b", "..hidden", "x..y", ".tempData.es3.tmp",
