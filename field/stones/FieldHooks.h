@@ -62,8 +62,9 @@ struct FieldHooks {
     // A fishing spot touched by the hero (the fishing rules decide what opens: the
     // fishing screen with a fishing drill in hand, else a line over the hero).
     std::function<void(int fishingPointIndex)> fishingPointTouched;
-    // The line over the hero (HeroDisplayText.ShowText) and the fishing screen for a spot
-    // of the current map (FishingPanel.PanelInit), which fishingPointTouched leads to.
+    // The line over the hero (HeroDisplayText.ShowText; stones' cautions too) and the
+    // fishing screen for a spot of the current map (FishingPanel.PanelInit), which
+    // fishingPointTouched leads to.
     std::function<void(const std::string&)> showHeroText;
     std::function<void(int fishingPointIndex)> openFishingPanel;
     // Device facts. Defaults: the platform's answers when it is linked, else "" / false.
