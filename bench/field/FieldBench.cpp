@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <memory>
 #include <sstream>
 
@@ -28,6 +29,22 @@
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
 #include "field/stones/StoneRewards.h"
+#include "core/masterdata/DrillTable.h"
+#include "core/save/DrillSaveData.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroAtkManager.h"
+#include "field/hero/HeroAttackHooks.h"
+#include "field/hero/HeroBuilder.h"
+#include "field/hero/HeroHooks.h"
+#include "field/hero/HeroImageChanger.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/stones/BattleTemplates.h"
+#include "field/stones/EnemyBullet.h"
+#include "field/stones/Stone.h"
+#include "field/stones/StoneParent.h"
 
 using namespace game;
 
@@ -244,6 +261,148 @@ void BM_FrameOfDiggingEffects(benchmark::State& state) {
     bench::Record("frame with 80 drops in flight", flight / n * 1000.0, 1.0, "ms");
 }
 BENCHMARK(BM_FrameOfDiggingEffects)->Unit(benchmark::kMicrosecond)->Iterations(40);
+
+// The real hero on the home field, fighting: the tables his status reads, his hooks, a
+// drill in hand, and the systems his bars and caption need.
+struct FightGame : FieldGame {
+    engine::UiSystem ui{game};
+    engine::TweenSystem tweens{game};
+    engine::Input input{game, false};
+    Hero* h = nullptr;
+
+    FightGame() {
+        engine::SpriteLibrary::SetRoot(std::string(VELMORA_BINARY_DIR) + "/data");
+        ResourcesMaster::Instance->drillTable = std::make_unique<DrillTable>();
+        ResourcesMaster::Instance->drillTable->LoadPlainText(Table("drill"));
+        hero->SetTag("Untagged");
+        engine::GameObject::Destroy(hero);
+        engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
+        EffectScene::Ensure();
+        h = HeroBuilder::Build();
+        HeroHooks::Install();
+        HeroAttackHooks::Install();
+        BattleTemplates::RegisterDefaults();
+        game.RunFrames(1);
+        h->HeroInit();
+        hero = h->gameObject();
+    }
+    ~FightGame() {
+        game.world().DestroyAll();
+        HeroAttackHooks::Uninstall();
+        HeroHooks::Uninstall();
+    }
+    SaveSlot& slot() { return SaveModel::Instance->GetNowSaveSlot(); }
+    // A drill of the row in hand, with both extra lines, and a strong hero.
+    void Equip(int row) {
+        DrillSaveData d;
+        d.drillTableNumber = row;
+        d.uniqueId = 31;
+        d.maxDurability = 1000000;
+        d.nowDurability = 1000000.0f;
+        slot().drillSaveList.push_back(d);
+        slot().heroData.activeDrillUniqueIdList = {31, 0, 0};
+        slot().heroData.setDrillIndex = 0;
+        auto& k = slot().heroData.kisoStatusList;
+        k[HeroStatusManager::Mining] = 100000;
+        k[HeroStatusManager::Attack] = 3000;
+        k[HeroStatusManager::Health] = 100000;
+        k[HeroStatusManager::Defense] = 100000;
+        k[HeroStatusManager::AttackSpeed] = 100000;  // the fastest interval, ten hits
+        h->heroStatusManager->CalculateCurrentStatus();
+        if (DrillSaveData* held = h->heroStatusManager->GetCurrentDrill()) {
+            held->isAddHori8 = true;
+            held->isAddHori44 = true;
+        }
+        h->heroStatusManager->lastAtkBombRate = 1.0f;  // a blast on every attack
+    }
+};
+
+// One frame of the heaviest digging: the fastest interval with ten hits, the ten-cell
+// pattern with both extra lines and a blast, so about 40 stones are hit in one attack,
+// each destroyed with its number, spark, drop and experience.
+void BM_FrameOfHeavyDigging(benchmark::State& state) {
+    FightGame g;
+    g.EnterHome();
+    g.game.RunFrames(70);
+    g.Equip(32);  // pattern 10
+    const int hx = 100, hy = 300;
+    g.h->heroMoveManager->SetHeroPos(static_cast<float>(hx), static_cast<float>(hy));
+    g.h->heroImageChanger->stateNumber = HeroImageChanger::kDown;
+    HeroAtkManager& atk = *g.h->heroAtkManager;
+    StoneManager& sm = *StoneManager::Instance;
+    std::vector<engine::Vector2Int> cells = atk.AttackCells(10, hx, hy, HeroImageChanger::kDown, true, true);
+    for (engine::Vector2Int c : sm.GetCircularGrid({hx, hy}, 2))
+        if (std::find(cells.begin(), cells.end(), c) == cells.end() && !(c.x == hx && c.y == hy)) cells.push_back(c);
+    double total = 0;
+    int n = 0, hit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Fresh soil blocks on every cell of the pattern and the blast.
+        for (engine::Vector2Int c : cells) {
+            sm.stoneParents.At(c.x, c.y) = StoneParent(c, c, 1, 0, false);
+            sm.stoneParents.At(c.x, c.y).CreateMyStone();
+        }
+        g.game.RunFrames(150);  // the last drops picked up, numbers and sparks back in their pools
+        // The stone ahead is the target (the stick would hold it there).
+        atk.TargetStoneListInit();
+        atk.AddTarget({hx, hy - 1});
+        state.ResumeTiming();
+        bench::Stopwatch w;
+        atk.Attack();
+        g.game.RunFrames(1);
+        total += w.Seconds();
+        ++n;
+        hit = 0;
+        for (engine::Vector2Int c : cells) hit += sm.stoneParents.At(c.x, c.y).aliveStatusInt == 2;
+    }
+    state.counters["stones destroyed"] = hit;
+    bench::Record("frame of heavy digging (" + std::to_string(hit) + " stones destroyed)", total / n * 1000.0, 1.0, "ms");
+}
+BENCHMARK(BM_FrameOfHeavyDigging)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+// A boss fight: the hero six cells above a 3 x 3 boss that shoots bursts of red shots,
+// hammers and homing shots and heals, his attack reaching it through the nine-cell line.
+void BM_FrameOfBossFight(benchmark::State& state) {
+    FightGame g;
+    g.EnterHome();
+    g.game.RunFrames(70);
+    g.Equip(0);
+    g.h->isMuteki = true;  // he takes every shot and keeps fighting
+    StoneManager& sm = *StoneManager::Instance;
+    const int bx = 100, by = 290;
+    ResourcesMaster::Instance->stoneTable->masters[150].Skills = "1&5&9&10";
+    ResourcesMaster::Instance->stoneTable->masters[150]._hp = 1'000'000'000;
+    sm.CreateBigStoneParent(bx, by, 3, 150);
+    for (int y = by + 3; y <= by + 8; ++y)
+        for (int x = bx - 1; x <= bx + 3; ++x) sm.SetEmpty(x, y);
+    g.h->heroMoveManager->SetHeroPos(static_cast<float>(bx + 1), static_cast<float>(by + 8));
+    sm.stoneParents.At(bx, by).CreateMyStone();
+    g.h->heroImageChanger->stateNumber = HeroImageChanger::kDown;
+    g.game.RunFrames(600);  // every skill under way
+    double total = 0;
+    int n = 0;
+    size_t shots = 0, most = 0;
+    HeroAtkManager& atk = *g.h->heroAtkManager;
+    for (auto _ : state) {
+        bench::Stopwatch w;
+        // His attack at the fastest interval (every third frame), the target held as the
+        // stick would hold it.
+        if (n % 3 == 0) {
+            atk.TargetStoneListInit();
+            atk.AddTarget({bx + 1, by + 7});
+            atk.Attack();
+        }
+        g.game.RunFrames(1);
+        total += w.Seconds();
+        ++n;
+        shots += engine::World::Get().FindObjectsOfType<EnemyBullet>().size();
+        most = std::max(most, engine::World::Get().FindObjectsOfType<EnemyBullet>().size());
+    }
+    state.counters["projectiles (mean)"] = static_cast<double>(shots) / n;
+    state.counters["projectiles (most)"] = static_cast<double>(most);
+    bench::Record("frame of a boss fight with projectiles", total / n * 1000.0, 1.0, "ms");
+}
+BENCHMARK(BM_FrameOfBossFight)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
 

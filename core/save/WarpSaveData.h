@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/runtime/Math.h"
@@ -15,6 +16,16 @@ public:
     engine::Vector2Int setPosition{};
     std::string pointName;
     bool isRock = true;
+
+    // The record's identity while the game runs, not stored: the warp markers and list
+    // rows find their record by it, since adding to the list moves the records and
+    // deleting shifts them. A copy keeps it (it is the same point).
+    uint64_t handle = NextHandle();
+
+    static uint64_t NextHandle() {
+        static uint64_t last = 0;
+        return ++last;
+    }
 };
 
 }  // namespace game

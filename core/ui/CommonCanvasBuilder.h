@@ -4,7 +4,9 @@
 // over a dimmed background, the message window, and the loading and progress overlays.
 // Every button and text carries a unique object name for scenario scripts. Also
 // registers the templates of the quit confirmation and of the guide.
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -25,6 +27,14 @@ public:
     static CommonCanvas* Build();
     // The templates "BackHomePanel" and "DiscriptionsPanel".
     static void RegisterPrefabs();
+
+    // Panels that other parts of the game add to the hub, built with it in the order
+    // added. Panels lie under the shared dialogs (so a message box or a question shows
+    // over them); covers lie over everything (the warp veil).
+    enum class Layer { Panels, Covers };
+    using Section = std::function<void(CommonCanvas& hub, engine::GameObject* root)>;
+    static void AddSection(Layer layer, Section section);
+    static void ClearSections();
 
     // Mirrors a text slot into a text widget.
     static void BindText(TextSlot& slot, engine::Text* text);

@@ -1,5 +1,6 @@
 #include "core/ui/UiParts.h"
 
+#include "core/ui/LocalizationManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,11 @@ namespace game::uiparts {
 
 using engine::GameObject;
 using engine::UiBuilder;
+
+std::string Home(const std::string& key) {
+    std::string s = LocalizationManager::HomeText(key);
+    return s.empty() ? key : s;
+}
 
 engine::RectTransform* Place(GameObject* obj, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size) {
     auto* rt = UiBuilder::Rect(obj);

@@ -1,5 +1,5 @@
 #pragma once
-// The small pieces the screens are built of (the hub, the workshop): placed rects, dims,
+// The small pieces the screens are built of (the hub, the workshop, the travel panels): placed rects, dims,
 // framed boxes, labels, buttons with their click, and bars.
 #include <string>
 
@@ -20,6 +20,14 @@ namespace game::uiparts {
 inline const engine::Color kBoxColor = engine::Color::FromRGBA32(250, 246, 236);
 inline const engine::Color kBoxEdge = engine::Color::FromRGBA32(120, 86, 52);
 inline const engine::Color kDim{0, 0, 0, 0.6f};
+inline const engine::Color kHeaderColor = engine::Color::FromRGBA32(28, 33, 48, 235);
+inline const engine::Color kInk = engine::Color::FromRGBA32(40, 32, 26);
+inline const engine::Color kGold = engine::Color::FromRGBA32(255, 214, 90);
+inline const engine::Color kYesColor = engine::Color::FromRGBA32(236, 112, 64);
+inline const engine::Color kNoColor = engine::Color::FromRGBA32(96, 110, 140);
+
+// The home text of a key, or the key itself when the table lacks it.
+std::string Home(const std::string& key);
 
 // Anchored at anchor, centred at pos, of the given size.
 engine::RectTransform* Place(engine::GameObject* obj, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size);

@@ -84,6 +84,7 @@ void HeroAttackHooks::Install() {
         if (engine::GameObject* i = h->imageParent.Get()) return i->transform().position();
         return h->gameObject()->transform().position();
     };
+    // A caption over the hero (a stone out of rank, a fishing spot without a rod).
     fh.showHeroText = [](const std::string& text) {
         Hero* h = Hero::Instance;
         if (HeroDisplayText* d = h ? h->heroDisplayText.Get() : nullptr) d->ShowText(text);
@@ -112,8 +113,8 @@ void HeroAttackHooks::Uninstall() {
     fh.heroAddDamage = nullptr;
     fh.heroIsDead = nullptr;
     fh.heroImagePosition = nullptr;
-    fh.showHeroText = nullptr;
     fh.headerUpdateAtk = nullptr;
+    fh.showHeroText = nullptr;
     fh.removeHeroTarget = nullptr;
     fh.showBossWarning = nullptr;
 }

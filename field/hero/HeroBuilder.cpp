@@ -1,5 +1,7 @@
 #include "field/hero/HeroBuilder.h"
 
+#include "engine/physics/Physics2D.h"
+
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
@@ -74,6 +76,10 @@ Hero* HeroBuilder::Build(const HeroSceneData& d) {
     root->AddComponent<HeroAtkManager>();
     auto* caption = root->AddComponent<HeroDisplayText>();
     root->AddComponent<DoubleTapDetector>();
+    // His body: one cell, so the map objects' triggers feel him walk in.
+    auto* body = root->AddComponent<engine::BoxCollider2D>();
+    body->size = {1, 1};
+    body->offset = {0.5f, 0.5f};
 
     // Pictures: the character and the weapon under imageParent, the dead picture beside.
     GameObject* imageParent = Point("ImageParent", root, d.imageParentPos);

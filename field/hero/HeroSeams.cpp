@@ -8,6 +8,7 @@ std::function<bool()> HeroSeams::deathPanelShowing;
 std::function<void()> HeroSeams::openDeathPanel;
 std::function<void()> HeroSeams::raceStop;
 std::function<void()> HeroSeams::warpPointsRefresh;
+std::function<bool()> HeroSeams::damageBlocked;
 
 void HeroSeams::ResetForTests() {
     levelUpEffect = nullptr;
@@ -16,6 +17,7 @@ void HeroSeams::ResetForTests() {
     openDeathPanel = nullptr;
     raceStop = nullptr;
     warpPointsRefresh = nullptr;
+    damageBlocked = nullptr;
 }
 
 }  // namespace game

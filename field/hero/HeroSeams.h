@@ -19,6 +19,8 @@ struct HeroSeams {
     static std::function<void()> openDeathPanel;
     // TimerPanel.RaceStopButton() of the timer panel in the scene.
     static std::function<void()> raceStop;
+    // Whether the hero takes no damage now (a trip between maps is under way).
+    static std::function<bool()> damageBlocked;
     // WarpManager.UpdateWarpPointActive() of the current map.
     static std::function<void()> warpPointsRefresh;
 

@@ -330,6 +330,8 @@ int HeroStatusManager::DamageAfterDefense(int damage, int defense) {
 }
 
 void HeroStatusManager::AddDamage(int damage) {
+    // Nothing reaches him while a trip runs (a death then would undo what the trip saved).
+    if (HeroSeams::damageBlocked && HeroSeams::damageBlocked()) return;
     Hero* hero = Hero::Instance;
     // 1.
     if (hero && hero->isMuteki) {

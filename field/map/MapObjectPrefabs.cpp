@@ -120,6 +120,7 @@ void MapObjectPrefabs::RegisterDefaults() {
             c->size = {GATE_TRIGGER_SIDE, GATE_TRIGGER_SIDE};
             c->offset = {0.5f, 0.5f};
             AddPicture(go, Square("Field/gate_point", engine::Color(0.75f, 0.3f, 0.85f, 1), engine::Color(0.95f, 0.85f, 0.3f, 1)), 3);
+            if (gatePointBehaviour) gatePointBehaviour(*go);
             return go;
         });
     }

@@ -1,5 +1,10 @@
 #pragma once
+#include <functional>
 #include <string>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -17,6 +22,9 @@ public:
     // map controller clears around it, so a one-cell hero walking that ring touches it.
     static constexpr float FISHING_TRIGGER_SIDE = 7.0f;
     static constexpr float GATE_TRIGGER_SIDE = 5.0f;
+    // What the gate does when the hero walks in: its owner adds it to every gate made
+    // from the template (nothing while unset).
+    static inline std::function<void(engine::GameObject&)> gatePointBehaviour;
     // Registers the templates that are not registered yet.
     static void RegisterDefaults();
 };

@@ -253,12 +253,17 @@ std::vector<engine::Vector2Int> StoneManager::GetPatternPositions(int n, int x, 
 std::vector<engine::Vector2Int> StoneManager::GetCircularGrid(engine::Vector2Int center, int radius) const {
     std::vector<engine::Vector2Int> out;
     if (radius < 0) return out;
-    const int64_t r2 = static_cast<int64_t>(radius) * radius;
-    for (int64_t i = -radius; i <= radius; ++i) {
-        for (int64_t j = -radius; j <= radius; ++j) {
-            if (i * i + j * j > r2) continue;
-            const int64_t cx = center.x + i, cy = center.y + j;
-            if (cx < 0 || cy < 0 || cx >= stoneParents.width() || cy >= stoneParents.height()) continue;
+    // Squares of up to 2^31 each: their sum fits an unsigned 64-bit value.
+    const uint64_t r2 = static_cast<uint64_t>(radius) * static_cast<uint64_t>(radius);
+    // Only the part of the square that lies in the grid is walked (a large radius must
+    // not walk cells that are not there); the order stays i outer, j inner.
+    const Span xs = Clip(center.x, radius, stoneParents.width());
+    const Span ys = Clip(center.y, radius, stoneParents.height());
+    for (int64_t cx = xs.lo; cx <= xs.hi; ++cx) {
+        const int64_t i = cx - center.x;
+        for (int64_t cy = ys.lo; cy <= ys.hi; ++cy) {
+            const int64_t j = cy - center.y;
+            if (static_cast<uint64_t>(i * i) + static_cast<uint64_t>(j * j) > r2) continue;
             out.push_back({static_cast<int>(cx), static_cast<int>(cy)});
         }
     }

@@ -397,8 +397,11 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
     std::vector<Vector2Int> path = PathTo({boss.x + 1, boss.y + 3}, 40);
     ASSERT_GE(path.size(), 4u);
     ASSERT_TRUE(Follow({path.begin(), path.end() - 2}, 20));
-    Run(0.2);
+    // Four spirits circle him for the picture (a drill's enchantments would call them).
+    Hero::Instance->SetReise(4);
+    Run(0.3);
     Screenshot("dig_test_map");
+    Hero::Instance->SetReise(0);
     ASSERT_TRUE(Follow({path.end() - 2, path.end()}, 20));
     // Into the boss: he takes the hits, shoots back and strikes next to him.
     Push(0, -1);

@@ -2,8 +2,14 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
+#include "field/stones/StoneManager.h"
 
 namespace scenario {
+
+bool InMap(int mapNumber) {
+    return engine::World::Get().activeSceneName() == "Map" + std::to_string(mapNumber) && game::StoneManager::Instance &&
+           game::StoneManager::Instance->isStoneInited;
+}
 
 void Scenario::WriteSave(const std::function<void(game::SaveModel&)>& edit) {
     Boot();
@@ -21,15 +27,6 @@ void Scenario::QuitByBackKey() {
     ASSERT_TRUE(RunUntil([] { return engine::Device::quitRequested(); }, 5));
     app.reset();
     engine::Device::ResetForTests();
-}
-
-std::shared_ptr<engine::PixelImage> Scenario::Shot(const std::string& name) {
-    std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
-    std::filesystem::create_directories(out);
-    std::string path = (out / (name + ".png")).string();
-    app->render().RenderFrame();
-    EXPECT_TRUE(app->SaveScreenshot(path));
-    return engine::PixelImage::LoadPng(path);
 }
 
 }  // namespace scenario

@@ -13,17 +13,23 @@
 #include "core/save/SaveModel.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tools/game-server/GameServer.h"
 
 namespace scenario {
+
+// The map's scene is active and its field is ready.
+bool InMap(int mapNumber);
 
 class Scenario : public ::testing::Test {
 protected:
@@ -65,11 +71,22 @@ protected:
     // A port nothing listens on.
     void NoServer() { engine::Settings::Get().serverUrl = "http://127.0.0.1:9"; }
 
+    // The game as main() makes it: the app with its own wiring, then the title.
+    void Boot(velmora::GameApp::Options o) {
+        app = std::make_unique<velmora::GameApp>(o);
+        app->Boot();
+    }
     void Boot(velmora::GameApp::Display display = velmora::GameApp::Display::Headless) {
         velmora::GameApp::Options o;
         o.display = display;
-        app = std::make_unique<velmora::GameApp>(o);
-        app->Boot();
+        Boot(o);
+    }
+    // The player ends the game and starts it again: a new process has a fresh device
+    // state (no quit requested) and the same save folder.
+    void Restart() {
+        app.reset();
+        engine::Device::ResetForTests();
+        Boot();
     }
 
     // Runs frames until the condition holds or the seconds of game time run out. While a
@@ -93,6 +110,11 @@ protected:
     void Run(double seconds) { app->game().Advance(seconds); }
 
     static std::string Scene() { return engine::World::Get().activeSceneName(); }
+    // The back key (Escape) goes down, as the device reports it.
+    void BackKey() {
+        engine::Input::FeedBackKey();
+        app->game().RunFrames(1);
+    }
 
     // Any object of that name, shown or hidden.
     static engine::GameObject* Any(const std::string& name) {
@@ -125,8 +147,23 @@ protected:
 
     // Quits as a player does: the back key, then yes; the app is gone afterwards.
     void QuitByBackKey();
-    // Renders a frame, writes it to <build>/screenshots/<name>.png and reads it back.
-    std::shared_ptr<engine::PixelImage> Shot(const std::string& name);
+    // Renders a frame and keeps it as screenshots/<name>.png in the build folder; the
+    // picture read back (null when it could not be written).
+    std::shared_ptr<engine::PixelImage> Shot(const std::string& name) {
+        std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(out);
+        std::string path = (out / (name + ".png")).string();
+        app->render().RenderFrame();
+        EXPECT_TRUE(app->SaveScreenshot(path));
+        return engine::PixelImage::LoadPng(path);
+    }
+    // The element's centre in image rows (origin top-left).
+    static engine::Color CentreOf(const engine::PixelImage& img, const std::string& name) {
+        engine::Rect r = Any(name)->GetComponent<engine::RectTransform>()->screenRect();
+        int x = static_cast<int>(r.x + r.width / 2);
+        int y = img.height() - 1 - static_cast<int>(r.y + r.height / 2);
+        return img.GetPixel(x, y);
+    }
 
     // Writes a save document into the save folder before the game starts.
     void WriteSave(const std::function<void(game::SaveModel&)>& edit);

@@ -30,13 +30,6 @@ namespace {
 
 class Screens : public Scenario {
 protected:
-    // The element's centre in image rows (origin top-left).
-    static engine::Color CentreOf(const engine::PixelImage& img, const std::string& name) {
-        engine::Rect r = Any(name)->GetComponent<engine::RectTransform>()->screenRect();
-        int x = static_cast<int>(r.x + r.width / 2);
-        int y = img.height() - 1 - static_cast<int>(r.y + r.height / 2);
-        return img.GetPixel(x, y);
-    }
     // Pixels of the element's rect that differ clearly from its centre's colour: glyphs
     // of a label, stones of a field.
     static int Marks(const engine::PixelImage& img, const std::string& name) {
@@ -190,9 +183,9 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
         if (slotRef && slotRef->busy()) {
             ++shown;
             // Each notice shows the picture of what was picked up.
-            ASSERT_TRUE(slotRef->icon);
-            EXPECT_TRUE(slotRef->icon->gameObject()->activeSelf());
-            EXPECT_NE(slotRef->icon->sprite, nullptr);
+            ASSERT_TRUE(slotRef->contentImageView);
+            EXPECT_TRUE(slotRef->contentImageView->gameObject()->activeSelf());
+            EXPECT_NE(slotRef->contentImageView->sprite, nullptr);
         }
     EXPECT_EQ(shown, 3);
 

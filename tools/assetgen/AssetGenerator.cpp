@@ -14,6 +14,7 @@
 #include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
+#include "tools/assetgen/TravelPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -273,33 +274,21 @@ bool AssetGenerator::Sheets() {
 }
 
 bool AssetGenerator::Effects() {
-    const std::string dir = outDir_ + "/Effect";
-    if (!MakeDir(dir)) return false;
-    auto save = [this, &dir](const std::string& name, const Image& image) {
-        const std::string path = dir + "/" + name + ".png";
-        if (!image.SavePng(path)) {
-            spdlog::error("assetgen: cannot write {}", path);
-            return false;
+    auto folder = [this](const std::string& name, const auto& pictures) {
+        const std::string dir = outDir_ + "/" + name;
+        if (!MakeDir(dir)) return false;
+        for (const auto& p : pictures) {
+            const std::string path = dir + "/" + p.name + ".png";
+            if (!p.image.SavePng(path)) {
+                spdlog::error("assetgen: cannot write {}", path);
+                return false;
+            }
+            ++written_;
         }
-        ++written_;
         return true;
     };
-    for (const EffectPainter::Picture& p : EffectPainter::All())
-        if (!save(p.name, p.image)) return false;
-    for (const BattlePainter::Picture& p : BattlePainter::All())
-        if (!save(p.name, p.image)) return false;
-    // The enchant draws' pictures.
-    const std::string enchantDir = outDir_ + "/Enchant";
-    if (!MakeDir(enchantDir)) return false;
-    for (const EffectPainter::Picture& p : EnchantPainter::All()) {
-        const std::string path = enchantDir + "/" + p.name + ".png";
-        if (!p.image.SavePng(path)) {
-            spdlog::error("assetgen: cannot write {}", path);
-            return false;
-        }
-        ++written_;
-    }
-    return true;
+    return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
+           folder("Effect", BattlePainter::All());
 }
 
 bool AssetGenerator::Sounds() {

@@ -151,6 +151,8 @@ def scene(m, ground):
         d["tresure"] = {"sozai": list(range(base, base + 8)), "item": [0, 4, 5, 10, 11, 12, 13],
                         "accessory": list(range(min(24, n // 2), min(30, n // 2 + 6)))}
         objs.append({"prefab": "BackHomeKaidan", "position": [w // 2, h]})
+        # The arrow home at the left end of the surface, on the hero's entry row.
+        objs.append({"prefab": "BackHomeYazirushi", "position": [0, -(g - 2)]})
         if n == 5:
             objs.append({"prefab": "MoonRockNpc", "position": [w // 2 + 6, -2]})
     elif kind == "under":
@@ -168,6 +170,9 @@ def scene(m, ground):
         d["allStoneLight"] = True
         d["tresure"] = {"sozai": [59, 60], "item": [0], "accessory": []}
         objs.append({"prefab": "RaceGoal", "position": [w // 2, h]})
+        if n == 100:
+            # The first course takes the warp points set on it (one warp item back each).
+            objs.append({"prefab": "WarpSweeper", "position": [0, 0]})
     elif kind == "elf":
         d["tresure"] = {"sozai": list(range(40, 52)), "item": [0, 5, 8, 16], "accessory": list(range(10, 20))}
         if n == 201:

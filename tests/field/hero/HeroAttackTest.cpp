@@ -119,6 +119,8 @@ TEST(HeroAttackPatterns, EveryPatternInEveryFacingFromTheTable) {
     EXPECT_EQ(sm.GetCircularGrid({20, 20}, 3).size(), 29u);
     EXPECT_EQ(sm.GetCircularGrid({0, 0}, 2).size(), 6u);
     EXPECT_EQ(sm.GetCircularGrid({20, 20}, 2).front(), (Vector2Int{18, 20}));
+    // A huge radius walks only the grid: every cell once.
+    EXPECT_EQ(sm.GetCircularGrid({20, 20}, 1 << 30).size(), 40u * 44u);
     EXPECT_TRUE(sm.IsEdgePosition(-0.6f, 3));
     EXPECT_FALSE(sm.IsEdgePosition(-0.5f, 3));  // half to even: 0
     EXPECT_TRUE(sm.IsEdgePosition(39.5f, 3));   // 40
@@ -194,6 +196,18 @@ TEST(HeroAttack, TheAttackWalksACopyOfItsTargetsWhileHitsDestroyThem) {
     EXPECT_EQ(d.nowDurability, 998.0f);
     for (int x : {9, 10, 11}) EXPECT_EQ(w.sm().stoneParents.At(x, 9).aliveStatusInt, 2);
     EXPECT_TRUE(w.atk().targetStoneParentList().empty());
+}
+
+TEST(HeroAttackHooks, WideEnemyDamageSaturatesIntoTheHerosIntake) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    w.slot().heroData.kisoStatusList[game::HeroStatusManager::Defense] = 0;
+    w.status().CalculateCurrentStatus();
+    ASSERT_GT(w.status().GetCurrentHp(), 0);
+    // _atk 2^31 - 1 times 100: far beyond an int, taken as the largest one.
+    game::FieldHooks::Get().heroAddDamage(int64_t{2147483647} * 100);
+    EXPECT_EQ(w.status().GetCurrentHp(), 0);
+    EXPECT_TRUE(game::FieldHooks::Get().heroIsDead());
 }
 
 TEST(HeroSpirits, ASpiritHitsAStoneOnceUntilItLeavesIt) {

@@ -11,11 +11,16 @@ TEST(HeroSceneData, TheShippedFileHoldsEveryPieceOfTheHero) {
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->seireList.size(), 5u);
     EXPECT_EQ(d->syurikenList.size(), 3u);
+    // Spirits and shuriken throwers for every level, the first level with one each.
+    ASSERT_EQ(d->seireLevels.size(), d->seireList.size());
+    ASSERT_EQ(d->syurikenLevels.size(), d->syurikenList.size());
+    EXPECT_EQ(d->seireLevels[0].size(), 1u);
+    EXPECT_EQ(d->syurikenLevels[0], (std::vector<float>{1.0f}));
     EXPECT_EQ(d->cameraPoint.z, -10.0f);
     EXPECT_FALSE(d->walkEvents.empty());
     EXPECT_GT(d->walkClipLength, 0.0f);
     // Every picture it names is drawn by the asset generator.
-    for (const std::string& p : {d->deadImage, d->attentionImage, d->hokoriImage}) {
+    for (const std::string& p : {d->deadImage, d->attentionImage, d->hokoriImage, d->seireImage}) {
         std::ifstream f(std::string(VELMORA_BINARY_DIR) + "/data/" + p + ".png");
         EXPECT_TRUE(f.good()) << p;
     }
