@@ -48,6 +48,7 @@
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
 #include "progression/drill/WorkshopBuilder.h"
+#include "progression/status/StatusBuilder.h"
 
 namespace velmora {
 
@@ -90,11 +91,13 @@ void EnsureGameServices() {
         if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) {
             if (!game::LocalizationManager::Instance()) hub->gameObject()->AddComponent<game::LocalizationManager>();
             game::WorkshopBuilder::Build(hub);  // the drill workshop and the hub's menu bar
+            game::StatusBuilder::Build(hub);    // the status menu, accessories and artifacts
         }
     }
     if (!game::ResourcesMaster::Instance) {
         engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
         game::WorkshopBuilder::InstallSprites();
+        game::StatusBuilder::InstallColors();
     }
     // The effect layers (damage numbers, sparks) and the drop manager of the field.
     game::EffectScene::Ensure();
@@ -173,6 +176,7 @@ void GameApp::InstallHooks() {
     };
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
+    game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };
