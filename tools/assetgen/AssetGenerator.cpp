@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
+#include "tools/assetgen/StatusPainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
@@ -286,6 +287,17 @@ bool AssetGenerator::Effects() {
         if (!save(p.name, p.image)) return false;
     for (const BattlePainter::Picture& p : BattlePainter::All())
         if (!save(p.name, p.image)) return false;
+    // The status menu's pictures, in their own folder.
+    const std::string status = outDir_ + "/Status";
+    if (!MakeDir(status)) return false;
+    for (const StatusPainter::Picture& p : StatusPainter::All()) {
+        const std::string path = status + "/" + p.name + ".png";
+        if (!p.image.SavePng(path)) {
+            spdlog::error("assetgen: cannot write {}", path);
+            return false;
+        }
+        ++written_;
+    }
     return true;
 }
 
