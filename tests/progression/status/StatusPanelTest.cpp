@@ -7,6 +7,7 @@
 #include "core/ui/AndroidBackKey.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "progression/status/AccePresetParent.h"
@@ -31,6 +32,7 @@ TEST_F(StatusPanelTest, FreePointsTextAndAttentionEffect) {
 }
 
 TEST_F(StatusPanelTest, ValuesCountToTheirNewNumbers) {
+    engine::TweenSystem tweens(game);
     TextSlot t;
     std::set<int> seen;
     t.Bind([&seen](const std::string& v) {
