@@ -11,6 +11,7 @@
 #include "core/ui/ProgressPanel.h"
 #include "core/ui/TextSlot.h"
 #include "core/ui/TextWindowPanel.h"
+#include "core/ui/UiParts.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -30,13 +31,12 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 using engine::Vector2;
 
+using namespace uiparts;
+
 namespace {
 
 const Color kHeaderColor = Color::FromRGBA32(28, 33, 48, 235);
-const Color kBoxColor = Color::FromRGBA32(250, 246, 236);
-const Color kBoxEdge = Color::FromRGBA32(120, 86, 52);
 const Color kInk = Color::FromRGBA32(40, 32, 26);
-const Color kDim{0, 0, 0, 0.6f};
 const Color kGold = Color::FromRGBA32(255, 214, 90);
 const Color kYesColor = Color::FromRGBA32(236, 112, 64);
 const Color kNoColor = Color::FromRGBA32(96, 110, 140);
@@ -46,46 +46,6 @@ std::string Home(const std::string& key) {
     return s.empty() ? key : s;
 }
 
-engine::RectTransform* Place(GameObject* obj, Vector2 anchor, Vector2 pos, Vector2 size) {
-    auto* rt = UiBuilder::Rect(obj);
-    rt->SetAnchor(anchor, {0.5f, 0.5f});  // positions are centres
-    rt->anchoredPosition = pos;
-    rt->SetSize(size);
-    return rt;
-}
-
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* g = UiBuilder::CreateRect(name, parent);
-    UiBuilder::Rect(g)->Stretch();
-    return g;
-}
-
-// A full-screen dim that takes the pointer, so nothing beneath it can be tapped.
-engine::Image* Dim(const std::string& name, GameObject* parent) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, kDim);
-    UiBuilder::Rect(img->gameObject())->Stretch();
-    return img;
-}
-
-// A framed box centred at pos.
-GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
-    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
-    engine::Image* face = UiBuilder::CreateImage(name + "Face", edge->gameObject(), kBoxColor);
-    auto* rt = UiBuilder::Rect(face->gameObject());
-    rt->Stretch();
-    rt->sizeDelta = {-16, -16};
-    return edge->gameObject();
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, float fontSize,
-                    Color color, TextAnchor align = TextAnchor::MiddleCenter) {
-    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
-    Place(t->gameObject(), anchor, pos, size);
-    return t;
-}
-
-// The picture of a notice, at its left end; hidden until a notice with a picture comes.
 engine::Image* NoticeIcon(const std::string& name, GameObject* parent, Vector2 pos) {
     engine::Image* icon = UiBuilder::CreateImage(name, parent, Color::White());
     Place(icon->gameObject(), {0.5f, 0.5f}, pos, {52, 52});
@@ -93,36 +53,6 @@ engine::Image* NoticeIcon(const std::string& name, GameObject* parent, Vector2 p
     icon->raycastTarget = false;
     icon->gameObject()->SetActive(false);
     return icon;
-}
-
-engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 anchor, Vector2 pos,
-                         Vector2 size, Color color, float fontSize = 48) {
-    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
-    Place(b->gameObject(), anchor, pos, size);
-    if (auto* text = b->gameObject()->transform().Find("Text")) {
-        text->gameObject()->SetName(name + "Text");
-        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->color = Color::White();
-    }
-    return b;
-}
-
-template <class T, class F>
-void OnClick(engine::Button* b, T* target, F f) {
-    engine::Ref<T> ref(target);
-    b->onClick.AddListener([ref, f] {
-        if (T* t = ref.Get()) f(*t);
-    });
-}
-
-engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 anchor, Vector2 pos, Vector2 size, Color fill) {
-    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
-    Place(s->gameObject(), anchor, pos, size);
-    s->SetInteractable(false);
-    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
-        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
-    }
-    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
-    return s;
 }
 
 void BuildHeader(CommonCanvas* hub, GameObject* root) {

@@ -28,6 +28,25 @@ bool ParseHex(const std::string& hex, Color* out) {
     return true;
 }
 
+// The colour names a tag may use instead of a hex code.
+bool ParseName(const std::string& name, Color* out) {
+    struct Named {
+        const char* name;
+        uint32_t rgba;
+    };
+    static const Named names[] = {{"red", 0xFF0000FF},    {"green", 0x008000FF},  {"blue", 0x0000FFFF},
+                                  {"yellow", 0xFFFF00FF}, {"white", 0xFFFFFFFF},  {"black", 0x000000FF},
+                                  {"orange", 0xFFA500FF}, {"grey", 0x808080FF},   {"gray", 0x808080FF}};
+    for (const Named& n : names) {
+        if (name == n.name) {
+            *out = Color::FromRGBA32(static_cast<uint8_t>(n.rgba >> 24), static_cast<uint8_t>(n.rgba >> 16),
+                                     static_cast<uint8_t>(n.rgba >> 8), static_cast<uint8_t>(n.rgba));
+            return true;
+        }
+    }
+    return false;
+}
+
 // Splits rich text into characters with colours; unknown or broken tags stay as text.
 std::vector<Run> Parse(const std::string& text, const TextStyle& style) {
     std::vector<Run> out;
@@ -50,6 +69,17 @@ std::vector<Run> Parse(const std::string& text, const TextStyle& style) {
                 size_t end = text.find('>', i);
                 Color c;
                 if (end != std::string::npos && ParseHex(text.substr(i + 8, end - i - 8), &c)) {
+                    flush();
+                    c.a *= style.color.a;
+                    stack.push_back(c);
+                    i = end + 1;
+                    continue;
+                }
+            }
+            if (text.compare(i, 7, "<color=") == 0 && text.compare(i, 8, "<color=#") != 0) {
+                size_t end = text.find('>', i);
+                Color c;
+                if (end != std::string::npos && ParseName(text.substr(i + 7, end - i - 7), &c)) {
                     flush();
                     c.a *= style.color.a;
                     stack.push_back(c);

@@ -84,16 +84,13 @@ void DrillContent::Show(const DrillSaveData& d) {
     uniqueId = d.uniqueId;
     saveNumber = d.drillTableNumber;
     sliderValue = d.maxDurability > 0 ? d.nowDurability / static_cast<float>(d.maxDurability) : 0.0f;
-    if (engine::Slider* s = slider.Get()) s->SetValueWithoutNotify(sliderValue);
+    if (engine::Image* fill = slider.Get()) fill->fillAmount = std::clamp(sliderValue, 0.0f, 1.0f);
     SetShown(sliderObject, true);
     const int enchants = d.GetEnchantAmount();
-    starsShown = 0;
-    for (size_t k = 0; k < starImageList.size(); ++k) {
-        const bool on = static_cast<int>(k) < enchants;
-        SetShown(starImageList[k], on);
-        starsShown += on ? 1 : 0;
+    starsShown = std::clamp(enchants, 0, DrillSaveData::ENCHANT_SLOT_COUNT);
+    if (engine::Image* stars = starStrip.Get()) {
+        stars->fillAmount = static_cast<float>(starsShown) / static_cast<float>(DrillSaveData::ENCHANT_SLOT_COUNT);
     }
-    if (starImageList.empty()) starsShown = enchants;
     frameIndex = std::clamp(enchants, 0, 5);
     SetSprite(drillBGImage.Get(), FrameSprite(frameIndex));
     SetSprite(drillImage.Get(), DrillSprite(d.drillTableNumber));

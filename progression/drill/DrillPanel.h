@@ -35,11 +35,12 @@ public:
     engine::Ref<engine::Image> drillImage;
     engine::Ref<engine::GameObject> rockImage;
     engine::Ref<engine::GameObject> sokanImage;
-    engine::Ref<engine::Slider> slider;
+    engine::Ref<engine::Image> slider;  // the durability bar's fill (a filled image)
     engine::Ref<engine::GameObject> sliderObject;
     TextSlot plusAmountText;
     engine::Ref<engine::Text> plusAmountLabel;  // takes the rainbow colour while isMax
-    std::vector<engine::Ref<engine::GameObject>> starImageList;
+    // One star per attached enchant: a strip of five stars filled to their number.
+    engine::Ref<engine::Image> starStrip;
 
     int saveNumber = -1;   // drill table row
     int uniqueId = 0;      // the drill shown (0: none); resolved when the cell acts

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/DrillData.h"
@@ -177,21 +178,46 @@ std::string CleanNickname(const std::string& text) {
     return out;
 }
 
+namespace {
+
+// Sprites by path, looked up in the sprite library once per data folder: a list of
+// hundreds of cells asks for the same few pictures again and again.
+engine::SpritePtr Cached(const std::string& path) {
+    static std::string root;
+    static std::unordered_map<std::string, engine::SpritePtr> cache;
+    if (root != engine::SpriteLibrary::root()) {
+        root = engine::SpriteLibrary::root();
+        cache.clear();
+    }
+    auto it = cache.find(path);
+    if (it != cache.end()) return it->second;
+    engine::SpritePtr s = engine::SpriteLibrary::Load(path);
+    cache.emplace(path, s);
+    return s;
+}
+
+}  // namespace
+
 engine::SpritePtr DrillSprite(int row) {
     const DrillData* d = DrillRow(row);
-    return d && !d->ImagePass.empty() ? engine::SpriteLibrary::Load(std::string(DrillData::kSpriteFolder) + d->ImagePass) : nullptr;
+    return d && !d->ImagePass.empty() ? Cached(std::string(DrillData::kSpriteFolder) + d->ImagePass) : nullptr;
 }
 
 engine::SpritePtr SozaiSprite(int row) {
     const SozaiData* d = SozaiRow(row);
-    return d && !d->ImagePass.empty() ? engine::SpriteLibrary::Load(std::string(SozaiData::kSpriteFolder) + d->ImagePass) : nullptr;
+    return d && !d->ImagePass.empty() ? Cached(std::string(SozaiData::kSpriteFolder) + d->ImagePass) : nullptr;
 }
 
-engine::SpritePtr WorkshopSprite(const std::string& name) { return engine::SpriteLibrary::Load("Workshop/" + name); }
+engine::SpritePtr WorkshopSprite(const std::string& name) {
+    std::string path = "Workshop/";
+    path += name;
+    return Cached(path);
+}
 
 engine::SpritePtr FrameSprite(int enchants) {
-    const int n = std::clamp(enchants, 0, 5);
-    return WorkshopSprite("drill_frame_" + std::to_string(n));
+    static const char* const names[6] = {"drill_frame_0", "drill_frame_1", "drill_frame_2",
+                                         "drill_frame_3", "drill_frame_4", "drill_frame_5"};
+    return WorkshopSprite(names[std::clamp(enchants, 0, 5)]);
 }
 
 void SetSprite(engine::Image* img, engine::SpritePtr sprite) {

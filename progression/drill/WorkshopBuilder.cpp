@@ -10,6 +10,7 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/NagaoshiButton.h"
+#include "core/ui/UiParts.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -42,9 +43,6 @@ namespace {
 
 const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
 const Color kAreaColor = Color::FromRGBA32(48, 54, 72);
-const Color kBoxColor = Color::FromRGBA32(250, 246, 236);
-const Color kBoxEdge = Color::FromRGBA32(120, 86, 52);
-const Color kInk = Color::FromRGBA32(40, 32, 26);
 const Color kDim{0, 0, 0, 0.6f};
 const Color kGold = Color::FromRGBA32(255, 214, 90);
 const Color kYesColor = Color::FromRGBA32(236, 112, 64);
@@ -57,41 +55,21 @@ const char* const kStatusKeys[8] = {"体力", "採掘力", "攻撃力", "攻撃�
 
 std::string Home(const std::string& key) { return workshop::HomeText(key); }
 
-engine::RectTransform* Place(GameObject* obj, Vector2 anchor, Vector2 pos, Vector2 size) {
-    auto* rt = UiBuilder::Rect(obj);
-    rt->SetAnchor(anchor, {0.5f, 0.5f});
-    rt->anchoredPosition = pos;
-    rt->SetSize(size);
-    return rt;
-}
+using uiparts::OnClick;
+using uiparts::Place;
+using uiparts::Stretched;
 
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* g = UiBuilder::CreateRect(name, parent);
-    UiBuilder::Rect(g)->Stretch();
-    return g;
-}
-
-engine::Image* Dim(const std::string& name, GameObject* parent, Color c = kDim) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, c);
-    UiBuilder::Rect(img->gameObject())->Stretch();
-    return img;
-}
+engine::Image* Dim(const std::string& name, GameObject* parent, Color c = kDim) { return uiparts::Dim(name, parent, c); }
 
 GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
-    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
-    engine::Image* face = UiBuilder::CreateImage(name + "Face", edge->gameObject(), kPanelColor);
-    auto* rt = UiBuilder::Rect(face->gameObject());
-    rt->Stretch();
-    rt->sizeDelta = {-16, -16};
-    return edge->gameObject();
+    return uiparts::Box(name, parent, pos, size, kPanelColor);
 }
 
+// Labels here take no taps (they lie over the lists and buttons).
 engine::Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, Color color,
                     TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
+    engine::Text* t = uiparts::Label(name, parent, anchor, pos, size, fontSize, color, align);
     t->raycastTarget = false;
-    Place(t->gameObject(), anchor, pos, size);
     return t;
 }
 
@@ -104,38 +82,15 @@ engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* parent,
 
 engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
                          Color color, float fontSize = 40, Vector2 anchor = {0.5f, 0.5f}) {
-    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
-    Place(b->gameObject(), anchor, pos, size);
-    if (auto* text = b->gameObject()->transform().Find("Text")) {
-        text->gameObject()->SetName(name + "Text");
-        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) {
-            t->color = Color::White();
-            t->raycastTarget = false;
-        }
+    engine::Button* b = uiparts::ButtonAt(name, parent, label, anchor, pos, size, color, fontSize);
+    if (auto* text = b->gameObject()->transform().Find(name + "Text")) {
+        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->raycastTarget = false;
     }
     return b;
 }
 
-template <class T, class F>
-void OnClick(engine::Button* b, T* target, F f) {
-    engine::Ref<T> ref(target);
-    b->onClick.AddListener([ref, f] {
-        if (T* t = ref.Get()) f(*t);
-    });
-}
-
 engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, Color fill) {
-    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
-    Place(s->gameObject(), {0.5f, 0.5f}, pos, size);
-    s->SetInteractable(false);
-    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
-        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
-    }
-    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
-    for (auto* g : {s->gameObject()}) {
-        if (auto* img = g->GetComponent<engine::Image>()) img->raycastTarget = false;
-    }
-    return s;
+    return uiparts::Bar(name, parent, {0.5f, 0.5f}, pos, size, fill);
 }
 
 engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, engine::SpritePtr sprite = nullptr,
@@ -176,47 +131,45 @@ BairituButton* Multiplier(const std::string& name, GameObject* parent, Vector2 p
 
 // ---- The drill cell ----
 
+// Eight objects a cell: a list of hundreds of drills builds them all when it opens.
 DrillContent* BuildCell(const std::string& name, GameObject* parent, Vector2 size, bool tappable) {
-    GameObject* root = nullptr;
+    engine::Image* face = UiBuilder::CreateImage(name, parent, Color::White(), workshop::FrameSprite(0));
+    GameObject* root = face->gameObject();
     if (tappable) {
-        engine::Button* b = UiBuilder::CreateButton(name, parent, "", kCellColor, 10);
-        root = b->gameObject();
-        if (auto* t = root->transform().Find("Text")) engine::GameObject::Destroy(t->gameObject());
+        auto* b = root->AddComponent<engine::Button>();
+        b->targetGraphic = face;
     } else {
-        root = UiBuilder::CreateImage(name, parent, kCellColor)->gameObject();
-        root->GetComponent<engine::Image>()->raycastTarget = false;
+        face->raycastTarget = false;
     }
     UiBuilder::Rect(root)->SetSize(size);
     auto* c = root->AddComponent<DrillContent>();
     const float s = size.x / 180.0f;
-    engine::Image* bg = UiBuilder::CreateImage("Selected", root, kGold);
+    engine::Image* bg = UiBuilder::CreateImage("Selected", root, Color{1.0f, 0.84f, 0.35f, 0.45f});
     bg->raycastTarget = false;
     UiBuilder::Rect(bg->gameObject())->Stretch();
     bg->gameObject()->SetActive(false);
     c->bg = bg->gameObject();
-    engine::Image* frame = UiBuilder::CreateImage("Frame", root, Color::White(), workshop::FrameSprite(0));
-    frame->raycastTarget = false;
-    auto* frt = UiBuilder::Rect(frame->gameObject());
-    frt->Stretch();
-    frt->sizeDelta = {-10 * s, -10 * s};
-    c->drillBG = frame->gameObject();
-    c->drillBGImage = frame;
-    c->drillImage = Picture("Image", frame->gameObject(), {0, 6 * s}, {112 * s, 112 * s});
-    c->rockImage = Picture("Rock", frame->gameObject(), {-58 * s, -40 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("lock"))->gameObject();
-    c->sokanImage =
-        Picture("Sokan", frame->gameObject(), {58 * s, -40 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("recall"))->gameObject();
-    for (int k = 0; k < 5; ++k) {
-        engine::Image* star = Picture("Star" + std::to_string(k), frame->gameObject(), {(-56 + 28 * k) * s, 64 * s}, {26 * s, 26 * s},
-                                      workshop::WorkshopSprite("star"));
-        star->gameObject()->SetActive(false);
-        c->starImageList.emplace_back(star->gameObject());
-    }
-    engine::Text* plus = Bound(c->plusAmountText, "Plus", frame->gameObject(), {40 * s, -6 * s}, {90 * s, 40 * s}, 30 * s,
-                               Color::White(), TextAnchor::MiddleRight);
-    c->plusAmountLabel = plus;
-    engine::Slider* dura = Bar("Durability", frame->gameObject(), {0, -70 * s}, {140 * s, 12 * s}, Color::FromRGBA32(255, 190, 60));
-    c->slider = dura;
-    c->sliderObject = dura->gameObject();
+    c->drillBG = root;
+    c->drillBGImage = face;
+    c->drillImage = Picture("Image", root, {0, 6 * s}, {112 * s, 112 * s});
+    c->rockImage = Picture("Rock", root, {-60 * s, -44 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("lock"))->gameObject();
+    c->sokanImage = Picture("Sokan", root, {60 * s, -44 * s}, {40 * s, 40 * s}, workshop::WorkshopSprite("recall"))->gameObject();
+    // The stars: one strip of five, filled to the number of enchants.
+    engine::Image* stars = Picture("Stars", root, {0, 66 * s}, {140 * s, 28 * s}, workshop::WorkshopSprite("star_row"));
+    stars->preserveAspect = false;
+    stars->type = engine::Image::Type::Filled;
+    stars->fillMethod = engine::Image::FillMethod::Horizontal;
+    stars->fillAmount = 0.0f;
+    c->starStrip = stars;
+    c->plusAmountLabel = Bound(c->plusAmountText, "Plus", root, {40 * s, -8 * s}, {90 * s, 40 * s}, 30 * s, Color::White(),
+                               TextAnchor::MiddleRight);
+    // The durability bar: a filled image.
+    engine::Image* fill = Picture("Durability", root, {0, -72 * s}, {140 * s, 12 * s}, nullptr, Color::FromRGBA32(255, 190, 60));
+    fill->preserveAspect = false;
+    fill->type = engine::Image::Type::Filled;
+    fill->fillMethod = engine::Image::FillMethod::Horizontal;
+    c->slider = fill;
+    c->sliderObject = fill->gameObject();
     c->rockImage->SetActive(false);
     c->sokanImage->SetActive(false);
     if (tappable) {
@@ -300,17 +253,17 @@ DrillStatusUI* BuildStatusUI(const std::string& p, GameObject* parent, Vector2 p
     sokan->gameObject()->SetActive(false);
     ui->sokanObject = sokan->gameObject();
     for (int k = 0; k < 8; ++k) {
-        const float xc = k < 4 ? -350.0f : -50.0f;
+        const float xc = k < 4 ? -375.0f : -95.0f;
         const float y = 90.0f - 52.0f * static_cast<float>(k % 4);
-        Label(p + "StatusLabel" + std::to_string(k), a, {xc - 80, y}, {160, 48}, 28, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
+        Label(p + "StatusLabel" + std::to_string(k), a, {xc - 40, y}, {160, 48}, 26, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {xc + 70, y}, {140, 48}, 30,
+        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {xc + 90, y}, {100, 48}, 28,
               Color::White(), TextAnchor::MiddleRight);
     }
     for (int k = 0; k < 5; ++k) {
         engine::Button* b = nullptr;
-        EnchantListContent* e = BuildEnchantRow(p + "Enchant" + std::to_string(k), a, {300, 100.0f - 48.0f * static_cast<float>(k)},
-                                                {370, 42}, 26, &b);
+        EnchantListContent* e = BuildEnchantRow(p + "Enchant" + std::to_string(k), a, {310, 100.0f - 48.0f * static_cast<float>(k)},
+                                                {340, 42}, 26, &b);
         OnClick(b, ui, [k](DrillStatusUI& u) { u.OpenEnchantDisc(k); });
         ui->enchantListContents.emplace_back(e);
     }

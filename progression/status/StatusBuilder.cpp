@@ -10,6 +10,10 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/TextFormat.h"
 #include "core/ui/UiParts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -52,7 +56,6 @@ const Color kGold = Color::FromRGBA32(255, 214, 90);
 const Color kActColor = Color::FromRGBA32(64, 140, 200);
 const Color kNoColor = Color::FromRGBA32(96, 110, 140);
 const Color kYesColor = Color::FromRGBA32(236, 112, 64);
-const Color kDim{0, 0, 0, 0.6f};
 const Vector2 kTop{0.5f, 1};
 const Vector2 kMid{0.5f, 0.5f};
 
@@ -61,21 +64,18 @@ const char* const kStatusKeys[8] = {"体力", "採掘力", "攻撃力", "攻撃�
 std::string Home(const std::string& key) { return workshop::HomeText(key); }
 engine::SpritePtr StatusSprite(const std::string& name) { return engine::SpriteLibrary::Load("Status/" + name); }
 
-GameObject* Stretched(const std::string& name, GameObject* parent) {
-    GameObject* g = UiBuilder::CreateRect(name, parent);
-    UiBuilder::Rect(g)->Stretch();
-    return g;
-}
-
-engine::Image* Fill(const std::string& name, GameObject* parent, Color c) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, c);
-    UiBuilder::Rect(img->gameObject())->Stretch();
+engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, engine::SpritePtr sprite = nullptr,
+                       Color color = Color::White()) {
+    engine::Image* img = UiBuilder::CreateImage(name, parent, color, std::move(sprite));
+    img->raycastTarget = false;
+    img->preserveAspect = true;
+    Place(img->gameObject(), kMid, pos, size);
     return img;
 }
 
 engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, Color color,
                     TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = kMid) {
-    engine::Text* t = Label(name, parent, pos, size, fontSize, color, align, anchor);
+    engine::Text* t = Label(name, parent, anchor, pos, size, fontSize, color, align);
     CommonCanvasBuilder::BindText(slot, t);
     return t;
 }
@@ -99,7 +99,7 @@ engine::ScrollView* List(const std::string& name, GameObject* panel, Vector2 pos
 
 AccessoryBox* BuildBox(int i, GameObject* parent, Vector2 pos, int price) {
     const std::string n = std::to_string(i);
-    engine::Button* b = ButtonAt("AccessoryBox" + n, parent, "", pos, {170, 170}, Color::White(), 10, kTop);
+    engine::Button* b = ButtonAt("AccessoryBox" + n, parent, "", kTop, pos, {170, 170}, Color::White(), 10);
     if (auto* img = b->gameObject()->GetComponent<engine::Image>()) {
         img->sprite = StatusSprite("box_frame");
         if (!img->sprite) img->color = kRowColor;
@@ -111,12 +111,12 @@ AccessoryBox* BuildBox(int i, GameObject* parent, Vector2 pos, int price) {
     box->unlockValue = price;
     OnClick(b, box, [](AccessoryBox& x) { x.PressMyButton(); });
     // The unlock button lies over the box: a locked slot's box takes no tap.
-    engine::Button* u = ButtonAt("AccessoryUnlockButton" + n, b->gameObject(), "", {0, 0}, {170, 170}, Color::White(), 10);
+    engine::Button* u = ButtonAt("AccessoryUnlockButton" + n, b->gameObject(), "", kMid, {0, 0}, {170, 170}, Color::White(), 10);
     if (auto* img = u->gameObject()->GetComponent<engine::Image>()) {
         img->sprite = StatusSprite("unlock_button");
         if (!img->sprite) img->color = Color{0.1f, 0.1f, 0.1f, 0.85f};
     }
-    Label("AccessoryUnlockPrice" + n, u->gameObject(), {0, -52}, {170, 40}, 26, kGold)->text = Concat({FormatN0(price), " G"});
+    Label("AccessoryUnlockPrice" + n, u->gameObject(), kMid, {0, -52}, {170, 40}, 26, kGold)->text = Concat({FormatN0(price), " G"});
     OnClick(u, box, [](AccessoryBox& x) { x.UnlockButton(); });
     box->unlockButton = u->gameObject();
     return box;
@@ -125,11 +125,11 @@ AccessoryBox* BuildBox(int i, GameObject* parent, Vector2 pos, int price) {
 void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
     const StatusSceneData& data = StatusSceneData::Get();
     GameObject* panel = Stretched("StatusPanel", panels);
-    Fill("StatusPanelBG", panel, kPanelColor);
+    Dim("StatusPanelBG", panel, kPanelColor);
     auto* sp = panel->AddComponent<StatusPanel>();
     Bound(sp->rankText, "StatusRankText", panel, {-400, -60}, {220, 70}, 40, kGold, TextAnchor::MiddleLeft, kTop);
     Bound(sp->levelText, "StatusLevelText", panel, {-150, -60}, {240, 70}, 44, Color::White(), TextAnchor::MiddleLeft, kTop);
-    OnClick(ButtonAt("StatusCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, kTop), sp,
+    OnClick(ButtonAt("StatusCloseButton", panel, Home("閉じる"), kTop, {400, -60}, {220, 90}, kNoColor, 38), sp,
             [](StatusPanel& p) { p.SelfClose(); });
 
     engine::Image* chara = Picture("StatusCharaImage", panel, {0, 0}, {200, 200});
@@ -142,7 +142,7 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
     for (int k = 0; k < 8; ++k) {
         const float x = k < 4 ? -60.0f : 270.0f;
         const float y = -170.0f - 70.0f * static_cast<float>(k % 4);
-        Label("StatusLabel" + std::to_string(k), panel, {x - 40, y}, {170, 56}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft, kTop)
+        Label("StatusLabel" + std::to_string(k), panel, kTop, {x - 40, y}, {170, 56}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
         Bound(sp->statusTextList[static_cast<size_t>(k)], "StatusText" + std::to_string(k), panel, {x + 140, y}, {150, 56}, 34,
               Color::White(), TextAnchor::MiddleRight, kTop);
@@ -151,14 +151,14 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
     engine::Image* effect = Picture("StatusFuriwakeEffect", panel, {0, 0}, {300, 120}, StatusSprite("attention_effect"), kGold);
     Place(effect->gameObject(), kTop, {-40, -480}, {300, 120});
     sp->furiwakeEffect = effect->gameObject();
-    engine::Button* points = ButtonAt("StatusFuriwakeButton", panel, "", {-40, -480}, {260, 84}, kYesColor, 36, kTop);
+    engine::Button* points = ButtonAt("StatusFuriwakeButton", panel, "", kTop, {-40, -480}, {260, 84}, kYesColor, 36);
     if (auto* t = points->gameObject()->transform().Find("StatusFuriwakeButtonText")) {
         CommonCanvasBuilder::BindText(sp->pointText, t->gameObject()->GetComponent<engine::Text>());
     }
     OnClick(points, hub, [](CommonCanvas& h) {
         if (FuriwakePanel* f = h.furiwakePanel.Get()) f->PanelInit();
     });
-    OnClick(ButtonAt("StatusArtifactButton", panel, Home("刻印"), {280, -480}, {260, 84}, kActColor, 36, kTop), hub,
+    OnClick(ButtonAt("StatusArtifactButton", panel, Home("刻印"), kTop, {280, -480}, {260, 84}, kActColor, 36), hub,
             [](CommonCanvas& h) {
                 if (ArtifactPanel* a = h.artifactPanel.Get()) {
                     a->PanelInit();
@@ -171,7 +171,7 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
         const float x = -300.0f + 300.0f * static_cast<float>(i);
-        engine::Button* slot = ButtonAt("StatusDrillSlot" + n, panel, "", {x, -680}, {230, 230}, Color{0.5f, 0.5f, 0.5f, 1}, 10, kTop);
+        engine::Button* slot = ButtonAt("StatusDrillSlot" + n, panel, "", kTop, {x, -680}, {230, 230}, Color{0.5f, 0.5f, 0.5f, 1}, 10);
         auto* row = slot->gameObject()->AddComponent<DrillOfStatusPanel>();
         row->bg = slot->gameObject()->GetComponent<engine::Image>();
         if (GameObject* cell = engine::Prefabs::Instantiate("DrillContent", slot->gameObject())) {
@@ -181,7 +181,7 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
             // The slot takes the tap (the cell's own button would act on the drill list).
             if (auto* b = cell->GetComponent<engine::Button>()) b->SetInteractable(false);
         }
-        engine::Button* disc = ButtonAt("StatusDrillDisc" + n, panel, Home("詳細"), {x, -835}, {200, 64}, kActColor, 30, kTop);
+        engine::Button* disc = ButtonAt("StatusDrillDisc" + n, panel, Home("詳細"), kTop, {x, -835}, {200, 64}, kActColor, 30);
         row->discButton = disc->gameObject();
         OnClick(slot, sp, [i](StatusPanel& p) { p.SelectDrill(i); });
         OnClick(disc, sp, [i](StatusPanel& p) { p.OpenDrillStatus(i); });
@@ -201,8 +201,7 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
         });
     }
     for (int i = 0; i < data.presetCount; ++i) {
-        engine::Button* p = ButtonAt("StatusPresetButton" + std::to_string(i), panel, std::to_string(i + 1),
-                                     {130.0f + 100.0f * static_cast<float>(i), -940}, {84, 70}, Color::White(), 34, kTop);
+        engine::Button* p = ButtonAt("StatusPresetButton" + std::to_string(i), panel, std::to_string(i + 1), kTop, {130.0f + 100.0f * static_cast<float>(i), -940}, {84, 70}, Color::White(), 34);
         if (auto* t = p->gameObject()->transform().Find("StatusPresetButton" + std::to_string(i) + "Text")) {
             t->gameObject()->GetComponent<engine::Text>()->color = Color::FromRGBA32(40, 32, 26);
         }
@@ -230,12 +229,12 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
 
 void BuildFuriwakePanel(CommonCanvas* hub, GameObject* panels) {
     GameObject* panel = Stretched("FuriwakePanel", panels);
-    Fill("FuriwakePanelDim", panel, kDim);
+    Dim("FuriwakePanelDim", panel, kDim);
     engine::Image* box = UiBuilder::CreateImage("FuriwakeBox", panel, kAreaColor);
     Place(box->gameObject(), kMid, {0, 0}, {1020, 1500});
     GameObject* b = box->gameObject();
     auto* fp = panel->AddComponent<FuriwakePanel>();
-    Label("FuriwakeTitle", b, {-250, 670}, {460, 80}, 48, kGold)->text = Home("振分");
+    Label("FuriwakeTitle", b, kMid, {-250, 670}, {460, 80}, 48, kGold)->text = Home("振分");
     Bound(fp->enablefuriwakePointText, "FuriwakePointText", b, {250, 670}, {300, 80}, 48, Color::White(), TextAnchor::MiddleRight);
     engine::Image* chara = Picture("FuriwakeCharaImage", b, {-400, 560}, {130, 130});
     fp->charaImage = chara;
@@ -248,11 +247,11 @@ void BuildFuriwakePanel(CommonCanvas* hub, GameObject* panels) {
         Place(rowObj, kMid, {0, y}, {960, 96});
         auto* row = rowObj->AddComponent<FuriwakeStatusSet>();
         row->panel = fp;
-        Label("FuriwakeLabel" + n, rowObj, {-360, 0}, {220, 70}, 32, Color{1, 1, 1, 0.8f}, TextAnchor::MiddleLeft)->text = Home(kStatusKeys[k]);
+        Label("FuriwakeLabel" + n, rowObj, kMid, {-360, 0}, {220, 70}, 32, Color{1, 1, 1, 0.8f}, TextAnchor::MiddleLeft)->text = Home(kStatusKeys[k]);
         row->totalPointLabel = Bound(row->totalPointText, "FuriwakeTotal" + n, rowObj, {-110, 0}, {180, 70}, 36, Color::White(), TextAnchor::MiddleRight);
         Bound(row->addPointText, "FuriwakeAdd" + n, rowObj, {60, 0}, {140, 70}, 32, kGold, TextAnchor::MiddleLeft);
-        engine::Button* minus = ButtonAt("FuriwakeMinus" + n, rowObj, "-", {240, 0}, {110, 80}, kNoColor, 44);
-        engine::Button* plus = ButtonAt("FuriwakePlus" + n, rowObj, "+", {390, 0}, {110, 80}, kYesColor, 44);
+        engine::Button* minus = ButtonAt("FuriwakeMinus" + n, rowObj, "-", kMid, {240, 0}, {110, 80}, kNoColor, 44);
+        engine::Button* plus = ButtonAt("FuriwakePlus" + n, rowObj, "+", kMid, {390, 0}, {110, 80}, kYesColor, 44);
         row->backButton = minus;
         row->addButton = plus;
         OnClick(minus, row, [](FuriwakeStatusSet& r) { r.PressBackButton(); });
@@ -272,7 +271,7 @@ void BuildFuriwakePanel(CommonCanvas* hub, GameObject* panels) {
         });
         fp->furiwakeStatusSetList.emplace_back(row);
     }
-    engine::Button* step = ButtonAt("FuriwakeBairitu", b, "", {-360, -480}, {200, 80}, kNoColor, 36);
+    engine::Button* step = ButtonAt("FuriwakeBairitu", b, "", kMid, {-360, -480}, {200, 80}, kNoColor, 36);
     auto* m = step->gameObject()->AddComponent<BairituButton>();
     m->selectedType = BairituButton::BairituType::StatusPoint;
     m->bairituRateList = StatusSceneData::Get().furiwakeSteps;
@@ -284,15 +283,15 @@ void BuildFuriwakePanel(CommonCanvas* hub, GameObject* panels) {
         x.ChangeBairitu();
     });
     fp->bairituButton = m;
-    engine::Button* reset = ButtonAt("FuriwakeSuteriseButton", b, Home("リセット"), {300, -480}, {300, 80}, kActColor, 32);
+    engine::Button* reset = ButtonAt("FuriwakeSuteriseButton", b, Home("リセット"), kMid, {300, -480}, {300, 80}, kActColor, 32);
     Bound(fp->suteriseAmountText, "FuriwakeSuteriseAmount", reset->gameObject(), {110, -50}, {100, 40}, 26, Color::White(), TextAnchor::MiddleRight);
     OnClick(reset, fp, [](FuriwakePanel& p) { p.PressSuterise(); });
     fp->suteriseButton = reset->gameObject();
-    OnClick(ButtonAt("FuriwakeCancelButton", b, Home("キャンセル"), {-320, -620}, {280, 96}, kNoColor, 36), fp,
+    OnClick(ButtonAt("FuriwakeCancelButton", b, Home("キャンセル"), kMid, {-320, -620}, {280, 96}, kNoColor, 36), fp,
             [](FuriwakePanel& p) { p.FuriwakeCansel(); });
-    OnClick(ButtonAt("FuriwakeDecideButton", b, Home("決定"), {0, -620}, {280, 96}, kYesColor, 36), fp,
+    OnClick(ButtonAt("FuriwakeDecideButton", b, Home("決定"), kMid, {0, -620}, {280, 96}, kYesColor, 36), fp,
             [](FuriwakePanel& p) { p.DecideButton(); });
-    OnClick(ButtonAt("FuriwakeCloseButton", b, Home("閉じる"), {320, -620}, {280, 96}, kNoColor, 36), fp,
+    OnClick(ButtonAt("FuriwakeCloseButton", b, Home("閉じる"), kMid, {320, -620}, {280, 96}, kNoColor, 36), fp,
             [](FuriwakePanel& p) { p.SelfClose(); });
     panel->SetActive(false);
     hub->furiwakePanel = fp;
@@ -302,10 +301,10 @@ void BuildFuriwakePanel(CommonCanvas* hub, GameObject* panels) {
 
 void BuildAccessoryPanel(CommonCanvas* hub, GameObject* panels) {
     GameObject* panel = Stretched("AccessoryPanel", panels);
-    Fill("AccessoryPanelBG", panel, kPanelColor);
+    Dim("AccessoryPanelBG", panel, kPanelColor);
     auto* ap = panel->AddComponent<AccessoryPanel>();
-    Label("AccessoryPanelTitle", panel, {-250, -60}, {500, 90}, 52, kGold, TextAnchor::MiddleLeft, kTop)->text = Home("アクセサリー");
-    OnClick(ButtonAt("AccessoryPanelCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, kTop), ap,
+    Label("AccessoryPanelTitle", panel, kTop, {-250, -60}, {500, 90}, 52, kGold, TextAnchor::MiddleLeft)->text = Home("アクセサリー");
+    OnClick(ButtonAt("AccessoryPanelCloseButton", panel, Home("閉じる"), kTop, {400, -60}, {220, 90}, kNoColor, 38), ap,
             [](AccessoryPanel& p) { p.SelfClose(); });
     engine::ScrollView* scroll = List("AccessoryList", panel, {0, -930}, {1040, 1640}, {1000, 170});
     ap->contentParent = scroll->content;
@@ -332,7 +331,7 @@ ArtifactContent* BuildArtifactRow(int n, GameObject* parent, const ArtifactRow& 
     c->isToggleDisable = data.isToggleDisable;
     Bound(c->kokuinNameText, "ArtifactName" + s, r, {-150, 36}, {660, 60}, 32, kGold, TextAnchor::MiddleLeft);
     Bound(c->levelText, "ArtifactLevel" + s, r, {-330, -36}, {300, 56}, 30, Color::White(), TextAnchor::MiddleLeft);
-    engine::Button* buy = ButtonAt("ArtifactBuy" + s, r, "", {80, -36}, {360, 64}, kYesColor, 28);
+    engine::Button* buy = ButtonAt("ArtifactBuy" + s, r, "", kMid, {80, -36}, {360, 64}, kYesColor, 28);
     if (auto* t = buy->gameObject()->transform().Find("ArtifactBuy" + s + "Text")) {
         CommonCanvasBuilder::BindText(c->valueText, t->gameObject()->GetComponent<engine::Text>());
     }
@@ -358,7 +357,7 @@ ArtifactContent* BuildArtifactRow(int n, GameObject* parent, const ArtifactRow& 
     UiBuilder::Rect(cover->gameObject())->Stretch();
     if (!cover->sprite) cover->color = Color::FromRGBA32(30, 30, 40);
     Bound(c->hideTitleText, "ArtifactHideTitle" + s, cover->gameObject(), {-150, 0}, {640, 70}, 34, Color{1, 1, 1, 0.85f}, TextAnchor::MiddleLeft);
-    engine::Button* open = ButtonAt("ArtifactOpen" + s, cover->gameObject(), Home("解放"), {350, 0}, {220, 80}, kActColor, 32);
+    engine::Button* open = ButtonAt("ArtifactOpen" + s, cover->gameObject(), Home("解放"), kMid, {350, 0}, {220, 80}, kActColor, 32);
     OnClick(open, c, [](ArtifactContent& x) { x.PressOpenButton(); });
     open->gameObject()->SetActive(false);
     c->openButton = open->gameObject();
@@ -368,10 +367,10 @@ ArtifactContent* BuildArtifactRow(int n, GameObject* parent, const ArtifactRow& 
 
 void BuildArtifactPanel(CommonCanvas* hub, GameObject* panels) {
     GameObject* panel = Stretched("ArtifactPanel", panels);
-    Fill("ArtifactPanelBG", panel, kPanelColor);
+    Dim("ArtifactPanelBG", panel, kPanelColor);
     auto* ap = panel->AddComponent<ArtifactPanel>();
-    Label("ArtifactPanelTitle", panel, {-250, -60}, {500, 90}, 52, kGold, TextAnchor::MiddleLeft, kTop)->text = Home("刻印");
-    OnClick(ButtonAt("ArtifactCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, kTop), ap,
+    Label("ArtifactPanelTitle", panel, kTop, {-250, -60}, {500, 90}, 52, kGold, TextAnchor::MiddleLeft)->text = Home("刻印");
+    OnClick(ButtonAt("ArtifactCloseButton", panel, Home("閉じる"), kTop, {400, -60}, {220, 90}, kNoColor, 38), ap,
             [](ArtifactPanel& p) { p.SelfClose(); });
     engine::ScrollView* scroll = List("ArtifactList", panel, {0, -930}, {1040, 1640}, {1000, 160});
     ap->contentParent = scroll->content;
@@ -412,7 +411,7 @@ void AddMenuButton(CommonCanvas* hub) {
     GameObject* under = header ? header->gameObject() : hub->gameObject();
     auto* bar = under->transform().Find("MenuBar");
     if (!bar) return;
-    engine::Button* open = ButtonAt("MenuBarStatusButton", bar->gameObject(), Home("ステータス"), {-100, 0}, {260, 76}, kActColor, 36);
+    engine::Button* open = ButtonAt("MenuBarStatusButton", bar->gameObject(), Home("ステータス"), kMid, {-100, 0}, {260, 76}, kActColor, 36);
     OnClick(open, hub, [](CommonCanvas& h) {
         if (StatusPanel* s = h.statusPanel.Get()) s->PanelInit();
     });

@@ -250,6 +250,7 @@ bool AssetGenerator::Sheets() {
     for (int n = 0; n <= 5; ++n) pictures.emplace_back("drill_frame_" + std::to_string(n), SpritePainter::DrillFrame(n));
     pictures.emplace_back("empty_slot", SpritePainter::EmptySlot());
     pictures.emplace_back("star", SpritePainter::EnchantStar());
+    pictures.emplace_back("star_row", SpritePainter::StarRow());
     pictures.emplace_back("lock", SpritePainter::Lock());
     pictures.emplace_back("recall", SpritePainter::Recall());
     pictures.emplace_back("recipe_dimmer", SpritePainter::RecipeDimmer());

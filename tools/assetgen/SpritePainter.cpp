@@ -642,6 +642,13 @@ Image SpritePainter::EnchantStar() {
     return img;
 }
 
+Image SpritePainter::StarRow() {
+    Image row(kSize * 5, kSize);
+    const Image star = EnchantStar();
+    for (int k = 0; k < 5; ++k) row.Blit(star, k * kSize, 0);
+    return row;
+}
+
 Image SpritePainter::Lock() {
     // A padlock: grey shackle over a gold body with a keyhole.
     Image img(kSize, kSize);

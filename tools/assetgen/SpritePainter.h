@@ -39,6 +39,7 @@ public:
     static Image DrillFrame(int enchants);
     static Image EmptySlot();
     static Image EnchantStar();
+    static Image StarRow();  // five stars in a row (filled to the number of enchants)
     static Image Lock();
     static Image Recall();
     static Image RecipeDimmer();

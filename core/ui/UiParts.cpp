@@ -1,0 +1,74 @@
+#include "core/ui/UiParts.h"
+
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace game::uiparts {
+
+using engine::GameObject;
+using engine::UiBuilder;
+
+engine::RectTransform* Place(GameObject* obj, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size) {
+    auto* rt = UiBuilder::Rect(obj);
+    rt->SetAnchor(anchor, {0.5f, 0.5f});  // positions are centres
+    rt->anchoredPosition = pos;
+    rt->SetSize(size);
+    return rt;
+}
+
+GameObject* Stretched(const std::string& name, GameObject* parent) {
+    GameObject* g = UiBuilder::CreateRect(name, parent);
+    UiBuilder::Rect(g)->Stretch();
+    return g;
+}
+
+engine::Image* Dim(const std::string& name, GameObject* parent, engine::Color color) {
+    engine::Image* img = UiBuilder::CreateImage(name, parent, color);
+    UiBuilder::Rect(img->gameObject())->Stretch();
+    return img;
+}
+
+GameObject* Box(const std::string& name, GameObject* parent, engine::Vector2 pos, engine::Vector2 size, engine::Color face) {
+    engine::Image* edge = UiBuilder::CreateImage(name, parent, kBoxEdge);
+    Place(edge->gameObject(), {0.5f, 0.5f}, pos, size);
+    engine::Image* inner = UiBuilder::CreateImage(name + "Face", edge->gameObject(), face);
+    auto* rt = UiBuilder::Rect(inner->gameObject());
+    rt->Stretch();
+    rt->sizeDelta = {-16, -16};
+    return edge->gameObject();
+}
+
+engine::Text* Label(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
+                    float fontSize, engine::Color color, engine::TextAnchor align) {
+    engine::Text* t = UiBuilder::CreateText(name, parent, "", fontSize, color, align);
+    Place(t->gameObject(), anchor, pos, size);
+    return t;
+}
+
+engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, engine::Vector2 anchor,
+                         engine::Vector2 pos, engine::Vector2 size, engine::Color color, float fontSize) {
+    engine::Button* b = UiBuilder::CreateButton(name, parent, label, color, fontSize);
+    Place(b->gameObject(), anchor, pos, size);
+    if (auto* text = b->gameObject()->transform().Find("Text")) {
+        text->gameObject()->SetName(name + "Text");
+        if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->color = engine::Color::White();
+    }
+    return b;
+}
+
+engine::Slider* Bar(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,
+                    engine::Color fill) {
+    engine::Slider* s = UiBuilder::CreateSlider(name, parent, size);
+    Place(s->gameObject(), anchor, pos, size);
+    s->SetInteractable(false);
+    if (auto* f = s->gameObject()->transform().Find("Fill Area/Fill")) {
+        if (auto* img = f->gameObject()->GetComponent<engine::Image>()) img->color = fill;
+    }
+    if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
+    return s;
+}
+
+}  // namespace game::uiparts
