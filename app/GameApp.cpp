@@ -6,9 +6,11 @@
 #include "app/EngineSoundBackend.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
+#include "core/masterdata/EffectSeams.h"
 #include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/MapSaveModel.h"
+#include "core/save/DrillSaveData.h"
 #include "core/save/SaveModel.h"
 #include "core/server/BackendMaster.h"
 #include "core/startup/StartupHooks.h"
@@ -174,6 +176,9 @@ void GameApp::InstallHooks() {
         auto& s = engine::Settings::Get();
         return game::LocalizationManager::ChooseLocale(s.lang, engine::Device::IsSystemLanguageJapanese());
     };
+
+    // The drill roll and the effect families read the slot in play.
+    game::EffectSeams::slot = &game::DrillSaveData::NowSlot;
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar

@@ -17,6 +17,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
@@ -95,6 +96,12 @@ engine::ScrollView* List(const std::string& name, GameObject* panel, Vector2 pos
     return scroll;
 }
 
+// Nothing under obj takes the pointer (a picture laid in a tappable slot).
+void NoPointer(GameObject* obj) {
+    for (engine::Graphic* g : obj->GetComponents<engine::Graphic>()) g->raycastTarget = false;
+    for (int i = 0; i < obj->transform().childCount(); ++i) NoPointer(obj->transform().GetChild(i)->gameObject());
+}
+
 // ---- The status menu ----
 
 AccessoryBox* BuildBox(int i, GameObject* parent, Vector2 pos, int price) {
@@ -140,16 +147,17 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
     sp->currentDrillImage = held;
 
     for (int k = 0; k < 8; ++k) {
-        const float x = k < 4 ? -60.0f : 270.0f;
+        // Two columns, each a label and its value: -215..85 and 125..425.
+        const float x = k < 4 ? -130.0f : 210.0f;
         const float y = -170.0f - 70.0f * static_cast<float>(k % 4);
-        Label("StatusLabel" + std::to_string(k), panel, kTop, {x - 40, y}, {170, 56}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
+        Label("StatusLabel" + std::to_string(k), panel, kTop, {x, y}, {170, 56}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(sp->statusTextList[static_cast<size_t>(k)], "StatusText" + std::to_string(k), panel, {x + 140, y}, {150, 56}, 34,
+        Bound(sp->statusTextList[static_cast<size_t>(k)], "StatusText" + std::to_string(k), panel, {x + 155, y}, {130, 56}, 34,
               Color::White(), TextAnchor::MiddleRight, kTop);
     }
     // Free points: the allocation opens from here; the attention effect lies behind.
     engine::Image* effect = Picture("StatusFuriwakeEffect", panel, {0, 0}, {300, 120}, StatusSprite("attention_effect"), kGold);
-    Place(effect->gameObject(), kTop, {-40, -480}, {300, 120});
+    Place(effect->gameObject(), kTop, {-40, -480}, {380, 160});
     sp->furiwakeEffect = effect->gameObject();
     engine::Button* points = ButtonAt("StatusFuriwakeButton", panel, "", kTop, {-40, -480}, {260, 84}, kYesColor, 36);
     if (auto* t = points->gameObject()->transform().Find("StatusFuriwakeButtonText")) {
@@ -180,6 +188,7 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
             if (auto* c = cell->GetComponent<DrillContent>()) row->drillContent = c;
             // The slot takes the tap (the cell's own button would act on the drill list).
             if (auto* b = cell->GetComponent<engine::Button>()) b->SetInteractable(false);
+            NoPointer(cell);
         }
         engine::Button* disc = ButtonAt("StatusDrillDisc" + n, panel, Home("詳細"), kTop, {x, -835}, {200, 64}, kActColor, 30);
         row->discButton = disc->gameObject();
@@ -356,7 +365,7 @@ ArtifactContent* BuildArtifactRow(int n, GameObject* parent, const ArtifactRow& 
     engine::Image* cover = UiBuilder::CreateImage("ArtifactCover" + s, r, Color::White(), StatusSprite("artifact_cover"));
     UiBuilder::Rect(cover->gameObject())->Stretch();
     if (!cover->sprite) cover->color = Color::FromRGBA32(30, 30, 40);
-    Bound(c->hideTitleText, "ArtifactHideTitle" + s, cover->gameObject(), {-150, 0}, {640, 70}, 34, Color{1, 1, 1, 0.85f}, TextAnchor::MiddleLeft);
+    Bound(c->hideTitleText, "ArtifactHideTitle" + s, cover->gameObject(), {-60, 0}, {600, 70}, 34, Color{1, 1, 1, 0.85f}, TextAnchor::MiddleLeft);
     engine::Button* open = ButtonAt("ArtifactOpen" + s, cover->gameObject(), Home("解放"), kMid, {350, 0}, {220, 80}, kActColor, 32);
     OnClick(open, c, [](ArtifactContent& x) { x.PressOpenButton(); });
     open->gameObject()->SetActive(false);

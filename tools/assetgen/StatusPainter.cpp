@@ -47,7 +47,7 @@ Image StatusPainter::AttentionEffect() {
     // A soft golden glow, brightest in the middle.
     Image img(64, 32);
     for (int r = 15; r >= 1; --r) {
-        const uint8_t a = static_cast<uint8_t>(200 - r * 12);
+        const uint8_t a = static_cast<uint8_t>(255 - r * 11);
         img.FillEllipse(32, 16, static_cast<float>(r) * 2.0f, static_cast<float>(r), Rgba{255, 214, 90, a});
     }
     return img;
