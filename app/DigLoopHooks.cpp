@@ -1,7 +1,5 @@
 #include "app/DigLoopHooks.h"
 
-#include "core/ui/GetContentShowPanel.h"
-#include "engine/render/SpriteLibrary.h"
 #include "field/effects/DropSozai.h"
 #include "field/effects/EffectCanvas.h"
 #include "field/hero/Hero.h"
@@ -16,11 +14,6 @@ namespace velmora {
 using game::Hero;
 
 void DigLoopHooks::Install() {
-    // The master records' sprite handles are the sprite loader's own pictures.
-    game::NoticeSprites::resolve = [](const void* handle) -> engine::SpritePtr {
-        const auto* s = static_cast<const engine::Sprite*>(handle);
-        return s ? engine::SpriteLibrary::Load(s->path()) : nullptr;
-    };
     auto& drops = game::DropSozai::hooks;
     drops.heroCenter = []() -> std::optional<engine::Vector3> {
         Hero* h = Hero::Instance;
@@ -64,7 +57,6 @@ void DigLoopHooks::Install() {
 }
 
 void DigLoopHooks::Uninstall() {
-    game::NoticeSprites::resolve = nullptr;
     game::DropSozai::ResetHooks();
     game::EffectCanvas::heroPosition = nullptr;
     game::StoneRewards::heroValues = nullptr;

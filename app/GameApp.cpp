@@ -3,13 +3,11 @@
 #include <spdlog/spdlog.h>
 
 #include "app/DigLoopHooks.h"
-#include "app/EngineSoundBackend.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/EffectSeams.h"
 #include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
-#include "core/save/MapSaveModel.h"
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveModel.h"
 #include "core/server/BackendMaster.h"
@@ -22,7 +20,8 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/LocalizationManager.h"
-#include "core/util/DropSozaiManager.h"
+#include "core/ui/MapNameAnimation.h"
+#include "core/ui/Owabi.h"
 #include "engine/ads/LocalBanner.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -31,6 +30,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/render/Camera.h"
+#include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,6 +45,7 @@
 #include "field/hero/HeroAttackHooks.h"
 #include "field/hero/HeroHooks.h"
 #include "field/hero/Syuriken.h"
+#include "field/map/MapMaster.h"
 #include "field/stones/BattleTemplates.h"
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
@@ -58,11 +59,39 @@ namespace {
 
 using game::CommonCanvas;
 
+game::HeaderPanel* Header() {
+    CommonCanvas* hub = CommonCanvas::Instance();
+    return hub ? hub->headerPanel.Get() : nullptr;
+}
 
 void CloseHubLoading() {
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
         if (game::LoadingPanel* p = hub->loadingPanel.Get()) p->SelfClose();
     }
+}
+
+// The drill in hand: the owned drill whose id stands in the equip slot setDrillIndex
+// (none for a negative or empty slot). The hero's status manager keeps it as
+// currentDrill once it exists; until then the save answers.
+game::DrillSaveData* DrillInHand() {
+    game::SaveSlot* slot = game::FrameHooks::Slot();
+    if (!slot) return nullptr;
+    const int index = slot->heroData.setDrillIndex;
+    const auto& ids = slot->heroData.activeDrillUniqueIdList;
+    if (index < 0 || static_cast<size_t>(index) >= ids.size() || ids[static_cast<size_t>(index)] == 0) return nullptr;
+    return slot->GetDrillData(ids[static_cast<size_t>(index)]);
+}
+
+// Fishing drills are the drill table's categories 2 and 102.
+bool HoldsFishingDrill() {
+    const game::DrillSaveData* d = DrillInHand();
+    const game::ResourcesMaster* rm = game::ResourcesMaster::Instance;
+    if (!d || !rm || !rm->drillTable || d->drillTableNumber < 0 ||
+        static_cast<size_t>(d->drillTableNumber) >= rm->drillTable->masters.size()) {
+        return false;
+    }
+    const int category = rm->drillTable->masters[static_cast<size_t>(d->drillTableNumber)].Category;
+    return category == 2 || category == 102;
 }
 
 // The main camera (persistent); the hero moves it onto his camera point.
@@ -87,17 +116,27 @@ void EnsureHero() {
 }
 
 void EnsureGameServices() {
-    // The hub carries the save now; the string tables live beside it (they load
-    // themselves when they wake).
+    // The string tables are made with the title's services; the hub is built after them
+    // so that its labels are in the player's language.
+    if (!game::LocalizationManager::Instance()) {
+        engine::GameObject* g = engine::GameObject::Create("LocalizationManager");
+        g->AddComponent<game::LocalizationManager>();
+        engine::GameObject::DontDestroyOnLoad(g);
+    }
     if (!CommonCanvas::Instance()) {
+        // The drill workshop and the hub's menu bar join the hub, then the status menu
+        // (its button goes on that bar).
         if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) {
-            if (!game::LocalizationManager::Instance()) hub->gameObject()->AddComponent<game::LocalizationManager>();
-            game::WorkshopBuilder::Build(hub);  // the drill workshop and the hub's menu bar
-            game::StatusBuilder::Build(hub);    // the status menu, accessories and artifacts
+            game::WorkshopBuilder::Build(hub);
+            game::StatusBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
-        engine::GameObject::Create("ResourcesMaster")->AddComponent<game::ResourcesMaster>();
+        engine::GameObject* g = engine::GameObject::Create("ResourcesMaster");
+        // Its scene data: the apology-gift step; the workshop's pictures (drill frames,
+        // the empty slot).
+        g->AddComponent<game::Owabi>();
+        g->AddComponent<game::ResourcesMaster>();
         game::WorkshopBuilder::InstallSprites();
         game::StatusBuilder::InstallColors();
     }
@@ -130,7 +169,8 @@ GameApp::GameApp(Options options) : options_(options) {
     banner_ = std::make_shared<engine::LocalBanner>();
     banner_->InstallOverlay(*render_);
     game::BannerAdManager::SetDefaultService(banner_);
-    game::SoundManager::SetDefaultBackend(std::make_shared<EngineSoundBackend>(*audio_));
+    // Sound goes to the engine's audio (the sound manager finds it as Audio::Current).
+    game::SoundManager::SetDefaultBackend(nullptr);
     InstallHooks();
     InstallHeroHooks();
 }
@@ -138,31 +178,37 @@ GameApp::GameApp(Options options) : options_(options) {
 GameApp::~GameApp() {
     // Objects go first, while the systems they talk to still exist.
     game_->world().DestroyAll();
-    DigLoopHooks::Uninstall();
-    game::HeroAttackHooks::Uninstall();
     game::BannerAdManager::SetDefaultService(nullptr);
-    game::SoundManager::SetDefaultBackend(nullptr);
     game_->RemoveSystem(httpHook_);
+    ResetHooks();
 }
 
 engine::EventSystem& GameApp::events() { return ui_->events(); }
 bool GameApp::drawsToWindow() const { return options_.display == Display::Window && render_->backend().draws(); }
 bool GameApp::SaveScreenshot(const std::string& path) { return render_->SaveScreenshot(path); }
 
+// Every hook set back to what its owner gives by itself, so that each app starts from
+// its own wiring (a test's own installs do not leak into the next app).
+void GameApp::ResetHooks() {
+    game::FieldHooks::Reset();
+    game::FrameHooks::RestoreDefaults();
+    game::StartupHooks::ResetForTests();
+    game::ResourcesMaster::hooks = {};
+    game::MasterSeams::ResetForTests();
+    game::EffectSeams::ResetForTests();
+    game::MapMaster::warpPointsInit = nullptr;
+    game::StartupScenes::ensureGameServices = nullptr;
+    DigLoopHooks::Uninstall();
+    game::HeroAttackHooks::Uninstall();
+}
+
 void GameApp::InstallHooks() {
     using game::FieldHooks;
     using game::FrameHooks;
+    ResetHooks();
 
     game::StartupScenes::ensureGameServices = EnsureGameServices;
 
-    game::SoundManager::savedLevels = []() -> game::SoundManager::Levels {
-        game::SoundManager::Levels l;
-        if (game::SaveModel* s = game::SaveModel::Instance) {
-            l.bgm = s->commonSaveData.bgmValue;
-            l.se = s->commonSaveData.seValue;
-        }
-        return l;
-    };
     game::BannerAdManager::isNoAds = [] {
         return game::SaveModel::Instance && game::SaveModel::Instance->commonSaveData.isNoAds;
     };
@@ -180,19 +226,28 @@ void GameApp::InstallHooks() {
     // The drill roll and the effect families read the slot in play.
     game::EffectSeams::slot = &game::DrillSaveData::NowSlot;
 
+    // The apology-gift step of the load sequence (ResourcesMaster's owabi).
+    game::ResourcesMaster::hooks.owabiInit = [] {
+        game::ResourcesMaster* rm = game::ResourcesMaster::Instance;
+        if (game::Owabi* o = rm ? rm->gameObject()->GetComponent<game::Owabi>() : nullptr) o->OwabiInit();
+    };
+
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
-    };
-    FrameHooks::destroyAllDrops = [] {
-        if (auto* d = engine::World::Get().FindObjectOfType<game::DropSozaiManager>()) d->DestroyAllChildren();
     };
     FrameHooks::fieldReady = [] { return game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; };
     FrameHooks::gridSize = []() -> engine::Vector2Int {
         if (game::StoneManager* m = game::StoneManager::Instance) return {m->width(), m->height()};
         return {};
     };
+    FrameHooks::groundHeight = [] {
+        game::StoneManager* m = game::StoneManager::Instance;
+        game::MapMaster* map = m ? m->currentMap.Get() : nullptr;
+        return map ? map->groundHeight : 0;
+    };
+    // The hero's position and the drill in hand are the hero's hooks (InstallHeroHooks).
 
     FieldHooks& fh = FieldHooks::Get();
     fh.closeLoadingPanel = CloseHubLoading;
@@ -201,10 +256,23 @@ void GameApp::InstallHooks() {
             if (game::CautionPanel* c = hub->cautionPanel.Get()) c->PanelInit(text);
         }
     };
-    fh.somePanelOpen = [] { return CommonCanvas::isSomeThingPanelOpen(); };
-    fh.headerMapName = [](const std::string& name) {
+    fh.hideBossWarning = [] {
         if (CommonCanvas* hub = CommonCanvas::Instance()) {
-            if (game::HeaderPanel* h = hub->headerPanel.Get()) h->ChangeMapName(name);
+            if (engine::GameObject* w = hub->bossNearEffectObject.Get()) w->SetActive(false);
+        }
+    };
+    fh.somePanelOpen = [] { return CommonCanvas::isSomeThingPanelOpen(); };
+    fh.showMapNameBanner = [](const std::string& name) {
+        if (CommonCanvas* hub = CommonCanvas::Instance()) {
+            if (game::MapNameAnimation* banner = hub->mapNameAnimation.Get()) banner->PanelInit(name);
+        }
+    };
+    fh.headerMapName = [](const std::string& name) {
+        if (game::HeaderPanel* h = Header()) h->ChangeMapName(name);
+    };
+    fh.locateInit = [] {
+        if (game::HeaderPanel* h = Header()) {
+            if (game::LocateText* l = h->locateText.Get()) l->LocateInit();
         }
     };
     fh.playBgm = [](int n) {
@@ -219,13 +287,27 @@ void GameApp::InstallHooks() {
             game::BackendMaster::Instance->SendMyData(nullptr);
         }
     };
-
-    game::StartupHooks::mapExists = [](int n) { return game::MapScenes::Find(n) != nullptr; };
-    game::StartupHooks::headerUpdate = [] {
-        if (CommonCanvas* hub = CommonCanvas::Instance()) {
-            if (game::HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
+    // The fish record's upload; its answer changes nothing (FishingPoint.Callback).
+    fh.sendFishData = [] {
+        if (game::BackendMaster* b = game::BackendMaster::Instance) b->SendFishData([](int) {});
+    };
+    // A fishing spot: the fishing screen with a fishing drill in hand, else the caution
+    // line over the hero.
+    fh.fishingPointTouched = [](int index) {
+        FieldHooks& hooks = FieldHooks::Get();
+        if (HoldsFishingDrill()) {
+            if (hooks.openFishingPanel) hooks.openFishingPanel(index);
+            return;
+        }
+        std::string line = game::LocalizationManager::CautionText("釣り場当たり判定");
+        if (hooks.showHeroText) {
+            hooks.showHeroText(line);
+        } else {
+            spdlog::info("fishing spot {}: {}", index, line);
         }
     };
+
+    game::StartupHooks::mapExists = [](int n) { return game::MapScenes::Find(n) != nullptr; };
 }
 
 // The hero's hooks (load sequence, start-up, frame, field, save) and the movement stick

@@ -44,6 +44,11 @@ public:
     bool drawsToWindow() const;
     bool SaveScreenshot(const std::string& path);
 
+    // The hook sets of every layer back to their owners' defaults (FieldHooks,
+    // FrameHooks, StartupHooks, ResourcesMaster::hooks, MasterSeams, EffectSeams); done
+    // when an app is made and when it goes.
+    static void ResetHooks();
+
 private:
     void InstallHooks();
     void InstallHeroHooks();

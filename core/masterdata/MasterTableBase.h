@@ -1,6 +1,7 @@
 #pragma once
 // A master table: one decrypted CSV text read into a list of records, in file order.
 // A record's position in the list is its row number (the first data line is row 0).
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -42,9 +43,9 @@ public:
     std::vector<T> masters;
     const std::vector<T>& All() const { return masters; }
 
-    // Reads the text resource at filePath (decrypt, split, bind). Throws MasterDataError
-    // on a missing resource, bad Base64, a failed decryption, a duplicate or unknown column
-    // name, or a cell that does not parse as its column's number; masters is then empty.
+    // Reads the text resource at filePath (decrypt, split, bind) as the game does
+    // (LoadTableText). Throws MasterDataError on a missing resource, bad Base64, a failed
+    // decryption, or any fault LoadTableText finds; masters is then empty.
     void Load(const std::string& filePath) {
         auto text = MasterSeams::ReadTextResource(filePath);
         if (!text) throw MasterDataError(filePath + ": resource not found");
@@ -55,16 +56,67 @@ public:
             masters.clear();
             throw MasterDataError(filePath + ": " + e.what());
         }
-        LoadPlainText(plain, filePath);
+        LoadTableText(plain, filePath);
+    }
+
+    // The game's load of a plain table text: LoadPlainText, and then a table whose header
+    // lacks a column of the record, or that gives no row at all, is a MasterDataError too
+    // (every table of the game has rows; an empty one would leave later steps nothing to
+    // index). Lines with the wrong number of cells are still skipped.
+    void LoadTableText(std::string_view plain, std::string_view sourceName = "table") {
+        std::vector<std::string> header;
+        size_t lineCount = LoadText(plain, sourceName, &header);
+        if (lineCount == 0) throw MasterDataError(std::string(sourceName) + ": the table text is empty");
+        std::string missing;
+        for (const Column<T>& c : T::Columns().all()) {
+            if (std::find(header.begin(), header.end(), c.name) == header.end()) {
+                missing += missing.empty() ? "" : ", ";
+                missing += c.name;
+            }
+        }
+        if (!missing.empty()) {
+            masters.clear();
+            throw MasterDataError(std::string(sourceName) + ": the header lacks the column(s) " + missing);
+        }
+        if (masters.empty()) {
+            throw MasterDataError(std::string(sourceName) + ": no row was read (" + std::to_string(lineCount - 1) +
+                                  " lines after the header)");
+        }
     }
 
     // The plain CSV text of a table (for the tool's checks, tests and benchmarks).
-    void LoadPlainText(std::string_view plain, std::string_view sourceName = "table") {
+    void LoadPlainText(std::string_view plain, std::string_view sourceName = "table") { LoadText(plain, sourceName, nullptr); }
+
+    // One data line to a record appended to masters; skipped when its number of cells
+    // differs from the header's.
+    void ParseLine(std::string_view line, const std::vector<std::string>& headerElements) {
+        std::vector<std::string> cells = ParseCSVLine(line);
+        if (cells.size() != headerElements.size()) return;
+        std::vector<std::pair<std::string, std::string>> values;
+        values.reserve(cells.size());
+        for (size_t i = 0; i < cells.size(); ++i) {
+            for (const auto& v : values) {
+                if (v.first == headerElements[i]) {
+                    throw MasterDataError("column \"" + headerElements[i] + "\" appears twice in the header");
+                }
+            }
+            values.emplace_back(headerElements[i], std::move(cells[i]));
+        }
+        T record;
+        record.Load(values);
+        masters.push_back(std::move(record));
+    }
+
+    static std::vector<std::string> ParseCSVLine(std::string_view line) { return mastercsv::ParseCSVLine(line); }
+
+private:
+    // LoadPlainText; *headerOut receives the header's cells. Returns the number of lines.
+    size_t LoadText(std::string_view plain, std::string_view sourceName, std::vector<std::string>* headerOut) {
         masters.clear();
         std::vector<T> rows;
         std::string text = mastercsv::PrepareText(plain);
         auto lines = mastercsv::SplitLines(text);
-        if (lines.empty()) return;
+        if (lines.empty()) return 0;
         std::vector<std::string> header = mastercsv::SplitHeader(lines[0]);
         // Resolve the header once; a bad header is reported at the first row that uses it.
         std::vector<const Column<T>*> binding;
@@ -99,29 +151,9 @@ public:
             }
         }
         masters = std::move(rows);
+        if (headerOut) *headerOut = std::move(header);
+        return lines.size();
     }
-
-    // One data line to a record appended to masters; skipped when its number of cells
-    // differs from the header's.
-    void ParseLine(std::string_view line, const std::vector<std::string>& headerElements) {
-        std::vector<std::string> cells = ParseCSVLine(line);
-        if (cells.size() != headerElements.size()) return;
-        std::vector<std::pair<std::string, std::string>> values;
-        values.reserve(cells.size());
-        for (size_t i = 0; i < cells.size(); ++i) {
-            for (const auto& v : values) {
-                if (v.first == headerElements[i]) {
-                    throw MasterDataError("column \"" + headerElements[i] + "\" appears twice in the header");
-                }
-            }
-            values.emplace_back(headerElements[i], std::move(cells[i]));
-        }
-        T record;
-        record.Load(values);
-        masters.push_back(std::move(record));
-    }
-
-    static std::vector<std::string> ParseCSVLine(std::string_view line) { return mastercsv::ParseCSVLine(line); }
 };
 
 }  // namespace game

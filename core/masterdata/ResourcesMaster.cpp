@@ -150,6 +150,7 @@ bool ResourcesMaster::RunTableStep(int step) {
         }
     } catch (const std::exception& e) {
         failedStep_ = step;
+        failureReason_ = e.what();
         spdlog::error("master data: loading stopped at step {}: {}", step, e.what());
         return false;
     }

@@ -121,8 +121,11 @@ public:
     // Gaining or losing focus releases the hero's floating joystick.
     void OnApplicationFocus(bool focused);
 
-    // The step that failed, 0 while none did (1 to 7: the table steps).
+    // The step that failed, 0 while none did (1 to 7: the table steps), and why (the
+    // table's path and the fault; empty while none failed). The load scene shows an error
+    // instead of waiting for ever.
     int failedStep() const { return failedStep_; }
+    const std::string& failureReason() const { return failureReason_; }
 
     void Awake() override;
     void Start() override;
@@ -136,6 +139,7 @@ private:
 
     float floatCount_ = 0.0f;
     int failedStep_ = 0;
+    std::string failureReason_;
     int pauseListener_ = 0;
 };
 

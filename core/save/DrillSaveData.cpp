@@ -14,6 +14,7 @@
 #include "core/save/SaveSlot.h"
 #include "core/util/MakeHashCode.h"
 #include "engine/crypto/Crypto.h"
+#include "engine/json/Json.h"
 #include "engine/runtime/Math.h"
 
 namespace game {
@@ -22,43 +23,6 @@ int DrillSaveData::addAmountSelectNumber = -1;
 DrillSaveData::Hooks DrillSaveData::hooks;
 
 namespace {
-
-// Well-formed UTF-8 (RFC 3629): no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(const engine::crypto::Bytes& b) {
-    size_t i = 0;
-    const size_t n = b.size();
-    while (i < n) {
-        const uint8_t c = b[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int extra;
-        uint32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + static_cast<size_t>(extra) >= n) return false;  // cut short
-        for (int k = 1; k <= extra; ++k) {
-            const uint8_t cc = b[i + static_cast<size_t>(k)];
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr uint32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += static_cast<size_t>(extra) + 1;
-    }
-    return true;
-}
 
 // Sorts the enchant rows of one drill by Category in the fixed steps of the drill
 // computation (see CalcAddKouka).
@@ -212,7 +176,7 @@ void DrillSaveData::AddEnchant(int enchantNumber) {
 
 std::string DrillSaveData::GetDrillNickName() const {
     if (!drillName.empty()) {
-        if (auto bytes = engine::crypto::Base64Decode(drillName); bytes && IsValidUtf8(*bytes)) {
+        if (auto bytes = engine::crypto::Base64Decode(drillName); bytes && engine::json::IsValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
             return std::string(bytes->begin(), bytes->end());
         }
         spdlog::warn("drill: the nickname of drill {} is not Base64 of UTF-8 text; the row's name is shown", uniqueId);

@@ -193,15 +193,17 @@ bool BackendMaster::GetTrans(Callback callback) {
 engine::Routine BackendMaster::IntegerRoutine(std::string url, Callback callback, std::string what) {
     engine::HttpRequest req = engine::Http::Get(url, Options());
     co_await req.Wait();
-    const engine::HttpResult& r = req.Result();
+    Call(callback, ReadIntegerReply(req.Result(), what));
+}
+
+int BackendMaster::ReadIntegerReply(const engine::HttpResult& r, const std::string& what) {
     if (!r.ok()) {
         spdlog::warn("server: {} check failed (status {})", what, r.status);
-        Call(callback, 0);
-        co_return;
+        return 0;
     }
     auto v = ServerReply::ParseInt(r.body);
     if (!v) spdlog::warn("server: {} reply is not an integer", what);
-    Call(callback, v.value_or(0));
+    return v.value_or(0);
 }
 
 bool BackendMaster::SendMyData(Callback callback) {
@@ -298,7 +300,12 @@ engine::Routine BackendMaster::GetSaveDataRoutine(std::string url, std::string u
                                                   BusyGuard guard) {
     engine::HttpRequest req = engine::Http::Get(url, Options());
     co_await req.Wait();
-    const engine::HttpResult& r = req.Result();
+    const int status = ReadSaveDataReply(req.Result(), userid);
+    { BusyGuard done = std::move(guard); }
+    Call(callback, status);
+}
+
+int BackendMaster::ReadSaveDataReply(const engine::HttpResult& r, const std::string& userid) {
     int status = 0;
     if (!r.ok()) {
         spdlog::warn("server: take-over download failed (status {})", r.status);
@@ -331,8 +338,7 @@ engine::Routine BackendMaster::GetSaveDataRoutine(std::string url, std::string u
             status = 2;
         }
     }
-    { BusyGuard done = std::move(guard); }
-    Call(callback, status);
+    return status;
 }
 
 bool BackendMaster::SendSavedData() {
@@ -361,9 +367,14 @@ engine::Routine BackendMaster::GetPresentDataRoutine(std::string url, std::strin
                                                      BusyGuard guard) {
     engine::HttpRequest req = engine::Http::Get(url, Options());
     co_await req.Wait();
-    const engine::HttpResult& r = req.Result();
+    const int status = ReadPresentReply(req.Result());
+    { BusyGuard done = std::move(guard); }
+    Call(callback, status);
+    if (status == 2) PresentSavedData(pass);
+}
+
+int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
     int status = 0;
-    bool granted = false;
     if (!r.ok()) {
         spdlog::warn("server: gift-code request failed (status {})", r.status);
     } else {
@@ -384,7 +395,6 @@ engine::Routine BackendMaster::GetPresentDataRoutine(std::string url, std::strin
                 c.freeCrystal = static_cast<int>(std::min(sum, kIntMax));
                 save->SaveCall();
                 status = 2;
-                granted = true;
             }
         } else if (reply.is_object()) {
             auto msg = reply.find("message");
@@ -397,9 +407,7 @@ engine::Routine BackendMaster::GetPresentDataRoutine(std::string url, std::strin
             spdlog::warn("server: gift-code reply does not read");
         }
     }
-    { BusyGuard done = std::move(guard); }
-    Call(callback, status);
-    if (granted) PresentSavedData(pass);
+    return status;
 }
 
 bool BackendMaster::PresentSavedData(std::string pass) {
@@ -484,46 +492,47 @@ bool BackendMaster::GetRaceRankingData(Callback callback) {
 engine::Routine BackendMaster::RankingRoutine(std::string url, bool fish, Callback callback) {
     engine::HttpRequest req = engine::Http::Get(url, Options());
     co_await req.Wait();
-    const engine::HttpResult& r = req.Result();
+    Call(callback, ReadRankingReply(req.Result(), fish));
+}
+
+int BackendMaster::ReadRankingReply(const engine::HttpResult& r, bool fish) {
     const char* what = fish ? "fish ranking" : "race ranking";
     if (!r.ok() || Trim(r.body) == "null") {
         if (!r.ok()) spdlog::warn("server: {} request failed (status {})", what, r.status);
-        Call(callback, 0);
-        co_return;
+        return 0;
     }
     nlohmann::json reply = ParseReply(r.body);
     if (!reply.is_array()) {
         spdlog::warn("server: {} reply is not a list", what);
-        Call(callback, 0);
-        co_return;
+        return 0;
     }
-    // Every row must read, or the cached list stays as it was.
+    // A row that does not read (a field missing, a number outside 32 bits) is skipped and
+    // the rest of the list is shown; a list of which no row reads keeps the cached one.
+    size_t skipped = 0;
+    auto keep = [&](auto& rows, auto parse) {
+        for (const auto& e : reply) {
+            auto row = parse(e);
+            if (row) {
+                rows.push_back(std::move(*row));
+            } else {
+                ++skipped;
+            }
+        }
+    };
+    bool readable = true;  // an empty list is a list
     if (fish) {
         std::vector<ServerFishData> rows;
-        for (const auto& e : reply) {
-            auto row = ServerFishData::FromJson(e);
-            if (!row) {
-                spdlog::warn("server: {} has a row that does not read", what);
-                Call(callback, 0);
-                co_return;
-            }
-            rows.push_back(std::move(*row));
-        }
-        fishRankingList = std::move(rows);
+        keep(rows, [](const nlohmann::json& e) { return ServerFishData::FromJson(e); });
+        readable = !rows.empty() || reply.empty();
+        if (readable) fishRankingList = std::move(rows);
     } else {
         std::vector<ServerRaceData> rows;
-        for (const auto& e : reply) {
-            auto row = ServerRaceData::FromJson(e);
-            if (!row) {
-                spdlog::warn("server: {} has a row that does not read", what);
-                Call(callback, 0);
-                co_return;
-            }
-            rows.push_back(std::move(*row));
-        }
-        raceRankingList = std::move(rows);
+        keep(rows, [](const nlohmann::json& e) { return ServerRaceData::FromJson(e); });
+        readable = !rows.empty() || reply.empty();
+        if (readable) raceRankingList = std::move(rows);
     }
-    Call(callback, 2);
+    if (skipped > 0) spdlog::warn("server: {} has {} of {} rows that do not read; skipped", what, skipped, reply.size());
+    return readable ? 2 : 0;
 }
 
 // ---- backup ---------------------------------------------------------------------------

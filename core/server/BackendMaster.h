@@ -103,6 +103,19 @@ public:
     static bool IsAcceptableDownloadedDocument(const SaveJsonValue& doc, const std::string& userid,
                                                std::string* why = nullptr);
 
+    // What each request makes of its reply, once it has come (the second half of the
+    // request routines; the replies' fuzz target drives them directly). Each returns the
+    // status the request's callback gets.
+    // Version and take-over availability: the integer, 0 on failure or when it is none.
+    static int ReadIntegerReply(const engine::HttpResult& r, const std::string& what);
+    // Take-over download for player ID userid: 2 after the overlay, 1 for "null", else 0.
+    int ReadSaveDataReply(const engine::HttpResult& r, const std::string& userid);
+    // Gift code: 2 after the crystals were added (the caller then sends the gift-used
+    // notice), 1, 3 or 0.
+    int ReadPresentReply(const engine::HttpResult& r);
+    // Fish or race ranking: 2 when the cached list was replaced, else 0.
+    int ReadRankingReply(const engine::HttpResult& r, bool fish);
+
     // Device log lines of the race-time upload.
     static inline const std::string CRONO_SENT_LOG = "クロノ送信は完了";
     static inline const std::string CRONO_ERROR_LOG = "エラー";

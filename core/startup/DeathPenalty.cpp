@@ -2,6 +2,8 @@
 
 #include "core/save/SaveSlot.h"
 #include "core/startup/StartupHooks.h"
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/HeaderPanel.h"
 
 namespace game {
 
@@ -10,7 +12,9 @@ void ApplyDeathPenalty(SaveSlot& slot) {
     slot.heroData.kisoStatusList.fill(1);
     StartupHooks::Call(StartupHooks::heroLevelReset);
     StartupHooks::Call(StartupHooks::calculateCurrentStatus);
-    StartupHooks::Call(StartupHooks::headerUpdate);
+    if (CommonCanvas* hub = CommonCanvas::Instance()) {
+        if (HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
+    }
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "core/startup/StartupHooks.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/LoadingPanel.h"
+#include "core/ui/LocalizationManager.h"
 
 namespace game {
 
@@ -30,7 +31,14 @@ void LoadMaster::Start() {
 
 engine::Routine LoadMaster::LoadData(engine::Ref<LoadMaster> self) {
     co_await engine::NextFrame();
-    while (!ResourcesMaster::Instance || !ResourcesMaster::Instance->isLoaded) co_await engine::NextFrame();
+    while (!ResourcesMaster::Instance || !ResourcesMaster::Instance->isLoaded) {
+        // A table that did not load never will: say so instead of loading for ever.
+        if (ResourcesMaster::Instance && ResourcesMaster::Instance->failedStep() != 0) {
+            if (self) self->ShowLoadError(ResourcesMaster::Instance->failureReason());
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
     if (!self) co_return;
     SaveModel* save = SaveModel::Instance;
     if (!save) {
@@ -48,6 +56,16 @@ engine::Routine LoadMaster::LoadData(engine::Ref<LoadMaster> self) {
     VersionCheck(*save);
     self->LoadSaveMap();
     self->finished_ = true;
+}
+
+void LoadMaster::ShowLoadError(const std::string& reason) {
+    spdlog::error("load scene: the master data did not load ({}); showing the load error", reason);
+    loadError_ = true;
+    std::string text = LocalizationManager::HomeText("データ読み込み失敗");
+    if (text.empty()) text = "The game data could not be loaded.";
+    if (CommonCanvas* hub = CommonCanvas::Instance()) {
+        if (LoadingPanel* p = hub->loadingPanel.Get()) p->ShowError(text);
+    }
 }
 
 void LoadMaster::ApplyMigrations(SaveModel& save) {

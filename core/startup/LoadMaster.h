@@ -1,6 +1,8 @@
 #pragma once
 // The load scene: waits for the master data, stops at the take-over panel for a device
 // that handed its save away, runs the one-time migrations and enters the slot's map.
+#include <string>
+
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 
@@ -20,10 +22,15 @@ public:
     void LoadSaveMap();
 
     bool finished() const { return finished_; }
+    // The master data failed to load: the loading overlay shows the error message of
+    // the string table (logged with the reason); the scene goes no further.
+    bool loadError() const { return loadError_; }
+    void ShowLoadError(const std::string& reason);
 
 private:
     static engine::Routine LoadData(engine::Ref<LoadMaster> self);
     bool finished_ = false;
+    bool loadError_ = false;
 };
 
 }  // namespace game

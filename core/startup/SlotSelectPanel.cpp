@@ -7,6 +7,7 @@
 #include "core/save/SaveModel.h"
 #include "core/startup/TitleMaster.h"
 #include "core/startup/TitleUi.h"
+#include "core/ui/LocalizationManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,9 @@ namespace game {
 
 void SlotButtonContent::ContentInit(int num) {
     slotNum = num;
-    if (titleText) titleText->text = "スロット" + std::to_string(num + 1);
+    if (!titleText) return;
+    std::string label = LocalizationManager::HomeText(kTitleKey);
+    titleText->text = (label.empty() ? std::string(kTitleKey) : label) + std::to_string(num + 1);
 }
 
 void SlotSelectPanel::PanelInit() {
@@ -54,6 +57,9 @@ void SlotSelectPanel::SelectSlot(int loginNum) {
         titleMaster->OpenConsent();
         return;
     }
+    // The dialog is closed (its back-key entry removed) before the title goes away.
+    title::PopClose(this, "SelfClose");
+    gameObject()->SetActive(false);
     title::LoadScene("Load");
 }
 

@@ -13,6 +13,9 @@ namespace game {
 
 class SlotButtonContent : public engine::Component {
 public:
+    // The home table's entry of this key, followed by the slot number from 1 ("スロット1",
+    // "Slot 1").
+    static constexpr const char* kTitleKey = "スロット";
     engine::Ref<engine::Text> titleText;
     int slotNum = 0;
     void ContentInit(int num);

@@ -4,7 +4,6 @@ namespace game {
 
 std::function<void()> StartupHooks::heroLevelReset;
 std::function<void()> StartupHooks::calculateCurrentStatus;
-std::function<void()> StartupHooks::headerUpdate;
 std::function<void()> StartupHooks::openTakeOverPanel;
 std::function<void()> StartupHooks::openWarpVeil;
 std::function<bool(int)> StartupHooks::mapExists;
@@ -12,7 +11,6 @@ std::function<bool(int)> StartupHooks::mapExists;
 void StartupHooks::ResetForTests() {
     heroLevelReset = {};
     calculateCurrentStatus = {};
-    headerUpdate = {};
     openTakeOverPanel = {};
     openWarpVeil = {};
     mapExists = {};

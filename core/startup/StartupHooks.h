@@ -1,7 +1,7 @@
 #pragma once
 // What the start-up flow calls in systems built elsewhere (the hero, the take-over
-// panel, the warp veil, the header). Each is installed by its owner; an unset hook
-// does nothing.
+// panel, the warp veil, the maps). Each is installed by its owner; an unset hook does
+// nothing. (The header is in the same layer and is called directly.)
 #include <functional>
 #include <string>
 
@@ -10,7 +10,6 @@ namespace game {
 struct StartupHooks {
     static std::function<void()> heroLevelReset;           // Hero.LevelReset()
     static std::function<void()> calculateCurrentStatus;   // HeroStatusManager.CalculateCurrentStatus()
-    static std::function<void()> headerUpdate;             // HeaderPanel.HeaderUpdate()
     static std::function<void()> openTakeOverPanel;        // TakeOverPanel.PanelInit()
     static std::function<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
     // Whether a map of this number exists (its scene is registered).

@@ -13,10 +13,13 @@
 #include "core/startup/TitleErrorPanel.h"
 #include "core/startup/TitleMaster.h"
 #include "core/ui/AndroidBackKey.h"
+#include "core/ui/CommonCanvasBuilder.h"
+#include "core/ui/LocalizationManager.h"
 #include "core/ui/FrameHooks.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Prefab.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -100,6 +103,15 @@ void StartupScenes::EnsureTitleServices() {
         g->SetTag("SoundManager");
         g->AddComponent<SoundManager>();
     }
+    // The string tables first: every text built from here on is in the player's language.
+    if (!LocalizationManager::Instance()) {
+        GameObject* g = GameObject::Create("LocalizationManager");
+        g->AddComponent<LocalizationManager>();
+        GameObject::DontDestroyOnLoad(g);
+    }
+    // The back key opens the quit confirmation on the title too: its template is there
+    // before the first press.
+    if (!engine::Prefabs::Has(AndroidBackKey::kBackHomePanel)) CommonCanvasBuilder::RegisterPrefabs();
     if (!AndroidBackKey::Instance()) GameObject::Create("AndroidBackKey")->AddComponent<AndroidBackKey>();
     if (!BannerAdManager::Instance()) GameObject::Create("BannerAdManager")->AddComponent<BannerAdManager>();
 }
@@ -273,10 +285,8 @@ void StartupScenes::BuildTitle() {
     auto* storePanel = update->AddComponent<StoreKakuninPanel>();
     engine::Ref<StoreKakuninPanel> st(storePanel);
     master->storeKakuninPanel = update;
-    MakeText("UpdateText", uwin,
-             L("新しいバージョンがあります。ストアから更新してください。",
-               "A new version is available. Please update from the store."),
-             {0, 110}, {800, 320}, 48, kInk);
+    // Its message is set when it opens, by the reason (StoreKakuninPanel::Show).
+    storePanel->messageText = MakeText("UpdateText", uwin, "", {0, 110}, {800, 320}, 48, kInk);
     auto* open = MakeButton("OpenStoreButton", uwin, L("ストアへ", "Open the store"), {0, -210}, {560, 150}, kGold, 52);
     open->onClick.AddListener([st] {
         if (st) st->OpenStore();

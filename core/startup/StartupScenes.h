@@ -16,7 +16,8 @@ struct StartupScenes {
     static inline const std::string LOAD = "Load";
 
     // Makes the persistent objects the title works with (save model, stored-field
-    // store, server client, sound, back key) unless they exist.
+    // store, server client, sound, string tables, back key with the quit confirmation's
+    // template, banner) unless they exist.
     static void EnsureTitleServices();
     // Installed by the app: makes the hub, the master data and the hero unless they
     // exist (the load scene and every map need them).

@@ -10,6 +10,7 @@
 #include "core/startup/DataLoadPanel.h"
 #include "core/startup/DouiPanel.h"
 #include "core/startup/SlotSelectPanel.h"
+#include "core/startup/TitleErrorPanel.h"
 #include "core/startup/TitleUi.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
@@ -53,7 +54,15 @@ void TitleMaster::Start() {
 
 void TitleMaster::Callback(int versionNum) {
     if (versionNum == 0 || ConvertVersionString(engine::Device::ApplicationVersion()) < versionNum) {
-        if (storeKakuninPanel) storeKakuninPanel->SetActive(true);
+        // 0 is every failure: no answer, or one that is not a number.
+        auto reason = versionNum == 0 ? StoreKakuninPanel::Reason::ServerUnreachable : StoreKakuninPanel::Reason::NewVersion;
+        if (engine::GameObject* prompt = storeKakuninPanel.Get()) {
+            if (auto* p = prompt->GetComponent<StoreKakuninPanel>()) {
+                p->Show(reason);
+            } else {
+                prompt->SetActive(true);
+            }
+        }
         SetStartEnabled(false);
         startAllowed_ = false;
         return;

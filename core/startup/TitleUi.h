@@ -8,9 +8,10 @@
 namespace game::title {
 
 void PlaySystemSE(int index);
-// Appends an entry that calls `close` on the back key (once per target and name).
-void PushClose(const void* target, const std::string& operation, std::function<void()> close);
-void PopClose(const void* target, const std::string& operation);
+// Appends an entry that calls `close` on the back key (once per target and name); the
+// entry dies with its target object.
+void PushClose(const engine::Object* target, const std::string& operation, std::function<void()> close);
+void PopClose(const engine::Object* target, const std::string& operation);
 void LoadScene(const std::string& name);
 
 }  // namespace game::title

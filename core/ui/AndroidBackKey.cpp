@@ -45,6 +45,10 @@ void AndroidBackKey::DeleteActionList(const CloseAction& closeAction) {
 }
 
 void AndroidBackKey::PressBackKey() {
+    // An entry whose owner no longer exists (a panel of a scene that was left) can
+    // close nothing: it is dropped when it comes up, and the press goes on to the
+    // next entry or to the quit confirmation.
+    while (!closeActionList.empty() && closeActionList.back().dead()) closeActionList.pop_back();
     if (!closeActionList.empty()) {
         CloseAction newest = closeActionList.back();  // the call removes its own entry
         newest();

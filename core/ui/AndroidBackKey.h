@@ -1,7 +1,7 @@
 #pragma once
 // The device's back key: a stack of close actions, the newest last. A press runs the
 // newest (which removes itself); with an empty stack it opens the quit confirmation,
-// except in the prologue.
+// except in the prologue. Entries whose owner is gone are dropped when they come up.
 #include <string>
 #include <vector>
 
@@ -15,7 +15,8 @@ public:
     static AndroidBackKey* Instance();
 
     // The template of the quit confirmation (a prefab name).
-    std::string backHomePanel = "BackHomePanel";
+    static constexpr const char* kBackHomePanel = "BackHomePanel";
+    std::string backHomePanel = kBackHomePanel;
     std::vector<CloseAction> closeActionList;
 
     void Awake() override;
@@ -26,7 +27,8 @@ public:
     void AddActionList(CloseAction closeAction);
     // Removes the first equal entry.
     void DeleteActionList(const CloseAction& closeAction);
-    // What one press of the back key does.
+    // What one press of the back key does: dead entries on top are removed, then the
+    // newest live entry runs (or the quit confirmation opens).
     void PressBackKey();
 };
 

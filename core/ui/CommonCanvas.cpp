@@ -11,6 +11,8 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LoadingPanel.h"
+#include "core/ui/MapNameAnimation.h"
+#include "core/util/DropSozaiManager.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
@@ -77,8 +79,8 @@ void CommonCanvas::SomeThingPanelClose() {
 }
 
 void CommonCanvas::ChangeMap(int mapNum, bool withSound) {
-    FrameHooks::Call(FrameHooks::closeMapName);
-    FrameHooks::Call(FrameHooks::destroyAllDrops);
+    if (MapNameAnimation* banner = mapNameAnimation.Get()) banner->SelfClose();
+    if (auto* drops = engine::World::Get().FindObjectOfType<DropSozaiManager>()) drops->DestroyAllChildren();
     FrameHooks::Call(FrameHooks::markFieldNotReady);
     FrameHooks::Call(FrameHooks::heroImageFaceDown);
     if (withSound) {
@@ -112,6 +114,10 @@ void CommonCanvas::SaveStoneData(std::function<void()> done) {
         FrameHooks::saveStoneData(std::move(done));
         return;
     }
+    SaveWithStoneDataSaver(std::move(done));
+}
+
+void CommonCanvas::SaveWithStoneDataSaver(std::function<void()> done) {
     StoneDataSaver* saver = StoneDataSaver::Instance;
     if (!saver) {
         spdlog::warn("CommonCanvas: no save is installed; nothing was saved");

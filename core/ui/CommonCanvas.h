@@ -147,6 +147,8 @@ public:
     // The save around trips, panels and quitting; done (optional) runs when the map
     // file and the save document are written.
     void SaveStoneData(std::function<void()> done = {});
+    // The save through the hub's StoneDataSaver (FrameHooks::saveStoneData's default).
+    void SaveWithStoneDataSaver(std::function<void()> done);
 
 private:
     void ChangeMap(int mapNum, bool withSound);

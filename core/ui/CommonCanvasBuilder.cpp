@@ -7,6 +7,7 @@
 #include "core/ui/DiscriptionsPanel.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LoadingPanel.h"
+#include "core/ui/MapNameAnimation.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/ProgressPanel.h"
 #include "core/ui/TextSlot.h"
@@ -46,13 +47,9 @@ std::string Home(const std::string& key) {
     return s.empty() ? key : s;
 }
 
-engine::Image* NoticeIcon(const std::string& name, GameObject* parent, Vector2 pos) {
-    engine::Image* icon = UiBuilder::CreateImage(name, parent, Color::White());
-    Place(icon->gameObject(), {0.5f, 0.5f}, pos, {52, 52});
-    icon->preserveAspect = true;
-    icon->raycastTarget = false;
-    icon->gameObject()->SetActive(false);
-    return icon;
+std::string Caution(const std::string& key) {
+    std::string s = LocalizationManager::CautionText(key);
+    return s.empty() ? key : s;
 }
 
 void BuildHeader(CommonCanvas* hub, GameObject* root) {
@@ -133,9 +130,12 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
         engine::Image* slot = UiBuilder::CreateImage("GetContent" + std::to_string(i), lane, Color{0.1f, 0.1f, 0.1f, 0.8f});
         Place(slot->gameObject(), {0.5f, 0.5f}, {200, -80.0f * static_cast<float>(i)}, {380, 64});
         auto* c = slot->gameObject()->AddComponent<GetContent>();
+        engine::Image* picture = UiBuilder::CreateImage("GetContentImage" + std::to_string(i), slot->gameObject(), Color::White());
+        Place(picture->gameObject(), {0.5f, 0.5f}, {-158, 0}, {52, 52});
+        picture->gameObject()->SetActive(false);
+        c->contentImageView = picture;
         CommonCanvasBuilder::BindText(c->nameText, Label("GetContentName" + std::to_string(i), slot->gameObject(), {0.5f, 0.5f},
-                                                         {40, 0}, {280, 60}, 30, Color::White(), TextAnchor::MiddleLeft));
-        c->icon = NoticeIcon("GetContentIcon" + std::to_string(i), slot->gameObject(), {-155, 0});
+                                                         {36, 0}, {300, 60}, 30, Color::White(), TextAnchor::MiddleLeft));
         getPanel->getContents.push_back(c);
         slot->gameObject()->SetActive(false);
     }
@@ -146,9 +146,12 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
     engine::Image* info = UiBuilder::CreateImage("InfoContent", infoLane, Color{0.15f, 0.1f, 0.25f, 0.85f});
     Place(info->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 70});
     auto* infoContent = info->gameObject()->AddComponent<InfoContent>();
+    engine::Image* infoPicture = UiBuilder::CreateImage("InfoContentImage", info->gameObject(), Color::White());
+    Place(infoPicture->gameObject(), {0.5f, 0.5f}, {-205, 0}, {56, 56});
+    infoPicture->gameObject()->SetActive(false);
+    infoContent->contentImageView = infoPicture;
     CommonCanvasBuilder::BindText(infoContent->nameText, Label("InfoContentName", info->gameObject(), {0.5f, 0.5f}, {30, 0},
                                                                {400, 64}, 30, Color::White()));
-    infoContent->icon = NoticeIcon("InfoContentIcon", info->gameObject(), {-205, 0});
     infoPanel->infoContent = infoContent;
     info->gameObject()->SetActive(false);
 
@@ -171,11 +174,47 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
         engine::Slider* dura = Bar(name + "Durability", b->gameObject(), {0.5f, 0}, {0, 18}, {200, 14}, Color::FromRGBA32(255, 190, 60));
         db->durabilitySlider = dura;
         CommonCanvasBuilder::BindShown(db->durabilityShown, dura->gameObject());
-        Label(name + "Label", b->gameObject(), {0.5f, 1}, {0, -30}, {220, 40}, 28, Color{1, 1, 1, 0.6f})->text =
+        Label(name + "Label", b->gameObject(), {0, 1}, {22, -24}, {30, 36}, 26, Color{1, 1, 1, 0.6f})->text =
             std::to_string(i + 1);
+        // The drill's picture at the left, its enchantment stars at the right.
+        engine::Image* picture = UiBuilder::CreateImage(name + "Image", b->gameObject(), Color::White());
+        Place(picture->gameObject(), {0.5f, 0.5f}, {-52, 12}, {92, 92});
+        picture->gameObject()->SetActive(false);
+        db->drillImageView = picture;
+        for (int st = 0; st < 5; ++st) {
+            engine::Image* star = UiBuilder::CreateImage(name + "Star" + std::to_string(st), b->gameObject(), kGold);
+            Place(star->gameObject(), {0.5f, 0.5f}, {22.0f + 20.0f * static_cast<float>(st), 36}, {15, 15});
+            star->gameObject()->SetActive(false);
+            db->starImages.push_back(star->gameObject());
+        }
         OnClick(b, db, [](BottomDrillButton& d) { d.PressMyButton(); });
         bottom->drillButtons.push_back(db);
     }
+}
+
+// Over the field, under the header's notices: the map-name banner and the boss warning.
+void BuildFieldSigns(CommonCanvas* hub, GameObject* root) {
+    engine::Image* band = UiBuilder::CreateImage("MapNameAnimation", root, Color{0.05f, 0.04f, 0.08f, 0.72f});
+    Place(band->gameObject(), {0.5f, 0.5f}, {0, 430}, {900, 140});
+    auto* group = band->gameObject()->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = false;
+    auto* banner = band->gameObject()->AddComponent<MapNameAnimation>();
+    engine::Text* name = Label("MapNameAnimationText", band->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 120}, 64, kGold);
+    CommonCanvasBuilder::BindText(banner->mapNameText, name);
+    engine::Ref<engine::CanvasGroup> groupRef(group);
+    banner->alphaSink = [groupRef](float a) {
+        if (engine::CanvasGroup* g = groupRef.Get()) g->alpha = a;
+    };
+    hub->mapNameAnimation = banner;
+    band->gameObject()->SetActive(false);
+
+    engine::Image* warning = UiBuilder::CreateImage("BossNearEffect", root, Color::FromRGBA32(150, 20, 30, 170));
+    Place(warning->gameObject(), {0.5f, 0.5f}, {0, -560}, {880, 100});
+    warning->gameObject()->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+    Label("BossNearEffectText", warning->gameObject(), {0.5f, 0.5f}, {0, 0}, {860, 90}, 44, Color::White())->text =
+        Caution("ボスの気配");
+    hub->bossNearEffectObject = warning->gameObject();
+    warning->gameObject()->SetActive(false);
 }
 
 void BuildDialogs(CommonCanvas* hub, GameObject* root) {
@@ -232,7 +271,8 @@ void BuildDialogs(CommonCanvas* hub, GameObject* root) {
     Dim("LoadingDim", loading);
     auto* lp = loading->AddComponent<LoadingPanel>();
     engine::Text* lt = Label("LoadingText", loading, {0.5f, 0.5f}, {0, 0}, {800, 120}, 60, Color::White());
-    lt->text = Home("読み込み中");
+    CommonCanvasBuilder::BindText(lp->loadingText, lt);
+    lp->loadingText.Set(Home(LoadingPanel::kTextKey));
     engine::Ref<engine::Text> ltRef(lt);
     lp->alphaSink = [ltRef](float a) {
         if (engine::Text* t = ltRef.Get()) t->color.a = a;
@@ -279,9 +319,15 @@ CommonCanvas* CommonCanvasBuilder::Build() {
     art->sizeDelta = {0, 170};
     hub->adFrame = ad->gameObject();
 
+    BuildFieldSigns(hub, root);
     GameObject* parent = Stretched("PanelParent", root);
     hub->parentObject = parent;
     hub->noneFrontParentObject = Stretched("NoneFrontParent", root);
+    // The start-up cover: hides the half-built screen until the load sequence removes it
+    // (ResourcesMaster, step 9); the loading overlay stands above it.
+    engine::Image* cover = UiBuilder::CreateImage("LoadObject", root, Color::FromRGBA32(20, 16, 14));
+    UiBuilder::Rect(cover->gameObject())->Stretch();
+    hub->loadObject = cover->gameObject();
     BuildDialogs(hub, root);
     RegisterPrefabs();
     return hub;

@@ -1,23 +1,48 @@
 #include "core/ui/FrameHooks.h"
 
 #include "core/save/SaveModel.h"
+#include "core/ui/CommonCanvas.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/World.h"
 
 namespace game {
 
-std::function<bool()> FrameHooks::backKeyDown = [] { return engine::Input::GetBackKeyDown(); };
-std::function<void(bool)> FrameHooks::setMultiTouch = [](bool on) { engine::Input::SetMultiTouchEnabled(on); };
+namespace {
+
+// The built-in answers: the engine's input, the save model, the hub's own save and the
+// world's scene loading, the device clock.
+bool DefaultBackKeyDown() { return engine::Input::GetBackKeyDown(); }
+void DefaultSetMultiTouch(bool on) { engine::Input::SetMultiTouchEnabled(on); }
+SaveSlot* DefaultNowSaveSlot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
+CommonSaveData* DefaultCommonSaveData() { return SaveModel::Instance ? &SaveModel::Instance->commonSaveData : nullptr; }
+void DefaultSaveStoneData(std::function<void()> done) {
+    if (CommonCanvas* hub = CommonCanvas::Instance()) {
+        hub->SaveWithStoneDataSaver(std::move(done));
+    } else if (done) {
+        done();
+    }
+}
+void DefaultLoadScene(const std::string& name) { engine::World::Get().LoadScene(name); }
+std::tm DefaultLocalTime() {
+    const std::time_t t = std::time(nullptr);
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+}  // namespace
+
+std::function<bool()> FrameHooks::backKeyDown = DefaultBackKeyDown;
+std::function<void(bool)> FrameHooks::setMultiTouch = DefaultSetMultiTouch;
 std::function<void()> FrameHooks::joystickPointUp;
 std::function<void(bool)> FrameHooks::showJoystick;
-std::function<SaveSlot*()> FrameHooks::nowSaveSlot;
-std::function<CommonSaveData*()> FrameHooks::commonSaveData;
-std::function<void(std::function<void()>)> FrameHooks::saveStoneData;
+std::function<SaveSlot*()> FrameHooks::nowSaveSlot = DefaultNowSaveSlot;
+std::function<CommonSaveData*()> FrameHooks::commonSaveData = DefaultCommonSaveData;
+std::function<void(std::function<void()>)> FrameHooks::saveStoneData = DefaultSaveStoneData;
 std::function<void()> FrameHooks::quitApplication;
-std::function<void()> FrameHooks::closeMapName;
-std::function<void()> FrameHooks::destroyAllDrops;
 std::function<void()> FrameHooks::markFieldNotReady;
 std::function<void()> FrameHooks::heroImageFaceDown;
-std::function<void(const std::string&)> FrameHooks::loadScene;
+std::function<void(const std::string&)> FrameHooks::loadScene = DefaultLoadScene;
 std::function<engine::GameObject*()> FrameHooks::titleParentObject;
 std::function<bool()> FrameHooks::heroHpIsMax;
 std::function<void(int)> FrameHooks::heroAddHp;
@@ -25,14 +50,7 @@ std::function<void()> FrameHooks::calculateCurrentStatus;
 std::function<std::optional<int>()> FrameHooks::heldDrillUniqueId;
 std::function<void(bool)> FrameHooks::showHeroDurabilityBar;
 std::function<void(float)> FrameHooks::setHeroDurability;
-std::function<const void*(int)> FrameHooks::drillSprite;
-std::function<const void*()> FrameHooks::emptySlotSprite;
-std::function<std::tm()> FrameHooks::localTime = [] {
-    const std::time_t t = std::time(nullptr);
-    std::tm out{};
-    localtime_r(&t, &out);
-    return out;
-};
+std::function<std::tm()> FrameHooks::localTime = DefaultLocalTime;
 std::function<void()> FrameHooks::updateStatusPanel;
 std::function<void()> FrameHooks::accePresetParentInit;
 std::function<void()> FrameHooks::bombHeaderContentInit;
@@ -41,14 +59,19 @@ std::function<engine::Vector2Int()> FrameHooks::gridSize;
 std::function<int()> FrameHooks::groundHeight;
 std::function<engine::Vector2()> FrameHooks::heroPosition;
 
-SaveSlot* FrameHooks::Slot() {
-    if (nowSaveSlot) return nowSaveSlot();
-    return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr;
-}
+SaveSlot* FrameHooks::Slot() { return nowSaveSlot ? nowSaveSlot() : DefaultNowSaveSlot(); }
 
-CommonSaveData* FrameHooks::Common() {
-    if (commonSaveData) return commonSaveData();
-    return SaveModel::Instance ? &SaveModel::Instance->commonSaveData : nullptr;
+CommonSaveData* FrameHooks::Common() { return commonSaveData ? commonSaveData() : DefaultCommonSaveData(); }
+
+void FrameHooks::RestoreDefaults() {
+    ResetForTests();
+    backKeyDown = DefaultBackKeyDown;
+    setMultiTouch = DefaultSetMultiTouch;
+    nowSaveSlot = DefaultNowSaveSlot;
+    commonSaveData = DefaultCommonSaveData;
+    saveStoneData = DefaultSaveStoneData;
+    loadScene = DefaultLoadScene;
+    localTime = DefaultLocalTime;
 }
 
 void FrameHooks::ResetForTests() {
@@ -60,8 +83,6 @@ void FrameHooks::ResetForTests() {
     commonSaveData = nullptr;
     saveStoneData = nullptr;
     quitApplication = nullptr;
-    closeMapName = nullptr;
-    destroyAllDrops = nullptr;
     markFieldNotReady = nullptr;
     heroImageFaceDown = nullptr;
     loadScene = nullptr;
@@ -72,8 +93,6 @@ void FrameHooks::ResetForTests() {
     heldDrillUniqueId = nullptr;
     showHeroDurabilityBar = nullptr;
     setHeroDurability = nullptr;
-    drillSprite = nullptr;
-    emptySlotSprite = nullptr;
     localTime = nullptr;
     updateStatusPanel = nullptr;
     accePresetParentInit = nullptr;

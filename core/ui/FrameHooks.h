@@ -20,25 +20,26 @@ class SaveSlot;
 class CommonSaveData;
 
 struct FrameHooks {
+    // Hooks with a built-in answer start with it (named "Default"); RestoreDefaults()
+    // puts those back and clears the rest.
     // Input (default: the engine's input).
     static std::function<bool()> backKeyDown;             // the back key went down this frame
     static std::function<void(bool)> setMultiTouch;       // multi-touch input on or off
     // The hero's floating joystick.
     static std::function<void()> joystickPointUp;         // release the stick
     static std::function<void(bool)> showJoystick;        // show or hide its object
-    // Save.
+    // Save (default: the save model's slot in play and account data).
     static std::function<SaveSlot*()> nowSaveSlot;        // the slot in play
     static std::function<CommonSaveData*()> commonSaveData;
     // Saves around trips and quitting; done runs once the map file and the save document
-    // are written. Unset: the hub's StoneDataSaver, waiting for the map file writes.
+    // are written. Default: the hub's StoneDataSaver, waiting for the map file writes.
     static std::function<void(std::function<void()> done)> saveStoneData;
     static std::function<void()> quitApplication;
-    // Map change.
-    static std::function<void()> closeMapName;            // mapNameAnimation.SelfClose()
-    static std::function<void()> destroyAllDrops;         // dropped things removed
+    // Map change (the hub hides its map-name banner and removes the dropped things
+    // itself).
     static std::function<void()> markFieldNotReady;       // StoneManager.isStoneInited = false
     static std::function<void()> heroImageFaceDown;       // heroImageChanger.SetState0()
-    static std::function<void(const std::string&)> loadScene;
+    static std::function<void(const std::string&)> loadScene;  // default: the world loads it
     // The title's canvas, used for the quit confirmation when there is no hub.
     static std::function<engine::GameObject*()> titleParentObject;
     // Hero status (the heal button, the drill bar).
@@ -48,10 +49,7 @@ struct FrameHooks {
     static std::function<std::optional<int>()> heldDrillUniqueId;  // none: no drill in hand
     static std::function<void(bool)> showHeroDurabilityBar;
     static std::function<void(float)> setHeroDurability;   // fraction 0 to 1
-    // Sprites of the drill bar: a drill table row's picture, the empty slot's.
-    static std::function<const void*(int)> drillSprite;
-    static std::function<const void*()> emptySlotSprite;
-    // The device's local time (the header clock).
+    // The device's local time (the header clock; default: the system clock).
     static std::function<std::tm()> localTime;
     // Menus built later.
     static std::function<void()> updateStatusPanel;        // StatusPanel.UpdateStatus()
@@ -74,6 +72,8 @@ struct FrameHooks {
 
     // Every hook unset (the input hooks too).
     static void ResetForTests();
+    // The built-in answers back, every other hook unset.
+    static void RestoreDefaults();
 };
 
 }  // namespace game

@@ -5,16 +5,9 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
+#include "core/ui/SpriteHandles.h"
 
 namespace game {
-
-std::function<engine::SpritePtr(const void*)> NoticeSprites::resolve;
-
-void NoticeSprites::Show(engine::Image* icon, const void* handle) {
-    if (!icon) return;
-    icon->sprite = handle && resolve ? resolve(handle) : nullptr;
-    icon->gameObject()->SetActive(icon->sprite != nullptr);
-}
 
 namespace {
 
@@ -42,6 +35,15 @@ engine::Routine MoveX(engine::Ref<engine::GameObject> target, float from, float 
     }
 }
 
+// The notice's picture into its view; the view hides without one.
+void ShowPicture(const engine::Ref<engine::Image>& view, const void* handle) {
+    engine::Image* img = view.Get();
+    if (!img) return;
+    img->sprite = SpriteOfHandle(handle);
+    img->preserveAspect = true;
+    img->gameObject()->SetActive(img->sprite != nullptr);
+}
+
 }  // namespace
 
 engine::Routine GetContent::Slide(engine::Ref<GetContent> self) {
@@ -58,7 +60,7 @@ engine::Routine GetContent::Slide(engine::Ref<GetContent> self) {
 void GetContent::ContentInit(const StockData& sd) {
     nameText.Set(sd.contentName);
     contentImage = sd.contentImage;
-    NoticeSprites::Show(icon.Get(), sd.contentImage);
+    ShowPicture(contentImageView, contentImage);
     bgColor = sd.colorNum;
     if (!bg) bg = gameObject()->GetComponent<engine::Image>();
     const auto* panel = gameObject()->GetComponentInParent<GetContentShowPanel>();
@@ -140,7 +142,7 @@ engine::Routine InfoContent::Slide(engine::Ref<InfoContent> self) {
 void InfoContent::ContentInit(const StockData& sd) {
     nameText.Set(sd.contentName);
     contentImage = sd.contentImage;
-    NoticeSprites::Show(icon.Get(), sd.contentImage);
+    ShowPicture(contentImageView, contentImage);
     gameObject()->SetActive(true);
     slide_ = StartRoutine(Slide(engine::Ref<InfoContent>(this)));
 }

@@ -19,23 +19,16 @@ class Image;
 
 namespace game {
 
-// The picture of a notice's sprite handle (the master records' opaque handles); the
-// owner of the sprite loader installs it. Unset: notices show no picture.
-struct NoticeSprites {
-    static std::function<engine::SpritePtr(const void* handle)> resolve;
-    // Shows the handle's picture in the image (hidden without one).
-    static void Show(engine::Image* icon, const void* handle);
-};
-
 // One pick-up notice slot: slides in 200 units right (0.3 s), holds 1.2 s, slides back
 // (0.5 s) and hides.
 class GetContent : public engine::Component {
 public:
     TextSlot nameText;
     const void* contentImage = nullptr;
+    // Shows contentImage (hidden without one).
+    engine::Ref<engine::Image> contentImageView;
     int bgColor = 0;  // index into the panel's colours
     engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Image> icon;
     void ContentInit(const StockData& sd);
     bool busy() const { return gameObject()->activeSelf(); }
     static constexpr float kShownSeconds = 2.0f;
@@ -66,7 +59,7 @@ class InfoContent : public engine::Component {
 public:
     TextSlot nameText;
     const void* contentImage = nullptr;
-    engine::Ref<engine::Image> icon;
+    engine::Ref<engine::Image> contentImageView;
     void ContentInit(const StockData& sd);
     bool busy() const { return gameObject()->activeSelf(); }
     static constexpr float kShownSeconds = 3.3f;

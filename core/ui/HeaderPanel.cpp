@@ -7,9 +7,11 @@
 #include <spdlog/spdlog.h>
 
 #include "core/audio/SoundManager.h"
+#include "core/masterdata/ResourcesMaster.h"
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/FrameHooks.h"
+#include "core/ui/SpriteHandles.h"
 #include "core/ui/TextFormat.h"
 #include "engine/runtime/Math.h"
 #include "engine/ui/Image.h"
@@ -28,6 +30,14 @@ int EnchantCount(const DrillSaveData& d) {
     int n = 0;
     for (int e : d.enchantNumList) n += e >= 0 ? 1 : 0;
     return n;
+}
+// The drill table row's picture (none while the table is not loaded or has no such row).
+const void* DrillSprite(int tableNumber) {
+    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    if (!rm || !rm->drillTable || tableNumber < 0 || static_cast<size_t>(tableNumber) >= rm->drillTable->masters.size()) {
+        return nullptr;
+    }
+    return rm->drillTable->masters[static_cast<size_t>(tableNumber)].DrillSprite();
 }
 }  // namespace
 
@@ -60,16 +70,29 @@ void BottomDrillButton::ContentInit(int slot) {
     if (auto* parent = gameObject()->GetComponentInParent<BottomDrillParent>()) SetBgColor(parent->dColor);
     if (DrillSaveData* d = drillSaveData()) {
         durabilityShown.Set(true);
-        drillImage = FrameHooks::drillSprite ? FrameHooks::drillSprite(d->drillTableNumber) : nullptr;
+        drillImage = DrillSprite(d->drillTableNumber);
         ChangeDurability();
         const int stars = EnchantCount(*d);
         for (size_t i = 0; i < starImageList.size(); ++i) starImageList[i] = static_cast<int>(i) < stars;
     } else {
-        drillImage = FrameHooks::emptySlotSprite ? FrameHooks::emptySlotSprite() : nullptr;
+        const ResourcesMaster* rm = ResourcesMaster::Instance;
+        drillImage = rm ? rm->emptySlotImage : nullptr;
         durabilityShown.Set(false);
         for (size_t i = 0; i < starImageList.size(); ++i) starImageList[i] = false;
     }
+    ShowPictures();
     UpdateDuraSlider();
+}
+
+void BottomDrillButton::ShowPictures() {
+    if (engine::Image* img = drillImageView.Get()) {
+        img->sprite = SpriteOfHandle(drillImage);
+        img->preserveAspect = true;
+        img->gameObject()->SetActive(img->sprite != nullptr);
+    }
+    for (size_t i = 0; i < starImages.size(); ++i) {
+        if (engine::GameObject* star = starImages[i].Get()) star->SetActive(i < starImageList.size() && starImageList[i]);
+    }
 }
 
 void BottomDrillButton::ChangeDurability() {

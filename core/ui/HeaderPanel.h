@@ -28,14 +28,22 @@ public:
     engine::Ref<engine::Image> bg;
     engine::Ref<engine::Slider> durabilitySlider;
     void SetBgColor(uint32_t rgba);
+    // The picture of the slot: the drill table row's sprite, or the empty slot's
+    // (ResourcesMaster::emptySlotImage); shown by drillImageView when it has one.
     const void* drillImage = nullptr;
+    engine::Ref<engine::Image> drillImageView;
     FlagSlot durabilityShown;
     float durabilityValue = 0.0f;
+    // Star i is lit exactly when i < the drill's number of attached enchantments;
+    // starImages mirror the list.
     std::vector<bool> starImageList = std::vector<bool>(5, false);
+    std::vector<engine::Ref<engine::GameObject>> starImages;
     // The drill's uniqueId, 0 for an empty slot (re-resolved from the slot each time).
     int drillUniqueId = 0;
 
     void ContentInit(int slot);
+    // The slot's picture and stars into their views.
+    void ShowPictures();
     void ChangeDurability();
     void UpdateDuraSlider();
     void PressMyButton();

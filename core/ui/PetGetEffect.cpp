@@ -1,13 +1,13 @@
 #include "core/ui/PetGetEffect.h"
 
 #include "core/audio/SoundManager.h"
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/ui/SpriteHandles.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/tween/Tweens.h"
 
 namespace game {
-
-std::function<engine::SpritePtr(int)> PetGetEffect::stoneSprite;
 
 namespace {
 engine::Routine ShrinkAway(engine::Ref<engine::GameObject> go) {
@@ -19,7 +19,11 @@ engine::Routine ShrinkAway(engine::Ref<engine::GameObject> go) {
 }  // namespace
 
 void PetGetEffect::ContentInit(int num) {
-    if (engine::Image* img = charaImage.Get()) img->sprite = stoneSprite ? stoneSprite(num) : nullptr;
+    if (engine::Image* img = charaImage.Get()) {
+        const ResourcesMaster* rm = ResourcesMaster::Instance;
+        const bool row = rm && rm->stoneTable && num >= 0 && static_cast<size_t>(num) < rm->stoneTable->masters.size();
+        img->sprite = row ? SpriteOfHandle(rm->stoneTable->masters[static_cast<size_t>(num)].StoneSprite()) : nullptr;
+    }
     gameObject()->SetActive(true);
     if (SoundManager* s = SoundManager::Instance()) s->PlayLongSE(0);
     StartRoutine(ShrinkAway(engine::Ref<engine::GameObject>(gameObject())));

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include "engine/render/Sprite.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
@@ -12,8 +11,7 @@ namespace game {
 class PetGetEffect : public engine::Component {
 public:
     engine::Ref<engine::Image> charaImage;
-    // The sprite of a stone table row (set by the field).
-    static std::function<engine::SpritePtr(int)> stoneSprite;
+    // Shows the stone table row num's picture (none while the table is not loaded).
     void ContentInit(int num);
 };
 

@@ -98,13 +98,6 @@ void EffectScene::RegisterTemplates() {
             return root;
         });
     }
-    if (!PetGetEffect::stoneSprite) {
-        PetGetEffect::stoneSprite = [](int row) -> engine::SpritePtr {
-            ResourcesMaster* rm = ResourcesMaster::Instance;
-            if (!rm || !rm->stoneTable || row < 0 || static_cast<size_t>(row) >= rm->stoneTable->masters.size()) return nullptr;
-            return engine::SpriteLibrary::Load(std::string(StoneData::kSpriteFolder) + rm->stoneTable->masters[static_cast<size_t>(row)].ImagePass);
-        };
-    }
 }
 
 EffectCanvas* EffectScene::Ensure() {

@@ -33,8 +33,7 @@ struct FieldHooks {
     std::function<bool()> heroIsDead;
     // Where the hero's picture stands (projectiles aim there).
     std::function<std::optional<engine::Vector3>()> heroImagePosition;
-    // A caption over the hero, and the header's crystals and gold.
-    std::function<void(const std::string&)> showHeroText;
+    // The header's crystals and gold (the caption over the hero is showHeroText below).
     std::function<void()> headerUpdateAtk;
     // A destroyed stone's origin cell leaves the hero's target list.
     std::function<void(engine::Vector2Int)> removeHeroTarget;
@@ -60,8 +59,13 @@ struct FieldHooks {
     std::function<void()> sendFishData;
     // The hero's status recomputed.
     std::function<void()> calculateCurrentStatus;
-    // A fishing spot touched by the hero (the fishing rules decide what opens).
+    // A fishing spot touched by the hero (the fishing rules decide what opens: the
+    // fishing screen with a fishing drill in hand, else a line over the hero).
     std::function<void(int fishingPointIndex)> fishingPointTouched;
+    // The line over the hero (HeroDisplayText.ShowText) and the fishing screen for a spot
+    // of the current map (FishingPanel.PanelInit), which fishingPointTouched leads to.
+    std::function<void(const std::string&)> showHeroText;
+    std::function<void(int fishingPointIndex)> openFishingPanel;
     // Device facts. Defaults: the platform's answers when it is linked, else "" / false.
     std::function<std::string()> applicationVersion;
     std::function<bool()> systemLanguageJapanese;

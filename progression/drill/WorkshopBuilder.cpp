@@ -334,7 +334,7 @@ void BuildDrillPanel(CommonCanvas* hub, GameObject* panels) {
         const float x = -330.0f + 280.0f * static_cast<float>(i);
         engine::Text* num = Label("ActiveSlotNum" + std::to_string(i), panel, {x, -140}, {200, 50}, 36, Color::Black(),
                                   TextAnchor::MiddleCenter, top);
-        num->text = Home("スロット") + " " + std::to_string(i + 1);
+        num->text = Home("スロット") + std::to_string(i + 1);
         engine::Image* mark = UiBuilder::CreateImage("ActiveSlotMark" + std::to_string(i), panel, Color{1, 1, 1, 0.85f});
         mark->raycastTarget = false;
         Place(mark->gameObject(), top, {x, -140}, {200, 50});
@@ -420,7 +420,7 @@ void BuildGetPanel(CommonCanvas* hub, GameObject* panels) {
         Place(view->gameObject(), {0.5f, 0.5f}, {x, -260}, {150, 150});
         view->gameObject()->SetActive(false);
         p->activeDrills.emplace_back(view);
-        OnClick(ButtonAt("DrillGetSlotButton" + std::to_string(i), box, Home("スロット") + " " + std::to_string(i + 1), {x, -400},
+        OnClick(ButtonAt("DrillGetSlotButton" + std::to_string(i), box, Home("スロット") + std::to_string(i + 1), {x, -400},
                          {260, 90}, kActColor, 34),
                 p, [i](DrillGetPanel& g) { g.SetActiveDrill(i); });
     }
@@ -701,8 +701,6 @@ void WorkshopBuilder::InstallSprites() {
         rm->drillFrameList.clear();
         for (int n = 0; n <= 5; ++n) rm->drillFrameList.push_back(workshop::FrameSprite(n).get());
     }
-    if (!FrameHooks::drillSprite) FrameHooks::drillSprite = [](int row) -> const void* { return workshop::DrillSprite(row).get(); };
-    if (!FrameHooks::emptySlotSprite) FrameHooks::emptySlotSprite = []() -> const void* { return workshop::WorkshopSprite("empty_slot").get(); };
 }
 
 void WorkshopBuilder::Build(CommonCanvas* hub) {

@@ -13,6 +13,7 @@
 #include "core/save/SaveModel.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
 #include "engine/net/Http.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
@@ -23,6 +24,9 @@
 #include "tools/game-server/GameServer.h"
 
 namespace scenario {
+
+// The map's scene is active and its field is ready.
+bool InMap(int mapNumber);
 
 class Scenario : public ::testing::Test {
 protected:
@@ -64,11 +68,22 @@ protected:
     // A port nothing listens on.
     void NoServer() { engine::Settings::Get().serverUrl = "http://127.0.0.1:9"; }
 
+    // The game as main() makes it: the app with its own wiring, then the title.
+    void Boot(velmora::GameApp::Options o) {
+        app = std::make_unique<velmora::GameApp>(o);
+        app->Boot();
+    }
     void Boot(velmora::GameApp::Display display = velmora::GameApp::Display::Headless) {
         velmora::GameApp::Options o;
         o.display = display;
-        app = std::make_unique<velmora::GameApp>(o);
-        app->Boot();
+        Boot(o);
+    }
+    // The player ends the game and starts it again: a new process has a fresh device
+    // state (no quit requested) and the same save folder.
+    void Restart() {
+        app.reset();
+        engine::Device::ResetForTests();
+        Boot();
     }
 
     // Runs frames until the condition holds or the seconds of game time run out. While a
@@ -92,6 +107,11 @@ protected:
     void Run(double seconds) { app->game().Advance(seconds); }
 
     static std::string Scene() { return engine::World::Get().activeSceneName(); }
+    // The back key (Escape) goes down, as the device reports it.
+    void BackKey() {
+        engine::Input::FeedBackKey();
+        app->game().RunFrames(1);
+    }
 
     // Any object of that name, shown or hidden.
     static engine::GameObject* Any(const std::string& name) {

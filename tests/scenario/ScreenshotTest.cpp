@@ -198,9 +198,9 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
         if (slotRef && slotRef->busy()) {
             ++shown;
             // Each notice shows the picture of what was picked up.
-            ASSERT_TRUE(slotRef->icon);
-            EXPECT_TRUE(slotRef->icon->gameObject()->activeSelf());
-            EXPECT_NE(slotRef->icon->sprite, nullptr);
+            ASSERT_TRUE(slotRef->contentImageView);
+            EXPECT_TRUE(slotRef->contentImageView->gameObject()->activeSelf());
+            EXPECT_NE(slotRef->contentImageView->sprite, nullptr);
         }
     EXPECT_EQ(shown, 3);
 

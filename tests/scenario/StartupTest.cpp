@@ -15,10 +15,7 @@
 namespace scenario {
 namespace {
 
-bool InMap0() {
-    return engine::World::Get().activeSceneName() == "Map0" && game::StoneManager::Instance &&
-           game::StoneManager::Instance->isStoneInited;
-}
+bool InMap0() { return InMap(0); }
 
 TEST_F(Scenario, FreshInstallGoesThroughConsentAndPrologueToTheHomeMap) {
     StartServer();
@@ -64,14 +61,22 @@ TEST_F(Scenario, SecondStartGoesStraightToTheLoadScene) {
 }
 
 // The update prompt keeps the game closed: a newer version on the server, no server,
-// or an answer that is not a number.
+// or an answer that is not a number. Its message says which.
 TEST_F(Scenario, UpdatePromptWhenTheVersionIsNotAccepted) {
     struct Case {
         const char* what;
         int serverVersion;  // -1: no server, -2: garbage
+        const char* lang;
+        const char* message;
     };
-    for (Case c : {Case{"newer version", 9999}, Case{"no server", -1}, Case{"unparsable", -2}}) {
-        SCOPED_TRACE(c.what);
+    for (Case c : {Case{"newer version", 9999, "en", "A new version is available. Please update from the store."},
+                   Case{"newer version", 9999, "ja", "新しいバージョンがあります。ストアから更新してください。"},
+                   Case{"no server", -1, "en",
+                        "The server could not be reached. Please check your connection and start the game again."},
+                   Case{"unparsable", -2, "ja",
+                        "サーバーに接続できませんでした。通信環境を確かめて、もう一度起動してください。"}}) {
+        SCOPED_TRACE(std::string(c.what) + " " + c.lang);
+        engine::Settings::Get().lang = c.lang;
         std::unique_ptr<httplib::Server> junk;
         std::thread junkThread;
         if (c.serverVersion == -1) {
@@ -87,6 +92,7 @@ TEST_F(Scenario, UpdatePromptWhenTheVersionIsNotAccepted) {
         }
         Boot();
         EXPECT_TRUE(RunUntil([] { return Shown("StoreKakuninPanel"); }, 15));
+        EXPECT_EQ(TextOf("UpdateText"), c.message);
         Run(0.5);
         EXPECT_FALSE(ButtonOf("StartButton")->interactable());
         EXPECT_FALSE(Press("StartButton"));
@@ -194,7 +200,8 @@ TEST_F(Scenario, ChoosingASlotWithoutConsentOpensTheConsent) {
     ASSERT_TRUE(RunUntil([] { return ButtonOf("SlotButton")->interactable(); }, 5));
     ASSERT_TRUE(Press("SlotButton"));
     ASSERT_TRUE(Shown("SlotSelectPanel"));
-    EXPECT_EQ(Any("SlotButton0")->transform().Find("Text")->gameObject()->GetComponent<engine::Text>()->text, "スロット1");
+    // The label comes from the string tables ("スロット1" in Japanese).
+    EXPECT_EQ(Any("SlotButton0")->transform().Find("Text")->gameObject()->GetComponent<engine::Text>()->text, "Slot 1");
     ASSERT_TRUE(Press("SlotButton0"));
     app->game().RunFrames(1);
     EXPECT_EQ(Scene(), "Title");

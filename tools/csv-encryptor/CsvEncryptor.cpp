@@ -44,6 +44,37 @@ bool WriteFile(const fs::path& p, const std::string& text) {
 
 }  // namespace
 
+fs::path CsvEncryptor::Whole(const fs::path& p) {
+    std::error_code ec;
+    fs::path abs = fs::absolute(p, ec);
+    if (ec) abs = p;
+    // Links resolved as far as the path exists; "." and ".." folded in the rest.
+    fs::path canon = fs::weakly_canonical(abs, ec);
+    return (ec ? abs : canon).lexically_normal();
+}
+
+bool CsvEncryptor::IsSameOrInside(const fs::path& inner, const fs::path& outer) {
+    fs::path a = Whole(inner);
+    fs::path b = Whole(outer);
+    // Compare whole components; a trailing separator gives an empty last one.
+    auto ai = a.begin();
+    for (auto bi = b.begin(); bi != b.end(); ++bi) {
+        if (bi->empty()) continue;
+        if (ai == a.end() || *ai != *bi) return false;
+        ++ai;
+    }
+    return true;
+}
+
+std::string CsvEncryptor::CheckOutputName(const std::string& pattern) {
+    fs::path p(pattern);
+    if (pattern.empty()) return "is empty";
+    if (p.is_absolute() || pattern.front() == '/' || pattern.front() == '\\') return "is absolute";
+    if (pattern.find("..") != std::string::npos) return "contains \"..\"";
+    if (pattern.find_first_of("/\\") != std::string::npos) return "names a folder (a file name is expected)";
+    return {};
+}
+
 void CsvEncryptor::Log(bool error, const std::string& line) const {
     if (log) {
         log(error, line);
@@ -91,6 +122,18 @@ CsvEncryptor::Result CsvEncryptor::EncryptCsvFiles(const fs::path& assetFolder) 
         result.sourceMissing = true;
         return result;
     }
+    // The sources are deleted after their output is written: an output that can land on
+    // a source (or among them) would delete tables that no output holds.
+    if (std::string why = CheckOutputName(outputNamePattern); !why.empty()) {
+        Log(true, "Refused: output name \"" + outputNamePattern + "\" " + why);
+        result.refused = true;
+        return result;
+    }
+    if (IsSameOrInside(output, source)) {
+        Log(true, "Refused: the output folder " + output.string() + " is the source folder or inside it");
+        result.refused = true;
+        return result;
+    }
     fs::create_directories(output, ec);
     if (ec) {
         Log(true, "Output folder cannot be made: " + output.string() + " (" + ec.message() + ")");
@@ -105,6 +148,12 @@ CsvEncryptor::Result CsvEncryptor::EncryptCsvFiles(const fs::path& assetFolder) 
     }
     std::sort(files.begin(), files.end());
 
+    // Every target, lexically whole, before anything is written: no target may be a
+    // source file, whatever the folders and names.
+    std::vector<fs::path> sources;
+    for (const fs::path& file : files) sources.push_back(Whole(file));
+    std::sort(sources.begin(), sources.end());
+
     for (const fs::path& file : files) {
         fs::path rel = fs::relative(file, source, ec);
         fs::path target = output / rel.parent_path() / OutputName(rel.stem().string());
@@ -112,6 +161,11 @@ CsvEncryptor::Result CsvEncryptor::EncryptCsvFiles(const fs::path& assetFolder) 
             Log(true, "Failed: " + rel.string() + ": " + why);
             ++result.failed;
         };
+        if (std::binary_search(sources.begin(), sources.end(), Whole(target)) ||
+            !IsSameOrInside(Whole(target), Whole(output))) {
+            fail("its output " + target.string() + " would replace a source or leave the output folder");
+            continue;
+        }
         std::string text;
         if (!ReadFile(file, &text)) {
             fail("cannot be read");
@@ -148,7 +202,9 @@ CsvEncryptor::Result CsvEncryptor::EncryptCsvFiles(const fs::path& assetFolder) 
             fail("the written file does not decrypt back to the source; source kept");
             continue;
         }
-        if (deleteSources && !fs::remove(file, ec)) {
+        if (deleteSources && fs::equivalent(file, target, ec)) {
+            Log(true, "Encrypted but not deleted (it is its own output): " + rel.string());
+        } else if (deleteSources && !fs::remove(file, ec)) {
             Log(true, "Encrypted but not deleted: " + rel.string());
         }
         Log(false, "Encrypted: " + rel.string() + " -> " + target.string());

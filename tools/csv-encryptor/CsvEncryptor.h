@@ -27,6 +27,9 @@ public:
         int encrypted = 0;
         int failed = 0;
         bool sourceMissing = false;
+        // Nothing was done: the output folder is the source folder or inside it, or the
+        // output name is absolute, holds ".." or a folder.
+        bool refused = false;
     };
     // Folders are taken relative to assetFolder when they are not absolute.
     Result EncryptCsvFiles(const std::filesystem::path& assetFolder = ".");
@@ -40,7 +43,13 @@ public:
 
     std::string OutputName(const std::string& stem) const;
 
+    // Empty when the output name pattern is a plain file name; else why it is refused.
+    static std::string CheckOutputName(const std::string& pattern);
+    // Whether inner is outer or lies below it (absolute, links resolved where they exist).
+    static bool IsSameOrInside(const std::filesystem::path& inner, const std::filesystem::path& outer);
+
 private:
+    static std::filesystem::path Whole(const std::filesystem::path& p);
     void Log(bool error, const std::string& line) const;
 };
 

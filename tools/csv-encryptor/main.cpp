@@ -49,5 +49,5 @@ int main(int argc, char** argv) {
     tool.key = settings.tableKey;
     tool.iv = settings.tableIv;
     auto r = tool.EncryptCsvFiles(".");
-    return (r.sourceMissing || r.failed > 0) ? 1 : 0;
+    return (r.sourceMissing || r.refused || r.failed > 0) ? 1 : 0;
 }

@@ -148,11 +148,20 @@ std::optional<PlayerRecord> GameDatabase::GetPlayer(const std::string& uid) {
 bool GameDatabase::PutTakeOver(const std::string& pass, const std::string& uid,
                                const std::string& savedata, int64_t version) {
     std::lock_guard lock(mu_);
-    Stmt s(db_,
-           "INSERT INTO takeovers (pass, uid, savedata, version, used) VALUES (?1,?2,?3,?4,0) "
-           "ON CONFLICT(pass, uid) DO UPDATE SET savedata=?3, version=?4, used=0");
-    s.Bind(1, pass).Bind(2, uid).Bind(3, savedata).Bind(4, version);
-    return s.Run();
+    // One transaction: a new password for the player replaces every older one.
+    if (!Exec("BEGIN IMMEDIATE")) return false;
+    bool ok = false;
+    {
+        Stmt drop(db_, "DELETE FROM takeovers WHERE uid=?1 AND pass<>?2");
+        drop.Bind(1, uid).Bind(2, pass);
+        Stmt s(db_,
+               "INSERT INTO takeovers (pass, uid, savedata, version, used) VALUES (?1,?2,?3,?4,0) "
+               "ON CONFLICT(pass, uid) DO UPDATE SET savedata=?3, version=?4, used=0");
+        s.Bind(1, pass).Bind(2, uid).Bind(3, savedata).Bind(4, version);
+        ok = drop.Run() && s.Run();
+    }
+    Exec(ok ? "COMMIT" : "ROLLBACK");
+    return ok;
 }
 
 std::optional<std::string> GameDatabase::GetTakeOver(const std::string& pass, const std::string& uid) {

@@ -64,7 +64,8 @@ public:
     std::optional<PlayerRecord> GetPlayer(const std::string& uid);
 
     // Take-over saves, keyed by password and player ID. A new upload under the same
-    // pair replaces the old one and makes it available again.
+    // pair replaces the old one and makes it available again; an upload under a new
+    // password deletes the player's saves under every older password.
     bool PutTakeOver(const std::string& pass, const std::string& uid, const std::string& savedata,
                      int64_t version);
     // The save when it is stored and not yet handed over.

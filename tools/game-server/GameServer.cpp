@@ -4,7 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
+#include <sys/socket.h>
+
 #include <charconv>
+#include <condition_variable>
+#include <deque>
+#include <cstdint>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -19,6 +24,70 @@ constexpr const char* kExpired = "このコードは有効期限が切れてい�
 constexpr size_t kMaxSeen = 1000;
 constexpr size_t kMaxPayload = 32u << 20;
 constexpr int kRankingSize = 100;
+// A connection that has sent nothing for this long is closed (the game sends its
+// request at once); idle sockets hold a worker for at most this long.
+constexpr time_t kIdleTimeoutSeconds = 1;
+// Workers: a few kept, more started while every one is busy, up to the cap.
+constexpr size_t kMinWorkers = 8;
+constexpr size_t kMaxWorkers = 512;
+constexpr int kListenBacklog = 512;
+
+// The library's pool has a fixed number of workers, so a handful of idle sockets
+// starve it. This one starts a worker whenever a connection waits and none is free.
+class GrowingPool : public httplib::TaskQueue {
+public:
+    GrowingPool(size_t min, size_t max) : max_(max) {
+        std::lock_guard lock(mu_);
+        while (threads_.size() < min) threads_.emplace_back([this] { Work(); });
+    }
+    ~GrowingPool() override { shutdown(); }
+
+    void enqueue(std::function<void()> fn) override {
+        {
+            std::lock_guard lock(mu_);
+            if (stopping_) return;
+            jobs_.push_back(std::move(fn));
+            if (jobs_.size() > idle_ && threads_.size() < max_) threads_.emplace_back([this] { Work(); });
+        }
+        cv_.notify_one();
+    }
+
+    void shutdown() override {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(mu_);
+            stopping_ = true;
+            threads.swap(threads_);
+        }
+        cv_.notify_all();
+        for (auto& t : threads) t.join();
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock lock(mu_);
+                ++idle_;
+                cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+                --idle_;
+                if (jobs_.empty()) return;  // stopping, nothing left
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+
+    const size_t max_;
+    std::mutex mu_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    size_t idle_ = 0;
+    bool stopping_ = false;
+};
 
 std::optional<std::string> Get(const Fields& f, const char* key) {
     for (const auto& [k, v] : f) {
@@ -34,6 +103,13 @@ std::optional<int64_t> ToInt(const std::optional<std::string>& s) {
     const char* e = b + s->size();
     auto [p, ec] = std::from_chars(b, e, v);
     if (ec != std::errc() || p != e) return std::nullopt;
+    return v;
+}
+
+// A decimal integer that the game reads back as a 32-bit number (ranking fields).
+std::optional<int64_t> ToInt32(const std::optional<std::string>& s) {
+    auto v = ToInt(s);
+    if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
     return v;
 }
 
@@ -169,6 +245,11 @@ bool GameServer::Bind(std::string* error) {
         }
         port_ = opt_.port;
     }
+    // The library listens with a backlog of 5, built into it; a second listen() on the
+    // bound socket raises it, so a burst of connections is not dropped by the kernel.
+    if (listenSocket_ >= 0 && ::listen(listenSocket_, kListenBacklog) != 0) {
+        spdlog::warn("game server: cannot raise the listen backlog");
+    }
     bound_ = true;
     return true;
 }
@@ -212,6 +293,12 @@ void GameServer::Route() {
     http_->set_write_timeout(5, 0);
     // One request per connection: a stop never waits for an idle kept-alive client.
     http_->set_keep_alive_max_count(1);
+    http_->set_keep_alive_timeout(kIdleTimeoutSeconds);
+    http_->new_task_queue = [] { return new GrowingPool(kMinWorkers, kMaxWorkers); };
+    http_->set_socket_options([this](socket_t sock) {
+        httplib::default_socket_options(sock);
+        listenSocket_ = sock;
+    });
     // Method and path only: the query and the body hold passwords and codes.
     http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         spdlog::info("game server: {} {} -> {}", req.method, req.path, res.status);
@@ -224,8 +311,19 @@ void GameServer::Route() {
         Record({"GET", req.path, f});
         Handle("GET", req.path, f, res);
     });
-    http_->Post(R"(/Velmora/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        Fields f = ParseUrlEncoded(req.body);
+    // The body is read here, not by the library: its own form limit (8 KB) is built
+    // into it and refuses a late-game save. The payload limit above bounds the read.
+    http_->Post(R"(/Velmora/.*)", [this](const httplib::Request& req, httplib::Response& res,
+                                          const httplib::ContentReader& reader) {
+        if (req.is_multipart_form_data()) return Reply(res, 415, "unsupported form");
+        std::string body;
+        bool whole = reader([&body](const char* data, size_t n) {
+            if (body.size() + n > kMaxPayload) return false;
+            body.append(data, n);
+            return true;
+        });
+        if (!whole) return Reply(res, 413, "too large");
+        Fields f = ParseUrlEncoded(body);
         Record({"POST", req.path, f});
         Handle("POST", req.path, f, res);
     });
@@ -319,8 +417,9 @@ void GameServer::Handle(const std::string& method, const std::string& path, cons
     if (method == "POST" && path == user + "crono1_post.php") {
         auto uid = Get(f, "uid");
         auto name = Get(f, "name");
-        auto rank = ToInt(Get(f, "cronorank"));
-        auto ms = ToInt(Get(f, "crono1"));
+        // Out of 32 bits a row would not read in any player's ranking.
+        auto rank = ToInt32(Get(f, "cronorank"));
+        auto ms = ToInt32(Get(f, "crono1"));
         if (!uid || uid->empty() || !name || !rank || !ms || !ToInt(Get(f, "version"))) return bad();
         if (!db_.PutRace({*uid, *name, *rank, *ms})) return Reply(res, 500, "error");
         return done();
@@ -328,8 +427,8 @@ void GameServer::Handle(const std::string& method, const std::string& path, cons
     if (method == "POST" && path == user + "fishdata_post.php") {
         auto uid = Get(f, "uid");
         auto name = Get(f, "name");
-        auto fish = ToInt(Get(f, "fish"));
-        auto size = ToInt(Get(f, "fishsize"));
+        auto fish = ToInt32(Get(f, "fish"));
+        auto size = ToInt32(Get(f, "fishsize"));
         if (!uid || uid->empty() || !name || !fish || !size || !ToInt(Get(f, "version"))) return bad();
         if (!db_.PutFish({*uid, *name, *fish, *size})) return Reply(res, 500, "error");
         return done();

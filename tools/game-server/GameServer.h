@@ -85,6 +85,7 @@ private:
     std::unique_ptr<httplib::Server> http_;
     std::thread thread_;
     int port_ = 0;
+    int listenSocket_ = -1;
     bool bound_ = false;
     mutable std::mutex seenMu_;
     std::vector<SeenRequest> seen_;

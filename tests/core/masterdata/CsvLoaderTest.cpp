@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/masterdata/MapStoneData.h"
 #include "core/masterdata/MapStoneTable.h"
 #include "core/masterdata/MasterTableBase.h"
 #include "core/masterdata/StoneTable.h"
@@ -107,6 +108,38 @@ TEST(CsvLoaderTest, FaultsOfTheDataAreErrorsAndLeaveTheTableEmpty) {
     }
 }
 
+// The game's load (LoadTableText, under Load of a resource) wants every column of the
+// record and at least one row; a line with the wrong cell count is still skipped.
+TEST(CsvLoaderTest, TheGamesLoadRefusesAnEmptyTableAndAMissingColumn) {
+    const std::string header = "MapNumber,Rank,StoneNumber,MinDepth,MaxDepth,SpawnRate\n";
+    const ErrorCase errors[] = {
+        {"empty text", ""},
+        {"white space only", " \r\n\n"},
+        {"header only", header},
+        {"header and blank lines", header + "\n\n"},
+        {"every row misshapen", header + "1,2,3\n1,2,3,4,5,6,7\n"},
+        {"a column missing", "MapNumber,Rank,StoneNumber,MinDepth,MaxDepth\n1,0,10,0,0\n"},
+        {"only unknown columns", "Colour\nred\n"},
+    };
+    for (const auto& c : errors) {
+        MapStoneTable t;
+        t.masters.resize(2);
+        EXPECT_THROW(t.LoadTableText(c.text, "mapStone"), MasterDataError) << c.name;
+        EXPECT_TRUE(t.All().empty()) << c.name;
+    }
+    try {
+        MapStoneTable t;
+        t.LoadTableText("MapNumber,Rank,StoneNumber\n1,0,10\n", "Table/x");
+        ADD_FAILURE() << "no error";
+    } catch (const MasterDataError& e) {
+        EXPECT_NE(std::string(e.what()).find("Table/x"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("MinDepth, MaxDepth, SpawnRate"), std::string::npos) << e.what();
+    }
+    MapStoneTable t;
+    ASSERT_NO_THROW(t.LoadTableText(header + "1,0,10,0,0,0\n1,0,11,0,0\n1,0,12,0,0,0\n"));
+    EXPECT_EQ(StoneNumbers(t), (std::vector<int>{10, 12}));
+}
+
 TEST(CsvLoaderTest, ParseLineBindsByHeaderAndRejectsDuplicates) {
     MapStoneTable t;
     t.ParseLine("3, 4", {"MapNumber", "StoneNumber"});
@@ -119,7 +152,8 @@ TEST(CsvLoaderTest, ParseLineBindsByHeaderAndRejectsDuplicates) {
 
 TEST(CsvLoaderTest, LoadsEncryptedResourcesAndFailsOnEveryLayerFault) {
     testing::MasterResources res;
-    const std::string plain = "MapNumber,StoneNumber\n1,10\n2,20\n";
+    const std::string plain = testing::FullTable<MapStoneData>({{{"MapNumber", "1"}, {"StoneNumber", "10"}},
+                                                                {{"MapNumber", "2"}, {"StoneNumber", "20"}}});
     res.Put("good", plain);
     // Base64 broken into lines still reads (white space inside is ignored).
     std::string wrapped = res.files["good"];
@@ -178,8 +212,10 @@ protected:
 };
 
 TEST_F(ToolTest, EncryptsEveryCsvKeepingFoldersAndTheLoaderReadsItBack) {
-    Write("LowTable/mapStone.csv", "\xEF\xBB\xBFMapNumber,StoneNumber\r\n1,\"10\"\r\n2,20\r\n");
-    Write("LowTable/extra/mapStone.csv", "MapNumber,StoneNumber\n3,30\n");  // same name, other folder
+    Write("LowTable/mapStone.csv",
+          "\xEF\xBB\xBFMapNumber,Rank,StoneNumber,MinDepth,MaxDepth,SpawnRate\r\n1,0,\"10\",0,0,0\r\n2,0,20,0,0,0\r\n");
+    // Same name, other folder.
+    Write("LowTable/extra/mapStone.csv", "MapNumber,Rank,StoneNumber,MinDepth,MaxDepth,SpawnRate\n3,0,30,0,0,0\n");
     Write("LowTable/notes.txt", "not a table");
     auto r = tool.EncryptCsvFiles(root);
     EXPECT_EQ(r.encrypted, 2);

@@ -2,6 +2,7 @@
 // In-memory text resources and the table key for the master-data tests.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/masterdata/CsvDecryptor.h"
 #include "core/masterdata/MasterSeams.h"
@@ -42,5 +43,24 @@ public:
 private:
     engine::Settings saved_;
 };
+
+// A table text naming every column of record class T (the game's load needs them all):
+// each row's cells come from its map by column name, others are 0 (numbers) or empty.
+template <class T>
+std::string FullTable(const std::vector<std::map<std::string, std::string>>& rows) {
+    std::string out;
+    const auto& cols = T::Columns().all();
+    for (size_t i = 0; i < cols.size(); ++i) out += (i ? "," : "") + std::string(cols[i].name);
+    out += "\n";
+    for (const auto& row : rows) {
+        for (size_t i = 0; i < cols.size(); ++i) {
+            auto it = row.find(cols[i].name);
+            bool text = cols[i].member.index() == 3;  // std::string member
+            out += (i ? "," : "") + (it != row.end() ? it->second : std::string(text ? "" : "0"));
+        }
+        out += "\n";
+    }
+    return out;
+}
 
 }  // namespace game::testing

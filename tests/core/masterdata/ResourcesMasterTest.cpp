@@ -103,16 +103,18 @@ TEST(ResourcesMasterTest, HueRisesByOnePointFiveASecondAndRestartsAtZero) {
 
 // Small valid tables for all ten files.
 void PutAllTables(testing::MasterResources& res) {
-    res.Put(StoneTable::FilePath, "Category,Name_en\n0,Soil\n10,King\n");
-    res.Put(SozaiTable::FilePath, "SellValue\n5\n");
-    res.Put(FishTable::FilePath, "Size\n3\n");
-    res.Put(ItemTable::FilePath, "Value\n1\n");
-    res.Put(DrillTable::FilePath, "Mining\n3\n");
-    res.Put(MapGateTable::FilePath, "Rank\n0\n");
-    res.Put(MapStoneTable::FilePath, "StoneNumber\n1\n");
-    res.Put(EnchantTable::FilePath, "Rank\n2\n");
-    res.Put(AccessoryTable::FilePath, "MaxLevel\n10\n");
-    res.Put(RareItemTable::FilePath, "Max\n5\n");
+    using testing::FullTable;
+    res.Put(StoneTable::FilePath, FullTable<StoneData>({{{"Category", "0"}, {"Name_en", "Soil"}},
+                                                        {{"Category", "10"}, {"Name_en", "King"}}}));
+    res.Put(SozaiTable::FilePath, FullTable<SozaiData>({{{"SellValue", "5"}}}));
+    res.Put(FishTable::FilePath, FullTable<FishSozaiData>({{{"Size", "3"}}}));
+    res.Put(ItemTable::FilePath, FullTable<ItemData>({{{"Value", "1"}}}));
+    res.Put(DrillTable::FilePath, FullTable<DrillData>({{{"Mining", "3"}}}));
+    res.Put(MapGateTable::FilePath, FullTable<MapGateData>({{{"Rank", "0"}}}));
+    res.Put(MapStoneTable::FilePath, FullTable<MapStoneData>({{{"StoneNumber", "1"}}}));
+    res.Put(EnchantTable::FilePath, FullTable<EnchantData>({{{"Rank", "2"}}}));
+    res.Put(AccessoryTable::FilePath, FullTable<AccessoryData>({{{"MaxLevel", "10"}}}));
+    res.Put(RareItemTable::FilePath, FullTable<RareItemData>({{{"Max", "5"}}}));
 }
 
 class ProbedMaster : public ResourcesMaster {
@@ -189,6 +191,47 @@ TEST(ResourcesMasterTest, AFailingTableStopsTheRoutineAndKeepsEarlierTables) {
     }
     ASSERT_TRUE(rm->enchantTable);  // assigned before its load ran
     EXPECT_FALSE(rm->accessoryTable);
+}
+
+// A table that reads no row, or whose header lacks a column of the record, stops the
+// load at its step with the reason kept for the load scene (and logged).
+TEST(ResourcesMasterTest, AnEmptyTableOrAMissingColumnIsALoadError) {
+    struct Case {
+        const char* what;
+        std::string sozaiText;
+        const char* reason;
+    };
+    std::string full = testing::FullTable<SozaiData>({{{"SellValue", "5"}}});
+    std::string header = full.substr(0, full.find('\n') + 1);
+    const Case cases[] = {
+        {"empty text", "", "empty"},
+        {"header only", header, "no row"},
+        {"every row with the wrong cell count", header + "1,2\n3\n", "no row"},
+        {"a column missing", "SaveNumber,Release\n0,1\n", "lacks the column"},
+    };
+    for (const auto& c : cases) {
+        testing::MasterResources res;
+        PutAllTables(res);
+        res.Put(SozaiTable::FilePath, c.sozaiText);
+        engine::Game game;
+        ProbedMaster* rm = engine::GameObject::Create("rm")->AddComponent<ProbedMaster>();
+        RunLoad(game, rm, 30);
+        EXPECT_FALSE(rm->isLoaded) << c.what;
+        EXPECT_EQ(rm->failedStep(), 2) << c.what;
+        EXPECT_NE(rm->failureReason().find(SozaiTable::FilePath), std::string::npos) << c.what << ": " << rm->failureReason();
+        EXPECT_NE(rm->failureReason().find(c.reason), std::string::npos) << c.what << ": " << rm->failureReason();
+        EXPECT_FALSE(rm->fishTable) << c.what;
+    }
+    // A line with the wrong cell count is still skipped: the rest loads.
+    testing::MasterResources res;
+    PutAllTables(res);
+    res.Put(SozaiTable::FilePath, full + "1,2\n" + full.substr(full.find('\n') + 1));
+    engine::Game game;
+    ProbedMaster* rm = engine::GameObject::Create("rm")->AddComponent<ProbedMaster>();
+    RunLoad(game, rm, 30);
+    EXPECT_TRUE(rm->isLoaded);
+    EXPECT_EQ(rm->failureReason(), "");
+    ASSERT_EQ(rm->sozaiTable->All().size(), 2u);
 }
 
 TEST(ResourcesMasterTest, LoadsTheStagedDataSetWithTheBuildSettings) {

@@ -101,12 +101,17 @@ TEST(TableRecordOpsTest, EnchantAmountStringCountsReleasedRowsFromTheLowRank) {
 
 TEST(TableRecordOpsTest, BossListHoldsCategoryTenRowsAscending) {
     testing::MasterResources res;
-    res.Put(StoneTable::FilePath, "Category\n0\n10\n11\n10\n2\n");
+    auto stones = [](std::vector<const char*> categories) {
+        std::vector<std::map<std::string, std::string>> rows;
+        for (const char* c : categories) rows.push_back({{"Category", c}});
+        return testing::FullTable<StoneData>(rows);
+    };
+    res.Put(StoneTable::FilePath, stones({"0", "10", "11", "10", "2"}));
     StoneTable t;
     t.bossNumberList = {99};
     t.Load();
     EXPECT_EQ(t.bossNumberList, (std::vector<int>{1, 3}));
-    res.Put(StoneTable::FilePath, "Category\n0\n11\n");
+    res.Put(StoneTable::FilePath, stones({"0", "11"}));
     t.Load();
     EXPECT_TRUE(t.bossNumberList.empty());
 }

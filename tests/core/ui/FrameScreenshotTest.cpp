@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/masterdata/ResourcesMaster.h"
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/AndroidBackKey.h"
@@ -45,6 +46,10 @@ protected:
         auto* loc = engine::GameObject::Create("LocalizationManager")->AddComponent<LocalizationManager>();
         ASSERT_TRUE(loc->Load(std::string(VELMORA_SOURCE_DIR) + "/data/strings", "ja"));
         hub = CommonCanvasBuilder::Build();
+        // The start-up cover hides the screen until the load sequence removes it.
+        ASSERT_TRUE(hub->loadObject && hub->loadObject->activeSelf());
+        ASSERT_TRUE(ResourcesMaster::hooks.destroyLoadObject);
+        ResourcesMaster::hooks.destroyLoadObject();
         common.crystal = 1200;
         common.freeCrystal = 34;
         slot.gold = 9876543;

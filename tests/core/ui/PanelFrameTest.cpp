@@ -3,6 +3,8 @@
 #include "FrameFixture.h"
 #include "core/ui/BackHomePanel.h"
 #include "core/ui/HatenaPanel.h"
+#include "core/ui/MapNameAnimation.h"
+#include "core/util/DropSozaiManager.h"
 #include "core/ui/Panel.h"
 
 namespace game::testing {
@@ -97,6 +99,29 @@ TEST_F(PanelFrameTest, BackKeyRunsOnlyTheNewestCloseAction) {
     EXPECT_TRUE(backKey->closeActionList.empty());
 }
 
+
+// A panel of a scene that was left is gone, its entry with it: the press runs the next
+// live entry beneath instead of being swallowed.
+TEST_F(PanelFrameTest, EntriesOfPanelsThatAreGoneAreDroppedWhenTheyComeUp) {
+    LoadScene("Load");
+    MakeHub();
+    TestMenu* menu = MakeMenu("Menu");
+    menu->PanelInit();
+    TestMenu* gone = MakeMenu("Gone");
+    gone->PanelInit();
+    TestMenu* alsoGone = MakeMenu("AlsoGone");
+    alsoGone->PanelInit();
+    engine::GameObject::Destroy(gone->gameObject());
+    engine::GameObject::Destroy(alsoGone->gameObject());
+    game.RunFrames(1);
+    ASSERT_EQ(backKey->closeActionList.size(), 3u);
+    EXPECT_TRUE(backKey->closeActionList.back().dead());
+    EXPECT_FALSE(backKey->closeActionList.front().dead());
+
+    backKey->PressBackKey();
+    EXPECT_FALSE(menu->gameObject()->activeSelf()) << "the live entry beneath ran";
+    EXPECT_TRUE(backKey->closeActionList.empty());
+}
 TEST_F(PanelFrameTest, PauseFlagWithPanelsAndSubPanels) {
     LoadScene("Load");
     MakeHub();
@@ -136,11 +161,19 @@ TEST_F(PanelFrameTest, GoToNextMapEffects) {
     struct Case {
         bool withSound;
     };
+    // The banner and the drop manager are the hub's own neighbours: called directly.
+    auto* bannerObj = engine::GameObject::Create("MapNameAnimation", hub->gameObject());
+    auto* banner = bannerObj->AddComponent<MapNameAnimation>();
+    hub->mapNameAnimation = banner;
+    auto* drops = engine::GameObject::Create("DropSozaiManager", hub->gameObject())->AddComponent<DropSozaiManager>();
     for (const Case c : {Case{true}, Case{false}}) {
+        banner->PanelInit("Home Cave");
+        engine::Ref<engine::GameObject> drop(engine::GameObject::Create("Drop", drops->gameObject()));
         std::vector<std::string> calls;
-        FrameHooks::closeMapName = [&] { calls.push_back("mapName"); };
-        FrameHooks::destroyAllDrops = [&] { calls.push_back("drops"); };
-        FrameHooks::markFieldNotReady = [&] { calls.push_back("notReady"); };
+        FrameHooks::markFieldNotReady = [&] {
+            EXPECT_FALSE(banner->isShown()) << "the banner is hidden first";
+            calls.push_back("notReady");
+        };
         FrameHooks::heroImageFaceDown = [&] { calls.push_back("faceDown"); };
         const int before = LongSeCount(6);
         LoadScene("Load");
@@ -152,7 +185,9 @@ TEST_F(PanelFrameTest, GoToNextMapEffects) {
         game.RunFrames(1);
         EXPECT_EQ(game.world().activeSceneName(), "Map12");
         EXPECT_EQ(LongSeCount(6) - before, c.withSound ? 1 : 0);
-        EXPECT_EQ(calls, (std::vector<std::string>{"mapName", "drops", "notReady", "faceDown"}));
+        EXPECT_EQ(calls, (std::vector<std::string>{"notReady", "faceDown"}));
+        EXPECT_FALSE(banner->isShown());
+        EXPECT_FALSE(drop) << "the dropped things are removed";
         EXPECT_EQ(CommonCanvas::Instance(), hub) << "the hub survives the map change";
     }
 }

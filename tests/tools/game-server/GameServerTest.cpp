@@ -2,10 +2,18 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <random>
 #include <thread>
 
 #include "tools/game-server/GameServer.h"
@@ -184,6 +192,82 @@ TEST_F(GameServerTest, PlayerDataIsStoredWithBankInFullAndMalformedUploadsAreRef
     EXPECT_EQ(seen.front().method, "POST");
     EXPECT_EQ(seen.front().path, kUser + "newmydata_post.php");
     ASSERT_EQ(seen.front().fields.size(), form.size());
+}
+
+TEST_F(GameServerTest, AOneMegabyteSaveIsAcceptedByThePlayerUploadAndTheTakeOverRoundTrip) {
+    // Base64 text like the game's save text, 1 MB (a save with 200 drills is 20 KB).
+    std::string save;
+    save.reserve(1u << 20);
+    std::mt19937 rng(7);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    while (save.size() < (1u << 20)) save += alphabet[rng() % 64];
+    httplib::Params player{{"uid", "u1"}, {"name", "n"}, {"savedata", save}, {"gold", "1"}, {"bank", "0"},
+                           {"crystal", "0"}, {"freecrystal", "0"}, {"kakin", "0"}, {"language", "22"}, {"version", "29"}};
+    EXPECT_EQ(Post(kUser + "newmydata_post.php", player), 200);
+    auto p = server_->database().GetPlayer("u1");
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->savedata, save);
+
+    ASSERT_EQ(Post(kTake + "savedata_post.php", {{"pass", "abc123def"}, {"uid", "u1"}, {"savedata", save}, {"version", "29"}}),
+              200);
+    json got = json::parse(Get(kTake + "savedata_get.php", {{"pass", "abc123def"}, {"uid", "u1"}, {"version", "29"}}),
+                           nullptr, false);
+    ASSERT_TRUE(got.is_array());
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0]["savedata"], save);
+}
+
+TEST_F(GameServerTest, AnOlderTakeOverPasswordIsRefusedOnceANewOneIsIssued) {
+    auto put = [&](const char* pass, const char* uid, const char* save) {
+        return Post(kTake + "savedata_post.php", {{"pass", pass}, {"uid", uid}, {"savedata", save}, {"version", "29"}});
+    };
+    auto get = [&](const char* pass, const char* uid) {
+        return Get(kTake + "savedata_get.php", {{"pass", pass}, {"uid", uid}, {"version", "29"}});
+    };
+    ASSERT_EQ(put("aaaaaaaaa", "u1", "first"), 200);
+    ASSERT_EQ(put("zzzzzzzzz", "u2", "other player"), 200);
+    ASSERT_EQ(put("bbbbbbbbb", "u1", "second"), 200);
+    EXPECT_EQ(get("aaaaaaaaa", "u1"), "null");
+    json now = json::parse(get("bbbbbbbbb", "u1"), nullptr, false);
+    ASSERT_TRUE(now.is_array());
+    EXPECT_EQ(now[0]["savedata"], "second");
+    // Another player's password is not touched.
+    json other = json::parse(get("zzzzzzzzz", "u2"), nullptr, false);
+    ASSERT_TRUE(other.is_array());
+    EXPECT_EQ(other[0]["savedata"], "other player");
+    // Issuing the same password again keeps it.
+    ASSERT_EQ(put("bbbbbbbbb", "u1", "third"), 200);
+    EXPECT_EQ(json::parse(get("bbbbbbbbb", "u1"))[0]["savedata"], "third");
+    StartServer();  // same database file
+    EXPECT_EQ(get("aaaaaaaaa", "u1"), "null");
+}
+
+TEST_F(GameServerTest, TwoHundredIdleConnectionsDoNotDelayARequest) {
+    std::vector<int> idle;
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(server_->port()));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < 200; ++i) {
+        int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0) << i;
+        idle.push_back(fd);  // connected, sends nothing
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the server has taken them all
+
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get(kUser + "update.php"), "31");
+    auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took, std::chrono::seconds(1))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+
+    // And the idle ones are let go after a short while.
+    pollfd p{idle.front(), POLLIN, 0};
+    ASSERT_EQ(::poll(&p, 1, 5000), 1);
+    char c;
+    EXPECT_EQ(::recv(idle.front(), &c, 1, 0), 0);
+    for (int fd : idle) ::close(fd);
 }
 
 TEST(GameServerParsing, UrlEncodedFieldsKeepTheirOrderAndDecode) {

@@ -1,0 +1,67 @@
+// A master table that does not load: the load scene shows an error message in the
+// player's language instead of "読み込み中" for ever.
+#include <filesystem>
+
+#include "core/masterdata/CsvDecryptor.h"
+#include "core/masterdata/MasterSeams.h"
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/masterdata/SozaiTable.h"
+#include "engine/render/RenderSystem.h"
+#include "tests/scenario/Scenario.h"
+
+namespace scenario {
+namespace {
+
+TEST_F(Scenario, ATableThatDoesNotLoadShowsTheLoadErrorInEitherLanguage) {
+    struct Case {
+        const char* lang;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"en", "The game data\ncould not be loaded.\nPlease reinstall the app."},
+        {"ja", "ゲームデータを\n読み込めませんでした。\nアプリを再インストール\nしてください。"},
+    };
+    StartServer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        engine::Settings::Get().lang = c.lang;
+        WriteSave([](game::SaveModel& s) { s.commonSaveData.isKiyaku = true; });
+        Boot(velmora::GameApp::Display::Software);
+        // The material table holds its header only: no row (installed after the app
+        // has set its own seams, before the load scene reads the tables).
+        auto original = game::MasterSeams::readTextResource;
+        game::MasterSeams::readTextResource = [original](const std::string& path) -> std::optional<std::string> {
+            if (path != game::SozaiTable::FilePath) return original(path);
+            auto& s = engine::Settings::Get();
+            return game::CsvDecryptor::Encrypt(
+                "SaveNumber,Release,ImagePass,Memo,SozaiRank,Category,Disc,Name,Disc_en,Name_en,SellValue\n", s.tableKey,
+                s.tableIv);
+        };
+        app->render().paused = true;
+        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+        ASSERT_TRUE(Press("StartButton"));
+        app->game().RunFrames(1);
+        ASSERT_EQ(Scene(), "Load");
+        EXPECT_NE(TextOf("LoadingText"), c.error);
+        EXPECT_TRUE(RunUntil([&] { return TextOf("LoadingText") == c.error; }, 5)) << TextOf("LoadingText");
+        // It stays, fully shown, and the game goes no further.
+        Run(3);
+        EXPECT_EQ(TextOf("LoadingText"), c.error);
+        EXPECT_TRUE(Shown("LoadingText"));
+        EXPECT_EQ(Scene(), "Load");
+        ASSERT_TRUE(game::ResourcesMaster::Instance);
+        EXPECT_FALSE(game::ResourcesMaster::Instance->isLoaded);
+        EXPECT_EQ(game::ResourcesMaster::Instance->failedStep(), 2);
+        // The picture is kept in the build folder under screenshots/.
+        std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
+        std::filesystem::create_directories(out);
+        app->render().RenderFrame();
+        EXPECT_TRUE(app->SaveScreenshot((out / (std::string("load-error-") + c.lang + ".png")).string()));
+        EXPECT_NE(game::ResourcesMaster::Instance->failureReason().find("sozai_data"), std::string::npos);
+        app.reset();
+        game::MasterSeams::readTextResource = original;
+    }
+}
+
+}  // namespace
+}  // namespace scenario
