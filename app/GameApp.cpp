@@ -53,6 +53,7 @@
 #include "progression/drill/WorkshopBuilder.h"
 #include "field/travel/TravelHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
+#include "progression/status/StatusBuilder.h"
 
 namespace velmora {
 
@@ -125,10 +126,12 @@ void EnsureGameServices() {
         engine::GameObject::DontDestroyOnLoad(g);
     }
     if (!CommonCanvas::Instance()) {
-        // The drill workshop and the hub's menu bar, then the enchant workshop, join the hub.
+        // The drill workshop and the hub's menu bar join the hub, then the enchant workshop
+        // and the status menu (their buttons go on that bar).
         if (CommonCanvas* hub = game::CommonCanvasBuilder::Build()) {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
+            game::StatusBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -138,6 +141,7 @@ void EnsureGameServices() {
         g->AddComponent<game::Owabi>();
         g->AddComponent<game::ResourcesMaster>();
         game::WorkshopBuilder::InstallSprites();
+        game::StatusBuilder::InstallColors();
     }
     // The effect layers (damage numbers, sparks) and the drop manager of the field.
     game::EffectScene::Ensure();
@@ -233,6 +237,7 @@ void GameApp::InstallHooks() {
     };
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
+    game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

@@ -31,6 +31,7 @@ class HeroDeadPanel;
 class FuriwakePanel;
 class AccessoryPanel;
 class StatusPanel;
+class ArtifactPanel;
 class CreateEnchantPanel;
 class DrillDeletePanel;
 class WarpSelectPanel;
@@ -89,6 +90,7 @@ public:
     engine::Ref<FuriwakePanel> furiwakePanel;
     engine::Ref<AccessoryPanel> accessoryPanel;
     engine::Ref<StatusPanel> statusPanel;
+    engine::Ref<ArtifactPanel> artifactPanel;
     engine::Ref<CreateEnchantPanel> createEnchantPanel;
     engine::Ref<DrillDeletePanel> drillDeletePanel;
     engine::Ref<WarpSelectPanel> warpSelectPanel;

@@ -85,8 +85,13 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
     CommonCanvasBuilder::BindText(header->mapNameText,
                                   Label("MapNameText", top, {0, 1}, {250, -210}, {420, 50}, 34, Color::White(), TextAnchor::MiddleLeft));
     header->presetButtonImages.clear();
+    // The preset bar: hidden until the account's setting shows it (the status menu's
+    // preset bar switch sets it when the hub starts).
+    GameObject* presetBar = UiBuilder::CreateRect("AccePresetParent", top);
+    UiBuilder::Rect(presetBar)->Stretch();
+    presetBar->SetActive(false);
     for (int i = 0; i < 3; ++i) {
-        engine::Button* p = ButtonAt("PresetButton" + std::to_string(i), top, std::to_string(i + 1), {0.5f, 1},
+        engine::Button* p = ButtonAt("PresetButton" + std::to_string(i), presetBar, std::to_string(i + 1), {0.5f, 1},
                                      {80.0f + 90.0f * static_cast<float>(i), -210}, {76, 56}, Color::White(), 32);
         if (auto* t = p->gameObject()->transform().Find("PresetButton" + std::to_string(i) + "Text")) {
             t->gameObject()->GetComponent<engine::Text>()->color = kInk;

@@ -31,8 +31,6 @@ namespace {
 // the table shrinks as the game grows.
 const std::map<std::string, std::string> kNotBuiltYet = {
     {"FieldHooks.openFishingPanel", "fishing: the fishing screen is not built yet"},
-    {"FrameHooks.updateStatusPanel", "status menu: not built yet"},
-    {"FrameHooks.accePresetParentInit", "accessory presets: not built yet"},
     {"FrameHooks.bombHeaderContentInit", "bombs: not built yet"},
     {"StartupHooks.openTakeOverPanel", "take-over screen: not built yet"},
 };

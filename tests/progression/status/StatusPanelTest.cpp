@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/save/CommonSaveData.h"
+#include "core/save/SaveSlot.h"
+#include "core/ui/AndroidBackKey.h"
+#include "core/ui/HeaderPanel.h"
+#include "core/ui/LocalizationManager.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "progression/status/AccePresetParent.h"
+#include "progression/status/BuffShowContent.h"
+#include "progression/status/DrillOfStatusPanel.h"
+#include "tests/progression/status/StatusFixture.h"
+
+namespace game::testing {
+namespace {
+
+class StatusPanelTest : public StatusFixture {};
+
+TEST_F(StatusPanelTest, FreePointsTextAndAttentionEffect) {
+    Menu().PanelInit();
+    EXPECT_EQ(Menu().pointText.value, LocalizationManager::HomeText("振分"));
+    EXPECT_FALSE(Menu().furiwakeEffect->activeSelf());
+    Slot().kokuinEnableBool[5] = Slot().KokuinToggleBool[5] = true;
+    Slot().kokuinLevelList[5] = 5;
+    Menu().UpdateStatus();
+    EXPECT_EQ(Menu().pointText.value, "(5)");
+    EXPECT_TRUE(Menu().furiwakeEffect->activeSelf());
+}
+
+TEST_F(StatusPanelTest, ValuesCountToTheirNewNumbers) {
+    engine::TweenSystem tweens(game);
+    TextSlot t;
+    std::set<int> seen;
+    t.Bind([&seen](const std::string& v) {
+        if (!v.empty()) seen.insert(std::stoi(v));
+    });
+    Menu().UpdateTextNumbers({120}, {150}, {&t}, 0.2f);
+    Run(0.1);
+    const int mid = std::stoi(t.value);
+    EXPECT_GT(mid, 120);
+    EXPECT_LT(mid, 150);
+    Run(0.2);
+    EXPECT_EQ(t.value, "150");
+    EXPECT_GT(seen.size(), 3u);
+    // Arrays of different lengths do nothing.
+    Menu().UpdateTextNumbers({1, 2}, {3}, {&t}, 0.2f);
+    EXPECT_EQ(t.value, "150");
+}
+
+TEST_F(StatusPanelTest, PickingAnEmptySlotLeavesNoDrillInHand) {
+    const int id = AddDrill(0);
+    Slot().heroData.activeDrillUniqueIdList = {id, 0, 0};
+    Menu().PanelInit();
+    auto& slot0 = *Menu().drills[0];
+    auto& slot1 = *Menu().drills[1];
+    EXPECT_TRUE(slot0.discButton->activeSelf());
+    EXPECT_FALSE(slot1.discButton->activeSelf());
+    Menu().SelectDrill(1);
+    EXPECT_EQ(Slot().heroData.setDrillIndex, 1);
+    EXPECT_EQ(slot1.bg->color.r, 1.0f);
+    EXPECT_EQ(slot1.bg->color.g, 0.0f);
+    EXPECT_EQ(slot0.bg->color.r, 0.5f);
+    EXPECT_FALSE(Menu().currentDrillImage->enabled());
+    Menu().OpenDrillStatus(1);  // an empty slot opens nothing
+    EXPECT_FALSE(hub->drillStatusUIPanel->isOpen());
+    Menu().OpenDrillStatus(0);
+    EXPECT_TRUE(hub->drillStatusUIPanel->isOpen());
+}
+
+TEST_F(StatusPanelTest, ABoostMarkerShowsOnlyWhileItsBoostRuns) {
+    Slot().kakinItemKouka[11] = 1;
+    Menu().PanelInit();
+    for (auto& b : Menu().buffContentList) EXPECT_EQ(b->gameObject()->activeSelf(), b->itemName == 11) << b->itemName;
+    Slot().kakinItemKouka[11] = 0;
+    hub->headerPanel->HeaderUpdate();  // a header refresh goes through the menu's refresh
+    for (auto& b : Menu().buffContentList) EXPECT_FALSE(b->gameObject()->activeSelf());
+}
+
+TEST_F(StatusPanelTest, PresetNamesAreShortPlainText) {
+    Menu().PanelInit();
+    engine::InputField* f = Menu().acceNameField.Get();
+    f->SetTextWithoutNotify("Cave\ttrip <b>all</b> day long");
+    Menu().ChangeAccePresetName();
+    const std::string name = Slot().GetAccePresetData().presetName;
+    EXPECT_EQ(name, "Cavetrip <b>all<");
+    Menu().PressPresetButton(1);
+    EXPECT_EQ(f->text(), "preset name");
+    Menu().PressPresetButton(0);
+    EXPECT_EQ(f->text(), name);
+}
+
+TEST_F(StatusPanelTest, TheMenuClosesOnceAndLiftsThePause) {
+    Menu().PanelInit();
+    EXPECT_TRUE(CommonCanvas::isSomeThingPanelOpen());
+    const int savesAtOpen = stoneSaves;
+    Menu().SelfClose();
+    Menu().SelfClose();  // the back key's entry is still there during the save frame
+    if (!backKey->closeActionList.empty()) backKey->closeActionList.back()();
+    const int before = recomputes;
+    game.RunFrames(3);
+    EXPECT_EQ(stoneSaves, savesAtOpen + 1);
+    EXPECT_EQ(recomputes - before, 2);  // the close's computation and the header's refresh
+    EXPECT_FALSE(Menu().isOpen());
+    EXPECT_FALSE(CommonCanvas::isSomeThingPanelOpen());
+    EXPECT_TRUE(backKey->closeActionList.empty());
+}
+
+TEST_F(StatusPanelTest, ThePresetBarFollowsTheSetting) {
+    AccePresetParent* bar = hub->accePresetParent.Get();
+    ASSERT_NE(bar, nullptr);
+    hub->headerPanel->HeaderInit();
+    EXPECT_FALSE(bar->gameObject()->activeSelf());
+    FrameHooks::Common()->isShowAccePreset = true;
+    FrameHooks::Call(FrameHooks::accePresetParentInit);
+    EXPECT_TRUE(bar->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
