@@ -36,11 +36,6 @@ using namespace uiparts;
 
 namespace {
 
-std::string Caution(const std::string& key) {
-    std::string s = LocalizationManager::CautionText(key);
-    return s.empty() ? key : s;
-}
-
 void BuildHeader(CommonCanvas* hub, GameObject* root) {
     GameObject* headerObj = UiBuilder::CreateRect("HeaderPanel", root);
     UiBuilder::Rect(headerObj)->Stretch();

@@ -17,6 +17,11 @@ std::string Home(const std::string& key) {
     return s.empty() ? key : s;
 }
 
+std::string Caution(const std::string& key) {
+    std::string s = LocalizationManager::CautionText(key);
+    return s.empty() ? key : s;
+}
+
 engine::RectTransform* Place(GameObject* obj, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size) {
     auto* rt = UiBuilder::Rect(obj);
     rt->SetAnchor(anchor, {0.5f, 0.5f});  // positions are centres

@@ -26,8 +26,9 @@ inline const engine::Color kGold = engine::Color::FromRGBA32(255, 214, 90);
 inline const engine::Color kYesColor = engine::Color::FromRGBA32(236, 112, 64);
 inline const engine::Color kNoColor = engine::Color::FromRGBA32(96, 110, 140);
 
-// The home text of a key, or the key itself when the table lacks it.
+// The home (caution) text of a key, or the key itself when the table lacks it.
 std::string Home(const std::string& key);
+std::string Caution(const std::string& key);
 
 // Anchored at anchor, centred at pos, of the given size.
 engine::RectTransform* Place(engine::GameObject* obj, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size);
@@ -54,6 +55,24 @@ void OnClick(engine::Button* b, T* target, F f) {
     b->onClick.AddListener([ref, f] {
         if (T* t = ref.Get()) f(*t);
     });
+}
+
+// Hold-to-repeat on a minus and a plus button: pressing starts the target's repeat
+// (PushNagaoshi(plus?)), releasing ends it (PullNagaoshi), while the target exists.
+template <class T>
+void BindHoldToRepeat(engine::Button* minus, engine::Button* plus, T* target) {
+    engine::Ref<T> ref(target);
+    minus->onPointerDown.AddListener([ref] {
+        if (T* t = ref.Get()) t->PushNagaoshi(false);
+    });
+    plus->onPointerDown.AddListener([ref] {
+        if (T* t = ref.Get()) t->PushNagaoshi(true);
+    });
+    for (engine::Button* b : {minus, plus}) {
+        b->onPointerUp.AddListener([ref] {
+            if (T* t = ref.Get()) t->PullNagaoshi();
+        });
+    }
 }
 
 }  // namespace game::uiparts

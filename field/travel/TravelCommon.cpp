@@ -7,6 +7,7 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/UiParts.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
@@ -60,14 +61,8 @@ int CurrentMapNumber() {
 
 HeroStatusManager* HeroStatus() { return Hero::Instance ? Hero::Instance->heroStatusManager.Get() : nullptr; }
 
-std::string CautionText(const std::string& key) {
-    std::string s = LocalizationManager::CautionText(key);
-    return s.empty() ? key : s;
-}
-std::string HomeText(const std::string& key) {
-    std::string s = LocalizationManager::HomeText(key);
-    return s.empty() ? key : s;
-}
+std::string CautionText(const std::string& key) { return uiparts::Caution(key); }
+std::string HomeText(const std::string& key) { return uiparts::Home(key); }
 
 void ShowCaution(const std::string& key) {
     CommonCanvas* hub = Hub();

@@ -21,6 +21,7 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/UiParts.h"
 #include "core/ui/TextFormat.h"
 #include "core/ui/TextWindowPanel.h"
 #include "core/ui/YesNoPanel.h"
@@ -49,15 +50,9 @@ void LongSe(int n) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayLongSE(n);
 }
 
-std::string CautionText(const std::string& key) {
-    std::string s = LocalizationManager::CautionText(key);
-    return s.empty() ? key : s;
-}
+std::string CautionText(const std::string& key) { return uiparts::Caution(key); }
 
-std::string HomeText(const std::string& key) {
-    std::string s = LocalizationManager::HomeText(key);
-    return s.empty() ? key : s;
-}
+std::string HomeText(const std::string& key) { return uiparts::Home(key); }
 
 void Caution(const std::string& key) {
     CommonCanvas* hub = Hub();

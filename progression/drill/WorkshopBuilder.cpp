@@ -526,19 +526,7 @@ void BuildTenkePanel(CommonCanvas* hub, GameObject* panels) {
         CommonCanvasBuilder::BindInteractable(t->addButton, add);
         OnClick(back, t, [](TenkeStatusSet& x) { x.PressBackButton(); });
         OnClick(add, t, [](TenkeStatusSet& x) { x.PressAddButton(); });
-        engine::Ref<TenkeStatusSet> ref(t);
-        back->onPointerDown.AddListener([ref] {
-            if (TenkeStatusSet* x = ref.Get()) x->PushNagaoshi(false);
-        });
-        add->onPointerDown.AddListener([ref] {
-            if (TenkeStatusSet* x = ref.Get()) x->PushNagaoshi(true);
-        });
-        back->onPointerUp.AddListener([ref] {
-            if (TenkeStatusSet* x = ref.Get()) x->PullNagaoshi();
-        });
-        add->onPointerUp.AddListener([ref] {
-            if (TenkeStatusSet* x = ref.Get()) x->PullNagaoshi();
-        });
+        uiparts::BindHoldToRepeat(back, add, t);
         p->tenkeStatusSetList.emplace_back(t);
     }
     OnClick(ButtonAt("TenkeDecideButton", box, Home("決定"), {-300, -590}, {280, 100}, kYesColor, 40), p,

@@ -265,19 +265,7 @@ void BuildFuriwakePanel(CommonCanvas* hub, GameObject* panels) {
         row->addButton = plus;
         OnClick(minus, row, [](FuriwakeStatusSet& r) { r.PressBackButton(); });
         OnClick(plus, row, [](FuriwakeStatusSet& r) { r.PressAddButton(); });
-        engine::Ref<FuriwakeStatusSet> ref(row);
-        minus->onPointerDown.AddListener([ref] {
-            if (FuriwakeStatusSet* r = ref.Get()) r->PushNagaoshi(false);
-        });
-        plus->onPointerDown.AddListener([ref] {
-            if (FuriwakeStatusSet* r = ref.Get()) r->PushNagaoshi(true);
-        });
-        minus->onPointerUp.AddListener([ref] {
-            if (FuriwakeStatusSet* r = ref.Get()) r->PullNagaoshi();
-        });
-        plus->onPointerUp.AddListener([ref] {
-            if (FuriwakeStatusSet* r = ref.Get()) r->PullNagaoshi();
-        });
+        uiparts::BindHoldToRepeat(minus, plus, row);
         fp->furiwakeStatusSetList.emplace_back(row);
     }
     engine::Button* step = ButtonAt("FuriwakeBairitu", b, "", kMid, {-360, -480}, {200, 80}, kNoColor, 36);
