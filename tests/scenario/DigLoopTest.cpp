@@ -51,12 +51,6 @@ protected:
         Scenario::TearDown();
     }
 
-    void EnterHomeMap() {
-        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
-        ASSERT_TRUE(Press("StartButton"));
-        ASSERT_TRUE(RunUntil([] { return InMap(0); }, 20));
-        Run(1.5);
-    }
     static StoneManager& Sm() { return *StoneManager::Instance; }
     static Vector2Int HeroCell() {
         engine::Vector3 p = Hero::Instance->gameObject()->transform().position();

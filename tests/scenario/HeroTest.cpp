@@ -27,11 +27,6 @@ namespace {
 
 using game::Hero;
 
-bool InMap0() {
-    return engine::World::Get().activeSceneName() == "Map0" && game::StoneManager::Instance &&
-           game::StoneManager::Instance->isStoneInited;
-}
-
 class HeroScenario : public Scenario {
 protected:
     // A new process starts with no panel open; the quit dialog of an earlier game in this
@@ -41,12 +36,6 @@ protected:
         game::CommonCanvas::SetSomeThingPanelOpenForTests(false);
     }
     // From the title into the home map, the overlay and the veil gone.
-    void EnterHomeMap() {
-        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
-        ASSERT_TRUE(Press("StartButton"));
-        ASSERT_TRUE(RunUntil(InMap0, 20));
-        Run(1.5);
-    }
     static engine::Vector3 HeroPos() { return Hero::Instance->gameObject()->transform().position(); }
     static game::HeroMoveManager& Move() { return *Hero::Instance->heroMoveManager; }
     // A finger on the field, dragged by (dx, dy) pixels, held for the seconds, lifted.

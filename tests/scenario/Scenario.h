@@ -145,6 +145,26 @@ protected:
 
     static game::SaveModel& Save() { return *game::SaveModel::Instance; }
 
+    // From the title (the terms already accepted) into the home map, its field ready.
+    void EnterHomeMap() {
+        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+        ASSERT_TRUE(Press("StartButton"));
+        ASSERT_TRUE(RunUntil([] { return InMap(0); }, 20));
+        Run(1.5);
+    }
+    // A finger held on a control for the seconds (the long-press confirmations).
+    bool Hold(const std::string& name, double seconds) {
+        engine::GameObject* g = Any(name);
+        if (!g || !g->activeInHierarchy()) return false;
+        engine::Rect r = g->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
+        app->events().PointerDown(7, c);
+        Run(seconds);
+        app->events().PointerUp(7, c);
+        app->game().RunFrames(1);
+        return true;
+    }
+
     // Quits as a player does: the back key, then yes; the app is gone afterwards.
     void QuitByBackKey();
     // Renders a frame and keeps it as screenshots/<name>.png in the build folder; the

@@ -23,30 +23,8 @@
 namespace scenario {
 namespace {
 
-bool InMap0() {
-    return engine::World::Get().activeSceneName() == "Map0" && game::StoneManager::Instance &&
-           game::StoneManager::Instance->isStoneInited;
-}
-
 class StatusMenuScenario : public Scenario {
 protected:
-    void EnterHomeMap() {
-        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
-        ASSERT_TRUE(Press("StartButton"));
-        ASSERT_TRUE(RunUntil(InMap0, 20));
-        Run(1.5);
-    }
-    bool Hold(const std::string& name, double seconds) {
-        engine::GameObject* g = Any(name);
-        if (!g || !g->activeInHierarchy()) return false;
-        engine::Rect r = g->GetComponent<engine::RectTransform>()->screenRect();
-        const engine::Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
-        app->events().PointerDown(7, c);
-        Run(seconds);
-        app->events().PointerUp(7, c);
-        app->game().RunFrames(1);
-        return true;
-    }
     // Closes the message window once it takes taps.
     void CloseMessage() {
         Run(0.6);
