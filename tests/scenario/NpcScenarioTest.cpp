@@ -48,6 +48,7 @@ TEST_F(NpcScenario, MushroomTripMoonstonesBankSwordAndRestart) {
     StartServer();
     WriteSave([](game::SaveModel& s) {
         s.commonSaveData.isKiyaku = true;
+        s.commonSaveData.isPatch120 = false;  // the apology gift still to come
         game::SaveSlot& slot = s.GetNowSaveSlot();
         slot.storyRank = 6;
         slot.GetSozaiData(88).haveAmount = 2;  // Magic Mushrooms

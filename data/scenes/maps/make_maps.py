@@ -134,7 +134,7 @@ def scene(m, ground):
             objs.append({"prefab": name, "position": [x, -2]})
         # A talker, the apology gift and the review point (from story rank 6); the talker
         # and the point place themselves on the surface once the field is ready.
-        for name, x in (("TalkNpc", 96), ("KinenEvent", 0), ("ReviewPoint", 103)):
+        for name, x in (("TalkNpc", 116), ("KinenEvent", 0), ("ReviewPoint", 103)):
             objs.append({"prefab": name, "position": [x, -2]})
         objs.append({"prefab": "UnderMapEntrance", "position": [w // 2, h]})
         d["backPositionList"] = back_positions(w, h, g)
