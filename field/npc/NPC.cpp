@@ -45,6 +45,8 @@ void NPC::Awake() {
     charaImageList = engine::SpriteLibrary::LoadAll(IMAGE_PASS_NAME + npcImageName);
     // The sheet is indexed up to 11 below: a short default sheet shows nothing.
     if (charaImageList.size() < SHEET_SIZE) charaImageList.clear();
+    for (const engine::SpritePtr& s : charaImageList)
+        if (s) s->pixelsPerUnit = PIXELS_PER_UNIT;
     defaultStateNumber = ValidFacing(defaultStateNumber);
     stateNumber = defaultStateNumber;
     Changer();

@@ -20,6 +20,8 @@ public:
     static inline const std::string IMAGE_PASS_NAME = "NPC/";
     static inline const std::string DEFAULT_IMAGE = "001";
     static constexpr int SHEET_SIZE = 12;
+    // The sheets are drawn like the hero's: 32 pixels a cell.
+    static constexpr float PIXELS_PER_UNIT = 32.0f;
     // Seconds between two steps of the walk cycle (the scene's animation).
     static constexpr float CHANGE_INTERVAL = 0.25f;
 

@@ -100,6 +100,9 @@ TEST_F(NpcScenario, MushroomTripMoonstonesBankSwordAndRestart) {
 
     // The vault: the banker on (7, 10), reached from (8, 11).
     GoTo(9999);
+    // The banker on his block, the sword traders and the hero in the open shaft.
+    PutHero(7, 13);
+    Shot("vault_npcs");
     PutHero(8, 11);
     EXPECT_EQ(Talk(), game::npc::NpcText("銀行NPC"));
     TapWindow();
