@@ -52,6 +52,7 @@
 #include "field/stones/StoneManager.h"
 #include "progression/drill/WorkshopBuilder.h"
 #include "field/travel/TravelHooks.h"
+#include "field/npc/NpcHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
 
@@ -324,6 +325,7 @@ void GameApp::InstallHeroHooks() {
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
     game::TravelHooks::Install();
+    game::NpcHooks::Install();
 }
 
 void GameApp::Boot() {
