@@ -54,6 +54,8 @@
 #include "field/travel/TravelHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "shop/items/ItemBuilder.h"
+#include "shop/items/ItemWorld.h"
 
 namespace velmora {
 
@@ -132,6 +134,7 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::ItemBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -204,6 +207,7 @@ void GameApp::ResetHooks() {
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
+    game::items::ItemWorld::Reset();
 }
 
 void GameApp::InstallHooks() {
