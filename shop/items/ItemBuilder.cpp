@@ -137,7 +137,8 @@ void BuildGachaEffectPanel(CommonCanvas* hub, GameObject* panels) {
     GameObject* panel = Stretched("GachaEffectPanel", panels);
     Dim("GachaEffectDim", panel);
     auto* p = panel->AddComponent<GachaEffectPanel>();
-    engine::Image* glow = Picture("GachaAttention", panel, {0, 80}, {260, 260});
+    // Scaled by 1 + 1.5 x the enchantment's rank once the shake ends (8.5 at rank 5).
+    engine::Image* glow = Picture("GachaAttention", panel, {0, 80}, {110, 110});
     glow->sprite = engine::SpriteLibrary::Load("ItemUse/reveal_highlight");
     if (!glow->sprite) glow->color = kGold;
     glow->gameObject()->SetActive(false);

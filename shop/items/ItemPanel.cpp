@@ -6,7 +6,6 @@
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/ContentParentSize.h"
-#include "engine/runtime/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "shop/items/ItemContent.h"
 #include "shop/items/ListRows.h"
@@ -15,21 +14,9 @@ namespace game {
 
 void ItemPanel::PanelInit() {
     Panel::PanelInit();
-    items::DestroyChildren(contentParent.Get());
-    itemList.clear();
     ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (rm && rm->itemTable) {
-        const auto& rows = rm->itemTable->masters;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].Release == 0) continue;
-            engine::GameObject* obj = engine::Prefabs::Instantiate(ROW_TEMPLATE, contentParent.Get());
-            ItemContent* c = obj ? obj->GetComponent<ItemContent>() : nullptr;
-            if (!c) continue;
-            items::SuffixNames(obj, static_cast<int>(i));
-            c->ContentInit(static_cast<int>(i));
-            itemList.emplace_back(c);
-        }
-    }
+    static const std::unique_ptr<ItemTable> none;
+    items::BuildRows<ItemContent>(rm ? rm->itemTable : none, ROW_TEMPLATE, contentParent.Get(), itemList);
     if (CommonCanvas* hub = CommonCanvas::Instance()) hub->SaveStoneData();
     Show();
     items::FitHeight(*this, contentParent.Get());

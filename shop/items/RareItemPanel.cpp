@@ -2,7 +2,6 @@
 
 #include "core/masterdata/RareItemTable.h"
 #include "core/masterdata/ResourcesMaster.h"
-#include "engine/runtime/Prefab.h"
 #include "field/travel/TravelCommon.h"
 #include "shop/items/ListRows.h"
 #include "shop/items/RareItemContent.h"
@@ -12,21 +11,9 @@ namespace game {
 void RareItemPanel::PanelInit() {
     AddCloseAction(SelfCloseAction());
     travel::SystemSe(0);
-    items::DestroyChildren(contentParent.Get());
-    itemList.clear();
     ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (rm && rm->rareItemTable) {
-        const auto& rows = rm->rareItemTable->masters;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].Release == 0) continue;
-            engine::GameObject* obj = engine::Prefabs::Instantiate(ROW_TEMPLATE, contentParent.Get());
-            RareItemContent* c = obj ? obj->GetComponent<RareItemContent>() : nullptr;
-            if (!c) continue;
-            items::SuffixNames(obj, static_cast<int>(i));
-            c->ContentInit(static_cast<int>(i));
-            itemList.emplace_back(c);
-        }
-    }
+    static const std::unique_ptr<RareItemTable> none;
+    items::BuildRows<RareItemContent>(rm ? rm->rareItemTable : none, ROW_TEMPLATE, contentParent.Get(), itemList);
     Show();
     items::FitHeight(*this, contentParent.Get());
 }
