@@ -5,6 +5,7 @@
 // list (held, used-up and full rows) and of the golden box's reveal.
 #include <filesystem>
 
+#include "core/save/MapSaveModel.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/CommonCanvas.h"
 #include "field/hero/Hero.h"
@@ -13,6 +14,7 @@
 #include "field/stones/StoneManager.h"
 #include "field/travel/TravelCommon.h"
 #include "field/travel/TripRunner.h"
+#include "field/travel/WarpManager.h"
 #include "shop/items/ItemConfirmPanel.h"
 #include "tests/scenario/Scenario.h"
 
@@ -26,6 +28,13 @@ protected:
     static engine::Vector2Int HeroCell() {
         engine::Vector3 p = game::Hero::Instance->transform().position();
         return game::StoneManager::ToCell(p.x, p.y);
+    }
+    static bool Stored(int map) { return game::SaveModel::Store().FileExists(game::MapSaveModel::MapFileName(map)); }
+    // The field of the map in play written to its file, as a save after digging does.
+    void StoreTheField(int map) {
+        Slot().isChangeStoneData = true;
+        game::CommonCanvas::Instance()->SaveStoneData();
+        ASSERT_TRUE(RunUntil([map] { return Stored(map); }, 2));
     }
     void SeedItems(std::function<void(game::SaveSlot&)> more = {}) {
         WriteSave([more](game::SaveModel& s) {
@@ -109,6 +118,87 @@ TEST_F(ItemScenario, ReturnItemOnTheHomeMapGoesUpWithoutASceneChange) {
     EXPECT_FALSE(Shown("ItemPanel"));
     EXPECT_FALSE(Shown("ItemConfirmPanel"));
     EXPECT_FALSE(game::travel::VeilUp());
+}
+
+TEST_F(ItemScenario, WarpStakeOnTheFieldNotOnTheSurface) {
+    StartServer();
+    SeedItems([](game::SaveSlot& slot) { slot.GetItemData(5).haveAmount = 2; });
+    Boot();
+    EnterHomeMap();
+    ASSERT_GE(HeroCell().y, 500);  // on the surface
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton5"));
+    EXPECT_FALSE(Shown("ItemConfirmPanel"));
+    EXPECT_EQ(TextOf("CautionText"), "You can't place a warp here.");
+    ASSERT_TRUE(Press("CautionCloseButton"));
+    ASSERT_TRUE(Press("ItemPanelCloseButton"));
+
+    game::travel::MoveHeroInMap({100, 300});
+    Run(0.2);
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton5"));
+    ASSERT_TRUE(Press("ItemConfirmUseButton"));
+    ASSERT_EQ(Slot().warpSaveDataList.size(), 1u);
+    EXPECT_EQ(Slot().warpSaveDataList[0].setPosition, (engine::Vector2Int{100, 300}));
+    EXPECT_EQ(Slot().warpSaveDataList[0].pointName, "Warp0");
+    ASSERT_NE(game::WarpManager::Current(), nullptr);
+    EXPECT_EQ(game::WarpManager::Current()->pointList.size(), 1u);
+    EXPECT_EQ(Slot().GetItemData(5).haveAmount, 1);
+    EXPECT_FALSE(Shown("ItemPanel"));
+    // The hero stands on the new point: its warp list opens, as on any approach.
+    Run(0.1);
+    ASSERT_TRUE(Shown("WarpSelectPanel"));
+    ASSERT_TRUE(Press("WarpCloseButton"));
+    // A second stake on the same spot: the point is too near.
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton5"));
+    EXPECT_EQ(TextOf("CautionText"), game::travel::CautionText("ワープ干渉"));
+}
+
+TEST_F(ItemScenario, ReturnItemElsewhereDeletesTheMapsFieldAndGoesHome) {
+    StartServer();
+    SeedItems([](game::SaveSlot& slot) { slot.currentMapNumber = 1; });
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+    ASSERT_TRUE(Press("StartButton"));
+    ASSERT_TRUE(RunUntil([] { return InMap(1); }, 30));
+    ASSERT_TRUE(RunUntil([] { return !game::travel::VeilUp(); }, 3));
+    auto stored = [] { return Stored(1); };
+    StoreTheField(1);
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton4"));
+    ASSERT_TRUE(Press("ItemConfirmUseButton"));
+    game::CommonCanvas::Instance()->itemConfirmPanel->UseButton();
+    ASSERT_TRUE(RunUntil([] { return InMap(0); }, 30));
+    EXPECT_FALSE(stored());
+    EXPECT_EQ(Slot().currentMapNumber, 0);
+    EXPECT_EQ(Slot().GetItemData(4).haveAmount, 1);
+    EXPECT_FALSE(Shown("ItemPanel"));
+    EXPECT_FALSE(Shown("ItemConfirmPanel"));
+    EXPECT_TRUE(RunUntil([] { return !game::travel::VeilUp(); }, 3));
+    EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
+}
+
+TEST_F(ItemScenario, MemoryChipMakesTheHomeMapAnew) {
+    StartServer();
+    SeedItems([](game::SaveSlot& slot) { slot.GetItemData(6).haveAmount = 1; });
+    Boot();
+    EnterHomeMap();
+    auto stored = [] { return Stored(0); };
+    StoreTheField(0);
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton6"));
+    ASSERT_TRUE(Press("ItemConfirmUseButton"));
+    EXPECT_EQ(Slot().GetItemData(6).haveAmount, 0);
+    EXPECT_TRUE(Slot().isMapReset);
+    EXPECT_FALSE(stored());
+    Run(1.0);
+    EXPECT_TRUE(Shown("LoadingPanel"));
+    EXPECT_FALSE(Shown("ItemPanel"));
+    ASSERT_TRUE(RunUntil([] { return InMap(0) && !game::travel::VeilUp(); }, 30));
+    EXPECT_FALSE(Slot().isMapReset);  // the new field was made
+    EXPECT_FALSE(Shown("ItemConfirmPanel"));
+    EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
 }
 
 TEST_F(ItemScenario, ScreenshotsOfTheListAndTheReveal) {
