@@ -55,6 +55,8 @@
 #include "field/npc/NpcHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "shop/items/ItemBuilder.h"
+#include "shop/items/ItemWorld.h"
 
 namespace velmora {
 
@@ -133,6 +135,7 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::ItemBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -205,6 +208,7 @@ void GameApp::ResetHooks() {
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
+    game::items::ItemWorld::Reset();
 }
 
 void GameApp::InstallHooks() {
