@@ -54,6 +54,7 @@
 #include "field/travel/TravelHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "progression/status/BombBuilder.h"
 
 namespace velmora {
 
@@ -132,6 +133,7 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::BombBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -238,6 +240,7 @@ void GameApp::InstallHooks() {
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
+    game::BombBuilder::InstallHooks();    // the header's bomb button, the menu's bomb counter
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };
