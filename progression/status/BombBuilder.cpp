@@ -75,7 +75,7 @@ void BuildHeaderButton(CommonCanvas* hub) {
     if (!header) return;
     GameObject* holder = engine::UiBuilder::CreateRect("HeaderBombContent", header->gameObject());
     const Vector2 size{150, 150};
-    Place(holder, {1, 0}, {-110, 440}, size);
+    Place(holder, {1, 0}, {-110, 560}, size);
     auto* c = holder->AddComponent<BombContent>();
     c->originalSize = size;
     engine::Button* b = ButtonAt("HeaderBombButton", holder, "", {0, 0}, size, Color::White(), 10);
