@@ -60,6 +60,16 @@ protected:
         engine::Vector3 p = game::Hero::Instance->gameObject()->transform().position();
         return game::StoneManager::ToCell(p.x, p.y);
     }
+    // Share of the screen in the blast's fire colours.
+    static float FireShare(const engine::PixelImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const engine::Color p = img.GetPixel(x, y);
+                n += p.r > 0.95f && p.g > 0.4f && p.g < 0.85f && p.b < 0.3f ? 1 : 0;
+            }
+        return static_cast<float>(n) / static_cast<float>(img.width() * img.height());
+    }
     static int BombsOnField() {
         int n = 0;
         for (auto& o : engine::World::Get().objects()) {
@@ -87,6 +97,8 @@ TEST_F(BombScenario, CraftTenDropThreeQuitAndRestart) {
     EXPECT_EQ(TextOf("BombCationText"), "");
     auto panel = Shot("bomb_panel");
     ASSERT_TRUE(panel);
+    EXPECT_GT(Share(*panel, "BombImage", engine::Color::FromRGBA32(45, 45, 55)), 0.2f);
+    EXPECT_GT(Share(*panel, "BombCreateButton", engine::Color::FromRGBA32(236, 112, 64)), 0.5f);  // enabled
     EXPECT_TRUE(Hold("BombCreateButton", game::CommonCanvas::Instance()->bombPanel->createButton->holdTime + 0.3));
     EXPECT_EQ(Slot().bombAmount, 10);
     EXPECT_EQ(Held(1), 10);
@@ -109,10 +121,16 @@ TEST_F(BombScenario, CraftTenDropThreeQuitAndRestart) {
     EXPECT_EQ(Slot().bombAmount, 7);
     EXPECT_EQ(TextOf("HeaderBombAmount"), "x7");
     EXPECT_EQ(BombsOnField(), 3);
+    auto ticking = Shot("bomb_ticking");
+    ASSERT_TRUE(ticking);
+    EXPECT_GT(Share(*ticking, "HeaderBombButton", engine::Color::FromRGBA32(45, 45, 55)), 0.1f);
     // The first blast, seen on screen.
     ASSERT_TRUE(RunUntil([] { return engine::World::Get().FindObjectOfType<game::BombBlast>() != nullptr; }, 3));
+    Run(0.1);
     auto blast = Shot("bomb_blast");
     ASSERT_TRUE(blast);
+    // The fire ball's orange ring: well over what the field shows in those colours.
+    EXPECT_GT(FireShare(*blast), FireShare(*ticking) + 0.005f);
     ASSERT_TRUE(RunUntil([] { return BombsOnField() == 0; }, 4));
     const auto after = StonesAround(at);
     for (const auto& [cell, hp] : before) {

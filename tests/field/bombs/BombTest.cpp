@@ -6,6 +6,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "engine/runtime/Prefab.h"
 #include "field/bombs/Bomb.h"
+#include "field/bombs/BombContent.h"
 #include "field/bombs/BombRules.h"
 #include "field/stones/Stone.h"
 #include "tests/field/hero/HeroWorld.h"
@@ -209,6 +210,34 @@ TEST(Bomb, DamageAndReachFollowArtifactsAndAccessories) {
     EXPECT_EQ(w.Hp(23, 23), 1'000'000 - 7'000);
     EXPECT_EQ(w.Hp(24, 23), 1'000'000 - 7'000);  // 16 + 9 = 25: on the rim, within
     EXPECT_EQ(w.Hp(24, 24), 1'000'000);
+}
+
+TEST(BombContent, APanelCancelsTheHoldAndHoldsTheCooldown) {
+    BombWorld w;
+    w.move().SetHeroPos(20, 30);
+    w.slot().bombAmount = 3;
+    auto* c = engine::GameObject::Create("BombButton")->AddComponent<game::BombContent>();
+    game::CommonCanvas::SetSomeThingPanelOpenForTests(true);
+    c->ButtonPush();
+    w.game.RunFrames(1);
+    EXPECT_FALSE(c->isPushing);
+    EXPECT_EQ(w.slot().bombAmount, 3);
+    game::CommonCanvas::SetSomeThingPanelOpenForTests(false);
+    c->ButtonPush();
+    w.game.RunFrames(1);
+    c->ButtonPull();
+    EXPECT_EQ(w.slot().bombAmount, 2);
+    ASSERT_TRUE(c->isCooldown);
+    game::CommonCanvas::SetSomeThingPanelOpenForTests(true);
+    w.game.RunFrames(60);
+    EXPECT_TRUE(c->isCooldown);  // frozen under the panel
+    game::CommonCanvas::SetSomeThingPanelOpenForTests(false);
+    int frames = 0;
+    while (c->isCooldown && frames < 100) {
+        w.game.RunFrames(1);
+        ++frames;
+    }
+    EXPECT_NEAR(frames, 27, 1);
 }
 
 TEST(StoneGuard, ShurikenAndBlastInOneFrameBothHitButEachOnlyOnce) {
