@@ -57,6 +57,7 @@
 #include "progression/status/StatusBuilder.h"
 #include "shop/items/ItemBuilder.h"
 #include "shop/items/ItemWorld.h"
+#include "progression/status/BombBuilder.h"
 
 namespace velmora {
 
@@ -136,6 +137,7 @@ void EnsureGameServices() {
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
             game::ItemBuilder::Build(hub);
+            game::BombBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -243,6 +245,7 @@ void GameApp::InstallHooks() {
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
+    game::BombBuilder::InstallHooks();    // the header's bomb button, the menu's bomb counter
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

@@ -31,6 +31,7 @@ class HeroDeadPanel;
 class FuriwakePanel;
 class AccessoryPanel;
 class StatusPanel;
+class BombPanel;
 class ArtifactPanel;
 class CreateEnchantPanel;
 class DrillDeletePanel;
@@ -92,6 +93,7 @@ public:
     engine::Ref<FuriwakePanel> furiwakePanel;
     engine::Ref<AccessoryPanel> accessoryPanel;
     engine::Ref<StatusPanel> statusPanel;
+    engine::Ref<BombPanel> bombPanel;
     engine::Ref<ArtifactPanel> artifactPanel;
     engine::Ref<CreateEnchantPanel> createEnchantPanel;
     engine::Ref<DrillDeletePanel> drillDeletePanel;

@@ -18,6 +18,7 @@ class Slider;
 
 namespace game {
 
+class BombContent;
 class DrillSaveData;
 
 // One equip slot of the drill bar.
@@ -97,6 +98,7 @@ public:
     engine::Ref<engine::Slider> expSlider;
     engine::Ref<engine::GameObject> heelButton;
     engine::Ref<LocateText> locateText;
+    engine::Ref<BombContent> bombContent;  // the drop button (filled by the bombs)
     // Colour of each preset button's image: yellow for the current preset, else white.
     std::vector<uint32_t> presetButtons = std::vector<uint32_t>(3, 0xFFFFFFFF);
     static constexpr uint32_t kPresetSelected = 0xFFEB04FF;  // (1, 0.92156863, 0.015686275)

@@ -102,30 +102,31 @@ void StoneParent::ClearStone() {
 
 namespace {
 
+// guard names the frame field of the hit's kind (shurikens or blasts).
 template <class Apply>
-void HitThroughCell(StoneParent* start, bool skipEnemies, Apply apply) {
+void HitThroughCell(StoneParent* start, int64_t StoneParent::*guard, bool skipEnemies, Apply apply) {
     const int64_t frame = engine::Time::frameCount();
     StoneParent* cur = start;
-    for (int guard = 0; guard < 2 && cur && cur->IsStanding(); ++guard) {
+    for (int hop = 0; hop < 2 && cur && cur->IsStanding(); ++hop) {
         if (!cur->myStone) {
             if (!cur->isOriginal) {
                 cur = cur->GetOriginalParent();
                 continue;
             }
-            if (cur->lastHitFrame == frame) return;
+            if (cur->*guard == frame) return;
             if (skipEnemies) {
                 int cat = cur->category();
                 if (cat == 10 || cat == 11) return;
             }
             cur->CreateMyStone();
             if (Stone* s = cur->myStone.Get()) {
-                cur->lastHitFrame = frame;
+                cur->*guard = frame;
                 apply(*s);
             }
             return;
         }
-        if (cur->lastHitFrame == frame) return;
-        cur->lastHitFrame = frame;
+        if (cur->*guard == frame) return;
+        cur->*guard = frame;
         apply(*cur->myStone);
         return;
     }
@@ -134,11 +135,11 @@ void HitThroughCell(StoneParent* start, bool skipEnemies, Apply apply) {
 }  // namespace
 
 void StoneParent::AddDamageParent() {
-    HitThroughCell(this, true, [](Stone& s) { s.SyurikenDamage(); });
+    HitThroughCell(this, &StoneParent::lastHitFrame, true, [](Stone& s) { s.SyurikenDamage(); });
 }
 
 void StoneParent::AddDamageParent(int64_t damage) {
-    HitThroughCell(this, false, [damage](Stone& s) { s.KoteiDamage(damage); });
+    HitThroughCell(this, &StoneParent::lastBombHitFrame, false, [damage](Stone& s) { s.KoteiDamage(damage); });
 }
 
 void StoneParent::ChangeColor(int count) {

@@ -24,7 +24,10 @@ public:
     bool exists = false;
     engine::Ref<Stone> myStone;
     StoneStatus stoneStatus;  // valid when hasStoneStatus
+    // The frame of the last shuriken hit and of the last blast through the cell: each
+    // kind hits a stone at most once a frame, and neither swallows the other.
     int64_t lastHitFrame = -1;
+    int64_t lastBombHitFrame = -1;
 
     StoneParent() = default;
     // A covered cell when myPos differs from originalPos; else an origin of the given

@@ -22,6 +22,7 @@ class InputField;
 namespace game {
 
 class AccessoryBox;
+class BombContent;
 class BuffShowContent;
 class DrillOfStatusPanel;
 
@@ -36,6 +37,7 @@ public:
     engine::Ref<engine::Image> charaImage;
     // The bomb counter and button; filled by the bombs when they exist.
     static std::function<void()> bombContentInit;
+    engine::Ref<BombContent> bombContent;
     std::vector<engine::Ref<BuffShowContent>> buffContentList;
     engine::Ref<engine::GameObject> furiwakeEffect;
     std::vector<engine::Ref<engine::Image>> presetButtons;

@@ -17,6 +17,24 @@ std::string Str(const nlohmann::json& o, const char* key, const std::string& fal
     return it != o.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
+// A multiplier's step list: whole steps from 1 to INT32_MAX; the built-in list stays
+// when the key is missing or any step is not such a number.
+void ReadSteps(const nlohmann::json& j, const char* key, const std::string& source, std::vector<int64_t>& out) {
+    auto s = j.find(key);
+    if (s == j.end()) return;
+    std::vector<int64_t> read;
+    if (s->is_array()) {
+        for (const auto& v : *s) {
+            if (v.is_number_integer() && v.get<int64_t>() > 0 && v.get<int64_t>() <= INT32_MAX) read.push_back(v.get<int64_t>());
+        }
+    }
+    if (read.empty() || read.size() != s->size()) {
+        spdlog::warn("{}: {} needs whole steps above 0; the built-in steps are used", source, key);
+    } else {
+        out = std::move(read);
+    }
+}
+
 }  // namespace
 
 StatusSceneData StatusSceneData::FromJsonText(const std::string& text, const std::string& source) {
@@ -62,19 +80,8 @@ StatusSceneData StatusSceneData::FromJsonText(const std::string& text, const std
             spdlog::warn("{}: SlotPrices needs ten whole prices; the built-in prices are used", source);
         }
     }
-    if (auto s = j.find("FuriwakeSteps"); s != j.end()) {
-        std::vector<int64_t> read;
-        if (s->is_array()) {
-            for (const auto& v : *s) {
-                if (v.is_number_integer() && v.get<int64_t>() > 0 && v.get<int64_t>() <= INT32_MAX) read.push_back(v.get<int64_t>());
-            }
-        }
-        if (read.empty() || read.size() != s->size()) {
-            spdlog::warn("{}: FuriwakeSteps needs whole steps above 0; the built-in steps are used", source);
-        } else {
-            d.furiwakeSteps = std::move(read);
-        }
-    }
+    ReadSteps(j, "FuriwakeSteps", source, d.furiwakeSteps);
+    ReadSteps(j, "BombSteps", source, d.bombSteps);
     if (auto n = j.find("PresetCount"); n != j.end()) {
         if (n->is_number_integer() && n->get<int>() >= 1 && n->get<int>() <= 10) {
             d.presetCount = n->get<int>();

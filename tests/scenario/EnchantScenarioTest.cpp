@@ -273,23 +273,7 @@ TEST_F(EnchantScenario, DrawsListAttachingAndRemovalSurviveARestart) {
     EXPECT_EQ(Slot().GetSozaiData(game::enchant::DARK_STAR).haveAmount, dark);
 }
 
-class EnchantScreens : public EnchantScenario {
-protected:
-    // Share of the element's pixels near the colour.
-    static float Share(const engine::PixelImage& img, const std::string& name, engine::Color c) {
-        engine::Rect r = Any(name)->GetComponent<engine::RectTransform>()->screenRect();
-        int n = 0, all = 0;
-        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
-            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
-                if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
-                engine::Color p = img.GetPixel(x, img.height() - 1 - y);
-                ++all;
-                n += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 0.25f ? 1 : 0;
-            }
-        }
-        return all ? static_cast<float>(n) / static_cast<float>(all) : 0.0f;
-    }
-};
+class EnchantScreens : public EnchantScenario {};
 
 TEST_F(EnchantScreens, TheBoxesTheListAndTheAttachingPanel) {
     StartServer();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <thread>
 #include <memory>
@@ -183,6 +184,21 @@ protected:
         int x = static_cast<int>(r.x + r.width / 2);
         int y = img.height() - 1 - static_cast<int>(r.y + r.height / 2);
         return img.GetPixel(x, y);
+    }
+
+    // Share of the element's pixels near the colour (in a shot of the screen).
+    static float Share(const engine::PixelImage& img, const std::string& name, engine::Color c) {
+        engine::Rect r = Any(name)->GetComponent<engine::RectTransform>()->screenRect();
+        int n = 0, all = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+                engine::Color p = img.GetPixel(x, img.height() - 1 - y);
+                ++all;
+                n += std::abs(p.r - c.r) + std::abs(p.g - c.g) + std::abs(p.b - c.b) < 0.25f ? 1 : 0;
+            }
+        }
+        return all ? static_cast<float>(n) / static_cast<float>(all) : 0.0f;
     }
 
     // Writes a save document into the save folder before the game starts.

@@ -31,7 +31,6 @@ namespace {
 // the table shrinks as the game grows.
 const std::map<std::string, std::string> kNotBuiltYet = {
     {"FieldHooks.openFishingPanel", "fishing: the fishing screen is not built yet"},
-    {"FrameHooks.bombHeaderContentInit", "bombs: not built yet"},
     {"StartupHooks.openTakeOverPanel", "take-over screen: not built yet"},
 };
 

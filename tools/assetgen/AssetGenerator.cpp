@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
+#include "tools/assetgen/BombPainter.h"
 #include "tools/assetgen/StatusPainter.h"
 #include "tools/assetgen/ItemPainter.h"
 #include "tools/assetgen/EffectPainter.h"
@@ -292,6 +293,7 @@ bool AssetGenerator::Effects() {
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
            folder("ItemUse", ItemPainter::All());
+           folder("Effect", BombPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
