@@ -292,8 +292,7 @@ bool AssetGenerator::Effects() {
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
-           folder("ItemUse", ItemPainter::All());
-           folder("Effect", BombPainter::All());
+           folder("ItemUse", ItemPainter::All()) && folder("Effect", BombPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
