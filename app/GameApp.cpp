@@ -54,6 +54,7 @@
 #include "field/travel/TravelHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "shop/hub/ShopBuilder.h"
 
 namespace velmora {
 
@@ -132,6 +133,7 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::ShopBuilder::Build(hub);  // with the purchase client of the run
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -204,6 +206,7 @@ void GameApp::ResetHooks() {
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
+    game::ShopBuilder::UninstallHooks();
 }
 
 void GameApp::InstallHooks() {
@@ -238,6 +241,7 @@ void GameApp::InstallHooks() {
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
+    game::ShopBuilder::InstallHooks();    // the death panel's crystal shop, the shopkeeper
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

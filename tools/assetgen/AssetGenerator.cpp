@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
+#include "tools/assetgen/ShopPainter.h"
 #include "tools/assetgen/StatusPainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
@@ -289,7 +290,8 @@ bool AssetGenerator::Effects() {
         return true;
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
-           folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All());
+           folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
+           folder("Shop", ShopPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
