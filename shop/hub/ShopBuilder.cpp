@@ -279,11 +279,11 @@ void AddMenuButtons(CommonCanvas* hub) {
     GameObject* under = header ? header->gameObject() : hub->gameObject();
     auto* bar = under->transform().Find("MenuBar");
     if (!bar) return;
-    OnClick(ButtonAt("MenuBarShopButton", bar->gameObject(), Home("ショップ"), {170, 0}, {240, 76}, kBuyColor, 36), hub,
+    OnClick(ButtonAt("MenuBarShopButton", bar->gameObject(), Home("ショップ"), {160, 0}, {230, 76}, kBuyColor, 36), hub,
             [](CommonCanvas& h) {
                 if (ShopSelectPanel* s = h.shopSelectPanel.Get()) s->PanelInit();
             });
-    OnClick(ButtonAt("MenuBarSozaiSellButton", bar->gameObject(), Home("素材売却"), {420, 0}, {240, 76}, kActColor, 36), hub,
+    OnClick(ButtonAt("MenuBarSozaiSellButton", bar->gameObject(), Home("素材売却"), {405, 0}, {230, 76}, kActColor, 36), hub,
             [](CommonCanvas& h) {
                 if (SozaiSellPanel* s = h.sozaiSellPanel.Get()) s->PanelInit();
             });

@@ -152,8 +152,11 @@ TEST_F(ShopScenario, ScreenshotsOfTheCrystalShopTheMaterialShopAndTheSale) {
     Boot(velmora::GameApp::Display::Software);
     EnterHomeMap();
     ASSERT_TRUE(RunUntil([] { return game::NewKakinManager::Instance()->IsReady(); }, 5));
+    ASSERT_NE(Shot("shop_menu_bar"), nullptr);
 
     ASSERT_TRUE(Press("MenuBarShopButton"));
+    Run(0.3);
+    ASSERT_NE(Shot("shop_hub"), nullptr);
     ASSERT_TRUE(Press("ShopSelectKakinButton"));
     Run(0.3);
     auto img = Shot("shop_crystal_shop");
