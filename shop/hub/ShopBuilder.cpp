@@ -273,6 +273,19 @@ void BuildShopSelect(CommonCanvas* hub, GameObject* panels) {
     hub->shopSelectPanel = p;
 }
 
+// The header's crystal count gets the crystal's picture.
+void HeaderCrystalIcon(CommonCanvas* hub) {
+    HeaderPanel* header = hub->headerPanel.Get();
+    GameObject* bar = header ? header->contentParent.Get() : nullptr;
+    engine::SpritePtr crystal = ShopSprite("crystal");
+    auto* icon = bar && crystal ? bar->transform().Find("CrystalIcon") : nullptr;
+    auto* img = icon ? icon->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (!img) return;
+    img->sprite = crystal;
+    img->color = Color::White();
+    img->preserveAspect = true;
+}
+
 // The shop and sale buttons on the hub's menu bar (built with the workshop).
 void AddMenuButtons(CommonCanvas* hub) {
     HeaderPanel* header = hub->headerPanel.Get();
@@ -337,6 +350,7 @@ void ShopBuilder::Build(CommonCanvas* hub) {
     }
     if (ShopSelectPanel* s = hub->shopSelectPanel.Get()) s->kakinShopPanel = hub->kakinShopPanel;
     AddMenuButtons(hub);
+    HeaderCrystalIcon(hub);
 }
 
 void ShopBuilder::InstallHooks() {

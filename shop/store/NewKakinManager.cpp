@@ -10,6 +10,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/World.h"
 #include "engine/store/LocalStore.h"
 #include "shop/store/HaveCrystalUI.h"
 #include "shop/store/KakinShopPanel.h"
@@ -188,13 +189,12 @@ void NewKakinManager::Grant(const KakinItem& item) {
     common.AddCrystal(item.amount, item.freeAmount);
     common.kakinCount = common.kakinCount < INT32_MAX ? common.kakinCount + 1 : common.kakinCount;
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(13);
-    // Only the screens that exist are refreshed; the counters do not need them.
+    // Only the screens that exist are refreshed; the counters do not need them. Every
+    // held-crystal display is, open or not: the crystal shop opens over the other shops.
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
         if (HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
-        if (KakinShopPanel* shop = hub->kakinShopPanel.Get()) {
-            if (HaveCrystalUI* ui = shop->haveCrystalUI.Get()) ui->UpdateText();
-        }
     }
+    for (HaveCrystalUI* ui : engine::World::Get().FindObjectsOfType<HaveCrystalUI>(true)) ui->UpdateText();
     if (BackendMaster* b = BackendMaster::Instance) b->SendMyData(nullptr);
 }
 

@@ -25,6 +25,9 @@ TEST_F(StoreFixture, APaidOrderGrantsItsRecordAndOnlyLargePaidPacksRemoveTheAdve
         // Blank googleId: registered and bought under the trimmed catalogId.
         {Item("  crystal99 ", "   ", 99, 500), 99, 500, false},
     };
+    // A shop's display, closed: a grant refreshes it too.
+    auto* display = engine::GameObject::Create("ClosedShopCrystals")->AddComponent<HaveCrystalUI>();
+    display->gameObject()->SetActive(false);
     for (const GrantCase& c : cases) {
         SCOPED_TRACE(c.item.catalogId);
         Common() = CommonSaveData{};
@@ -39,6 +42,7 @@ TEST_F(StoreFixture, APaidOrderGrantsItsRecordAndOnlyLargePaidPacksRemoveTheAdve
         EXPECT_EQ(Common().kakinCount, 1);
         EXPECT_EQ(Common().isNoAds, c.noAds);
         EXPECT_EQ(SystemSe(13), tone + 1);
+        EXPECT_EQ(display->crystalAmountText.value, std::to_string(c.paid));
         EXPECT_EQ(Store().openOrderCount(), 0u) << "confirmed";
         EXPECT_TRUE(Common().grantedOrderIds.empty()) << "dropped once confirmed";
         // Saved without any hub: the next run reads the crystals back.
