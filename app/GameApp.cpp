@@ -55,6 +55,8 @@
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
 #include "shop/hub/ShopBuilder.h"
+#include "shop/items/ItemBuilder.h"
+#include "shop/items/ItemWorld.h"
 
 namespace velmora {
 
@@ -134,6 +136,7 @@ void EnsureGameServices() {
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
             game::ShopBuilder::Build(hub);  // with the purchase client of the run
+            game::ItemBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -207,6 +210,7 @@ void GameApp::ResetHooks() {
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
     game::ShopBuilder::UninstallHooks();
+    game::items::ItemWorld::Reset();
 }
 
 void GameApp::InstallHooks() {

@@ -67,6 +67,7 @@ class AddEnchantPanel;
 class TimeAtkPanel;
 class TakeOverPanel;
 class ShopSelectPanel;
+class RareItemPanel;
 
 class CommonCanvas : public engine::Component {
 public:
@@ -86,6 +87,7 @@ public:
     engine::Ref<FishDiscPanel> fishDiscPanel;
     engine::Ref<ItemPanel> itemPanel;
     engine::Ref<ItemConfirmPanel> itemConfirmPanel;
+    engine::Ref<RareItemPanel> rareItemPanel;
     engine::Ref<SozaiSellPanel> sozaiSellPanel;
     engine::Ref<HeroDeadPanel> heroDeadPanel;
     engine::Ref<FuriwakePanel> furiwakePanel;

@@ -286,19 +286,16 @@ void HeaderCrystalIcon(CommonCanvas* hub) {
     img->preserveAspect = true;
 }
 
-// The shop and sale buttons on the hub's menu bar (built with the workshop).
-void AddMenuButtons(CommonCanvas* hub) {
+// The shop hub's button on the hub's menu bar (built with the workshop), right of the item
+// list's; the sale opens from the shop hub.
+void AddMenuButton(CommonCanvas* hub) {
     HeaderPanel* header = hub->headerPanel.Get();
     GameObject* under = header ? header->gameObject() : hub->gameObject();
     auto* bar = under->transform().Find("MenuBar");
     if (!bar) return;
-    OnClick(ButtonAt("MenuBarShopButton", bar->gameObject(), Home("ショップ"), {160, 0}, {230, 76}, kBuyColor, 36), hub,
+    OnClick(ButtonAt("MenuBarShopButton", bar->gameObject(), Home("ショップ"), {425, 0}, {210, 76}, kBuyColor, 36), hub,
             [](CommonCanvas& h) {
                 if (ShopSelectPanel* s = h.shopSelectPanel.Get()) s->PanelInit();
-            });
-    OnClick(ButtonAt("MenuBarSozaiSellButton", bar->gameObject(), Home("素材売却"), {405, 0}, {230, 76}, kActColor, 36), hub,
-            [](CommonCanvas& h) {
-                if (SozaiSellPanel* s = h.sozaiSellPanel.Get()) s->PanelInit();
             });
 }
 
@@ -349,7 +346,7 @@ void ShopBuilder::Build(CommonCanvas* hub) {
         hub->kakinShopPanel->transform().SetSiblingIndex(c->transform().GetSiblingIndex());
     }
     if (ShopSelectPanel* s = hub->shopSelectPanel.Get()) s->kakinShopPanel = hub->kakinShopPanel;
-    AddMenuButtons(hub);
+    AddMenuButton(hub);
     HeaderCrystalIcon(hub);
 }
 

@@ -2,7 +2,7 @@
 // Builds the shops on the hub (portrait 1080 x 1920): the shop hub, the crystal shop, the
 // item, rare-item, material, gold and skin shops with their rows from the shops' scene
 // data, and the material sale (row template "SozaiSellContent"). Makes the purchase client
-// of the run on the hub, adds the shop and sale buttons to the hub's menu bar, registers
+// of the run on the hub, adds the shop hub's button to the hub's menu bar, registers
 // the shopkeeper of the home cave ("ShopNpc") and sets the hub's fields. Every control
 // carries a unique object name for scenario scripts.
 namespace game {

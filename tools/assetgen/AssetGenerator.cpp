@@ -14,6 +14,7 @@
 #include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/ShopPainter.h"
 #include "tools/assetgen/StatusPainter.h"
+#include "tools/assetgen/ItemPainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
 #include "tools/assetgen/TravelPainter.h"
@@ -291,7 +292,8 @@ bool AssetGenerator::Effects() {
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
-           folder("Shop", ShopPainter::All());
+           folder("Shop", ShopPainter::All()) &&
+           folder("ItemUse", ItemPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
