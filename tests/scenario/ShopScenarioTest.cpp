@@ -1,6 +1,6 @@
 // The shops through the real game, with the local store: from the menu bar the shop hub,
 // a crystal pack bought in the crystal shop, a potion and a mining boost in the item shop,
-// materials sold for gold; a second pack whose confirmation the store loses; quitting
+// materials sold for gold, the potion and the boost used from the item list; a second pack whose confirmation the store loses; quitting
 // through the confirmation and starting again finds the crystals, the items and the gold,
 // and the lost order, delivered again, is confirmed without a second grant. The
 // shopkeeper on the surface opens the hub; the death panel's crystal shop is wired.
@@ -10,6 +10,8 @@
 #include "core/save/SaveSlot.h"
 #include "core/ui/CommonCanvas.h"
 #include "engine/store/LocalStore.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
 #include "field/stones/FieldHooks.h"
 #include "field/travel/HeroDeadPanel.h"
 #include "shop/sale/SozaiSellPanel.h"
@@ -89,6 +91,19 @@ TEST_F(ShopScenario, BuyCrystalsAndItemsSellMaterialsQuitAndComeBack) {
     ASSERT_TRUE(Press("ShopSelectCloseButton"));
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
 
+    // The bought potion and boost are used from the item list.
+    game::HeroStatusManager& status = *game::Hero::Instance->heroStatusManager;
+    status.nowHp = 1;
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton0"));
+    EXPECT_GT(status.nowHp, 1);
+    ASSERT_TRUE(Press("ItemUseButton10"));
+    ASSERT_TRUE(Press("ItemConfirmUseButton"));
+    EXPECT_EQ(Slot().kakinItemKouka[kMiningBoost], 1);
+    EXPECT_EQ(Slot().GetItemData(kPotion).haveAmount, 0);
+    EXPECT_EQ(Slot().GetItemData(kMiningBoost).haveAmount, 0);
+    ASSERT_TRUE(Press("ItemPanelCloseButton"));
+
     // A pack whose confirmation never reaches the store.
     Store().LoseNextConfirm();
     ASSERT_TRUE(Press("MenuBarShopButton"));
@@ -108,8 +123,10 @@ TEST_F(ShopScenario, BuyCrystalsAndItemsSellMaterialsQuitAndComeBack) {
     EXPECT_EQ(Common().crystal, 159) << "granted once";
     EXPECT_EQ(Common().kakinCount, 2);
     EXPECT_TRUE(Common().grantedOrderIds.empty());
-    EXPECT_EQ(Slot().GetItemData(kPotion).haveAmount, 1);
-    EXPECT_EQ(Slot().GetItemData(kMiningBoost).haveAmount, 1);
+    EXPECT_EQ(Slot().GetItemData(kPotion).haveAmount, 0);
+    EXPECT_EQ(Slot().GetItemData(kPotion).useAmount, 1);
+    EXPECT_EQ(Slot().GetItemData(kMiningBoost).haveAmount, 0);
+    EXPECT_EQ(Slot().kakinItemKouka[kMiningBoost], 1) << "the boost still runs";
     EXPECT_EQ(Slot().gold, 1'340);
     EXPECT_EQ(Slot().GetSozaiData(kGravel).haveAmount, 0);
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
