@@ -55,6 +55,7 @@
 #include "field/npc/NpcHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "shop/hub/ShopBuilder.h"
 #include "shop/items/ItemBuilder.h"
 #include "shop/items/ItemWorld.h"
 #include "progression/status/BombBuilder.h"
@@ -136,6 +137,7 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::ShopBuilder::Build(hub);  // with the purchase client of the run
             game::ItemBuilder::Build(hub);
             game::BombBuilder::Build(hub);
         }
@@ -210,6 +212,7 @@ void GameApp::ResetHooks() {
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
+    game::ShopBuilder::UninstallHooks();
     game::items::ItemWorld::Reset();
 }
 
@@ -246,6 +249,7 @@ void GameApp::InstallHooks() {
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
     game::BombBuilder::InstallHooks();    // the header's bomb button, the menu's bomb counter
+    game::ShopBuilder::InstallHooks();    // the death panel's crystal shop, the shopkeeper
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -47,6 +48,9 @@ public:
     bool firstDataSendBool = false;
     int saveVersionCode = 0;
     std::string pass;  // take-over password, 9 characters; none until the first take-over
+    // Store orders already granted whose confirmation the store has not reported yet: an
+    // order delivered again (after a restart) is confirmed without a second grant.
+    std::vector<std::string> grantedOrderIds;
 
     int GetCrystalAmount() const;
     void AddCrystal(int addAmount, int addFreeAmount);

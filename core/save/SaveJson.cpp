@@ -525,6 +525,7 @@ void to_json(SaveJsonValue& j, const CommonSaveData& v) {
     SAVE_PUT(firstDataSendBool);
     SAVE_PUT(saveVersionCode);
     PutText(j, "pass", v.pass);
+    SAVE_PUT(grantedOrderIds);
 }
 void from_json(const SaveJsonValue& j, CommonSaveData& v) {
     if (!CheckObject(j, "account")) return;
@@ -569,6 +570,7 @@ void from_json(const SaveJsonValue& j, CommonSaveData& v) {
     SAVE_GET(firstDataSendBool);
     SAVE_GET(saveVersionCode);
     SAVE_GET(pass);
+    GetList(j, "grantedOrderIds", v.grantedOrderIds, savelimits::MAX_GRANTED_ORDERS);
 }
 
 void to_json(SaveJsonValue& j, const StoneParentSaveData& v) {

@@ -13,6 +13,8 @@ inline constexpr size_t MAX_SLOTS = 3;
 inline constexpr size_t MAX_LIST_RECORDS = 4096;
 // Warp points: fewer than 12 on each of the 50 maps that take them.
 inline constexpr size_t MAX_WARP_POINTS = 12 * 50;
+// Granted store orders awaiting the store's confirmation: a handful at most in play.
+inline constexpr size_t MAX_GRANTED_ORDERS = 256;
 // Owned drills: the holding limit for the given count of rare item 3 (the drill rack),
 // that count taken at most at the rare item's table maximum (100 before the tables load).
 size_t MaxStoredDrills(int rareItem3Amount);

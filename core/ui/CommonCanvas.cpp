@@ -36,6 +36,9 @@ void CommonCanvas::Awake() {
     }
     engine::GameObject::DontDestroyOnLoad(gameObject());
     g_instance = this;
+    // A new hub has no panel open (a game started again in the same process, as the
+    // scenario tests do, must not inherit the quit dialog's pause).
+    g_panelOpen = false;
     if (loadObject) loadObject->SetActive(true);
     if (!gameObject()->GetComponent<StoneDataSaver>()) gameObject()->AddComponent<StoneDataSaver>();
     // What the save and the load sequence call back into.

@@ -67,6 +67,7 @@ class EnchantDeletePanel;
 class AddEnchantPanel;
 class TimeAtkPanel;
 class TakeOverPanel;
+class ShopSelectPanel;
 class RareItemPanel;
 
 class CommonCanvas : public engine::Component {
@@ -139,6 +140,8 @@ public:
     std::string discriptionsPanelPrefab = "DiscriptionsPanel";
     engine::Ref<TakeOverPanel> takeOverPanel;
     engine::Ref<engine::GameObject> adFrame;
+    // The shop hub (the shopkeeper and the menu bar open it).
+    engine::Ref<ShopSelectPanel> shopSelectPanel;
 
     // The pause flag: while set, the field's per-frame behaviours do nothing.
     static bool isSomeThingPanelOpen();

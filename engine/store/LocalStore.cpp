@@ -321,6 +321,10 @@ void LocalStore::Confirm(const Order& pendingOrder) {
         spdlog::warn("store: confirm of an order that is not pending");
         return;
     }
+    if (std::exchange(loseConfirm_, false)) {
+        spdlog::info("store: the confirmation of {} was lost", pendingOrder.transactionId);
+        return;
+    }
     orders_.erase(it);
     SaveOrders();
     const std::string tx = pendingOrder.transactionId;

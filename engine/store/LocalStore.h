@@ -56,6 +56,9 @@ public:
     void FailNextPurchase(std::string reason, std::string details) { failPurchase_ = {std::move(reason), std::move(details)}; }
     void DeferNextPurchase() { deferNext_ = true; }
     void ApproveDeferred();
+    // The next confirmation is lost on the way (as when the app dies before the store
+    // hears it): the order stays on file, no confirmed event, delivered again next session.
+    void LoseNextConfirm() { loseConfirm_ = true; }
     // Unconfirmed orders on file (pending and deferred).
     size_t openOrderCount() const { return orders_.size(); }
     const std::vector<Product>& catalog() const { return catalog_; }
@@ -83,6 +86,7 @@ private:
     std::optional<std::string> failConnect_, failFetch_, failPurchases_;
     std::optional<std::pair<std::string, std::string>> failPurchase_;
     bool deferNext_ = false;
+    bool loseConfirm_ = false;
     struct Due {
         double at;
         uint64_t seq;

@@ -13,8 +13,10 @@
 #include "core/ui/UiParts.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
@@ -87,6 +89,24 @@ inline engine::Image* Picture(const std::string& name, GameObject* parent, Vecto
     img->preserveAspect = true;
     Place(img->gameObject(), {0.5f, 0.5f}, pos, size);
     return img;
+}
+
+// A scrolling list anchored at the top, centred at pos, whose content (named name +
+// "Content") lays its rows out in a grid of columns that grows with them.
+inline engine::ScrollView* GridList(const std::string& name, GameObject* panel, Vector2 pos, Vector2 size, Vector2 cell,
+                                    int columns = 1, Vector2 spacing = {0, 14}, engine::Padding padding = {20, 20, 10, 10}) {
+    engine::ScrollView* scroll = UiBuilder::CreateScrollView(name, panel, size);
+    Place(scroll->gameObject(), {0.5f, 1}, pos, size);
+    GameObject* content = scroll->content->gameObject();
+    content->SetName(name + "Content");
+    auto* grid = content->AddComponent<engine::GridLayout>();
+    grid->cellSize = cell;
+    grid->spacing = spacing;
+    grid->padding = padding;
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = columns;
+    grid->fitHeight = true;
+    return scroll;
 }
 
 // A long-press confirmation: a button with its hold bar.

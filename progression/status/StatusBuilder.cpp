@@ -25,6 +25,7 @@
 #include "progression/drill/DrillPanel.h"
 #include "progression/drill/Workshop.h"
 #include "progression/drill/WorkshopMenuPanel.h"
+#include "progression/drill/WorkshopWidgets.h"
 #include "progression/gear/AccessoryBox.h"
 #include "progression/gear/AccessoryContent.h"
 #include "progression/gear/AccessoryPanel.h"
@@ -82,18 +83,7 @@ engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* parent,
 }
 
 engine::ScrollView* List(const std::string& name, GameObject* panel, Vector2 pos, Vector2 size, Vector2 cell) {
-    engine::ScrollView* scroll = UiBuilder::CreateScrollView(name, panel, size);
-    Place(scroll->gameObject(), kTop, pos, size);
-    GameObject* content = scroll->content->gameObject();
-    content->SetName(name + "Content");
-    auto* grid = content->AddComponent<engine::GridLayout>();
-    grid->cellSize = cell;
-    grid->spacing = {0, 14};
-    grid->padding = {20, 20, 10, 10};
-    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    grid->fitHeight = true;
-    return scroll;
+    return workshop::widgets::GridList(name, panel, pos, size, cell);
 }
 
 // Nothing under obj takes the pointer (a picture laid in a tappable slot).

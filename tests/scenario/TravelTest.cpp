@@ -123,14 +123,15 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     EXPECT_EQ(Hero::Instance->heroStatusManager->GetCurrentHp(), Hero::Instance->heroStatusManager->maxHp);
     EXPECT_TRUE(RunUntil(map1Stored, 2)) << "the revive stores the field deleted at death";
 
-    // Past the revive's invincibility: die again; without crystals the revive refuses.
+    // Past the revive's invincibility: die again; without crystals the revive opens the
+    // crystal shop over the death panel.
     Run(2.5);
     Kill();
     ASSERT_TRUE(Shown("HeroDeadPanel"));
     ASSERT_TRUE(Press("RevivalButton"));
     EXPECT_TRUE(Shown("HeroDeadPanel"));
-    EXPECT_TRUE(Shown("CautionPanel"));
-    ASSERT_TRUE(Press("CautionCloseButton"));
+    EXPECT_TRUE(Shown("KakinShopPanel"));
+    ASSERT_TRUE(Press("KakinShopCloseButton"));
     game::HeroDeadPanel* dead = game::CommonCanvas::Instance()->heroDeadPanel.Get();
     ASSERT_EQ(dead->presentSyurui, game::HeroDeadPanel::SOZAI);
     ASSERT_EQ(dead->presentNum, 50) << "level 1's present: an Energy Core";
@@ -247,8 +248,8 @@ TEST_F(TravelScreens, GatePanelDeathPanelWithHighlightAndWarpListOverCamp) {
     engine::Rect g = Any("GekiatuBG")->GetComponent<engine::RectTransform>()->screenRect();
     engine::Color glow = death->GetPixel(static_cast<int>(g.x + g.width * 0.28f), death->height() - 1 - static_cast<int>(g.y + g.height / 2));
     EXPECT_GT(glow.r - glow.b, 0.3f) << "the golden highlight behind the present, not the pale panel";
-    ASSERT_TRUE(Press("RevivalButton"));  // no crystals: the caution
-    ASSERT_TRUE(Press("CautionCloseButton"));
+    ASSERT_TRUE(Press("RevivalButton"));  // no crystals: the crystal shop
+    ASSERT_TRUE(Press("KakinShopCloseButton"));
     Hold("HeroDeadAcceptButton", 1.2);
     ASSERT_TRUE(RunUntil([] { return InMap(0); }, 30));
     ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));

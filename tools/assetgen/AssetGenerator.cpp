@@ -13,6 +13,7 @@
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/BombPainter.h"
+#include "tools/assetgen/ShopPainter.h"
 #include "tools/assetgen/StatusPainter.h"
 #include "tools/assetgen/ItemPainter.h"
 #include "tools/assetgen/EffectPainter.h"
@@ -292,6 +293,7 @@ bool AssetGenerator::Effects() {
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
+           folder("Shop", ShopPainter::All()) &&
            folder("ItemUse", ItemPainter::All()) && folder("Effect", BombPainter::All());
 }
 

@@ -226,3 +226,24 @@ TEST_F(LocalStoreTest, HandlersCanBeRemovedAndRestoreAnswers) {
     EXPECT_EQ(restored, "ok restored");
     EXPECT_EQ(store_->catalog().size(), 2u);  // the malformed entry is dropped
 }
+
+TEST_F(LocalStoreTest, ALostConfirmationLeavesTheOrderOpenForTheNextSession) {
+    Ready();
+    store_->Purchase(P("crystal100"));
+    Run(1.0);
+    ASSERT_EQ(log_.back(), "pending crystal100");
+    store_->LoseNextConfirm();
+    store_->Confirm(last_);
+    Run(0.1);
+    EXPECT_EQ(log_.back(), "pending crystal100") << "no confirmed event";
+    EXPECT_EQ(store_->openOrderCount(), 1u);
+    // Only one confirmation is lost: the next session's confirm goes through.
+    Open();
+    log_.clear();
+    Ready();
+    ASSERT_EQ(log_.back(), "pending crystal100");
+    store_->Confirm(last_);
+    Run(0.1);
+    EXPECT_EQ(log_.back(), "confirmed");
+    EXPECT_EQ(store_->openOrderCount(), 0u);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The shopkeeper on the home cave's surface: walking up to him opens the shop hub, once
+// per approach (the latch clears when the hero steps away).
+#include <functional>
+
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+class ShopNpc : public engine::Component {
+public:
+    static constexpr float NEAR_DISTANCE = 1.5f;
+    bool isHit = false;
+    // What an approach does (the builder opens the hub).
+    static std::function<void()> openShop;
+
+    bool IsHeroNear();
+    void Update() override;
+};
+
+}  // namespace game
