@@ -54,6 +54,8 @@
 #include "field/travel/TravelHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "progression/status/CollectionBuilder.h"
+#include "progression/fishing/FishingBuilder.h"
 
 namespace velmora {
 
@@ -132,6 +134,8 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::CollectionBuilder::Build(hub);
+            game::FishingBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -204,6 +208,7 @@ void GameApp::ResetHooks() {
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
+    game::FishingBuilder::UninstallHooks();
 }
 
 void GameApp::InstallHooks() {
@@ -312,6 +317,7 @@ void GameApp::InstallHooks() {
     };
 
     game::StartupHooks::mapExists = [](int n) { return game::MapScenes::Find(n) != nullptr; };
+    game::FishingBuilder::InstallHooks();  // the fishing screen of a spot, the caught fish's size
 }
 
 // The hero's hooks (load sequence, start-up, frame, field, save) and the movement stick

@@ -66,6 +66,9 @@ class EnchantDeletePanel;
 class AddEnchantPanel;
 class TimeAtkPanel;
 class TakeOverPanel;
+class BossPanel;
+class SoubiPanel;
+class FishSozaiPanel;
 
 class CommonCanvas : public engine::Component {
 public:
@@ -135,6 +138,11 @@ public:
     std::string discriptionsPanelPrefab = "DiscriptionsPanel";
     engine::Ref<TakeOverPanel> takeOverPanel;
     engine::Ref<engine::GameObject> adFrame;
+    // The collection lists: bosses and equipment over the status menu, the fish
+    // collection over the status menu and the fishing screen.
+    engine::Ref<BossPanel> bossPanel;
+    engine::Ref<SoubiPanel> soubiPanel;
+    engine::Ref<FishSozaiPanel> fishSozaiPanel;
 
     // The pause flag: while set, the field's per-frame behaviours do nothing.
     static bool isSomeThingPanelOpen();

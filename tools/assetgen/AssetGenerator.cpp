@@ -12,6 +12,7 @@
 
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
+#include "tools/assetgen/FishingPainter.h"
 #include "tools/assetgen/StatusPainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
@@ -289,7 +290,8 @@ bool AssetGenerator::Effects() {
         return true;
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
-           folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All());
+           folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
+           folder("Fishing", FishingPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
@@ -313,7 +315,8 @@ bool AssetGenerator::Sounds() {
     const Group groups[] = {{"BGM", "bgm", music, &SoundSynth::Music},
                             {"System", "system", range(kSystemSounds), &SoundSynth::SystemEffect},
                             {"Long", "long", range(kLongSounds), &SoundSynth::LongEffect},
-                            {"Battle", "battle", range(kBattleSounds), &SoundSynth::BattleEffect}};
+                            {"Battle", "battle", range(kBattleSounds), &SoundSynth::BattleEffect},
+                            {"Fishing", "fishing", range(3), &SoundSynth::FishingEffect}};
     for (const Group& g : groups) {
         std::string dir = outDir_ + "/Sound/" + g.folder;
         if (!MakeDir(dir)) return false;
