@@ -47,7 +47,7 @@ namespace {
 // Fish pictures of the screen: at most this many fish per spot.
 constexpr int kSpotFish = 5;
 // The float pictures are drawn at this many pixels per cell.
-constexpr float kFloatPixelsPerUnit = 64.0f;
+constexpr float kFloatPixelsPerUnit = 32.0f;
 
 engine::SpriteRenderer* WorldPicture(const char* name, GameObject* parent, const std::string& sprite, int order) {
     GameObject* g = GameObject::Create(name, parent);
@@ -91,7 +91,7 @@ void BuildFishingPanel(CommonCanvas* hub, GameObject* panels) {
     // menu bar and the drill bar included, so nothing beneath takes a tap).
     GameObject* panel = Stretched("FishingPanel", panels);
     auto* p = panel->AddComponent<FishingPanel>();
-    engine::Image* area = UiBuilder::CreateImage("FishingArea", panel, Color{0.08f, 0.1f, 0.16f, 0.92f});
+    engine::Image* area = UiBuilder::CreateImage("FishingArea", panel, Color{0.08f, 0.1f, 0.16f, 1.0f});
     Place(area->gameObject(), {0.5f, 0}, {0, 390}, {1080, 780});
     GameObject* a = area->gameObject();
     Label("FishingPowLabel", a, kMid, {-300, 320}, {360, 56}, 32, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)->text = Home("釣り力");
