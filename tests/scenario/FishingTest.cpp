@@ -15,6 +15,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/LocalizationManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "field/effects/DropSozai.h"
 #include "field/hero/Hero.h"
@@ -133,6 +134,12 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
 
     CastForAFish();
     const int fish = Set()->getSozaiNum;
+    const auto& list = Panel().status.fishList;
+    const size_t image = static_cast<size_t>(std::find(list.begin(), list.end(), fish) - list.begin());
+    ASSERT_LT(image, Panel().enableFishImageList.size());
+    engine::Image* picture = Panel().enableFishImageList[image].Get();
+    EXPECT_TRUE(picture->gameObject()->activeSelf());
+    EXPECT_EQ(picture->color, engine::Color::Black()) << "a silhouette until caught";
     WaitForBite();
     EXPECT_FLOAT_EQ(Set()->attentionSize, 2.5f) << "a species never caught";
     EXPECT_TRUE(Shown("AttentionObject"));
@@ -172,6 +179,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
         },
         5));
     EXPECT_EQ(TextOf("FishingCountText"), "1");
+    EXPECT_EQ(picture->color, engine::Color::White());
     EXPECT_EQ(TextOf("FishingTotalCountText"), "1");
     ASSERT_TRUE(RunUntil([] { return !Set()->isWait; }, 2));
 
@@ -336,6 +344,20 @@ TEST_F(FishingScenario, NoPowerNoBiteAndACatchSettlesAfterClosing) {
     Run(0.6);
     EXPECT_GT(Exp(), exp) << "the catch settled without its screen";
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "Yes! A new record size!"), 1);
+
+    // A spot without materials brings a fish on every cast (the material draw has
+    // nothing to pick).
+    game::FishingPointStatus bare = Panel().status;
+    bare.sozaiList.clear();
+    Panel().PanelInit(bare);
+    for (int i = 0; i < 25; ++i) {
+        ASSERT_NE(Set(), nullptr);
+        EXPECT_TRUE(Set()->isFish) << "cast " << i;
+        EXPECT_LT(Set()->hitTime, game::FishingSet::NO_BITE);
+        ASSERT_TRUE(Press("FishingButton"));  // reel in
+        ASSERT_TRUE(Press("FishingButton"));  // cast
+    }
+    ASSERT_TRUE(Press("FishingCloseButton"));
 
     // The spot asks for more power than the hero has.
     game::FishingPointStatus strict = Panel().status;
