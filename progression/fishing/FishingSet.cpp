@@ -10,7 +10,6 @@
 #include "core/save/SaveModel.h"
 #include "core/server/BackendMaster.h"
 #include "core/ui/CommonCanvas.h"
-#include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/util/DropSozaiManager.h"
@@ -60,6 +59,12 @@ void SetShown(const engine::Ref<engine::GameObject>& g, bool on) {
 bool IsShown(const engine::Ref<engine::GameObject>& g) {
     engine::GameObject* o = g.Get();
     return o && o->activeSelf();
+}
+
+// The hero's attention mark stands for the bite: it goes when the bite ends.
+void HideAttention() {
+    Hero* h = Hero::Instance;
+    if (engine::GameObject* a = h ? h->attentionObject.Get() : nullptr) a->SetActive(false);
 }
 
 }  // namespace
@@ -181,6 +186,7 @@ void FishingSet::FishingHit() {
 }
 
 void FishingSet::FishingStop() {
+    HideAttention();
     SetShown(uki, false);
     SetShown(hitUki, false);
     PlayClip(2);
@@ -203,6 +209,7 @@ void FishingSet::PressHitButton() {
 
 void FishingSet::FishGet() {
     isWait = true;
+    HideAttention();
     engine::Vector3 at = transform().position();
     if (engine::GameObject* b = hitUki.Get()) at = b->transform().position();
     SetShown(uki, false);
@@ -222,7 +229,6 @@ void FishingSet::FishGet() {
             slot->GetFishSaveData(getSozaiNum).AddAmount(gotSize);
             slot->AddGold(fishing::FishGold(gotSize, GoldRate()));
         }
-        if (FrameHooks::updateStatusPanel) FrameHooks::updateStatusPanel();
         if (CommonCanvas* hub = CommonCanvas::Instance()) {
             if (HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
         }
@@ -265,6 +271,7 @@ void FishingSet::SelfClose() {
 }
 
 void FishingSet::OnDestroy() {
+    if (hitUkiShown()) HideAttention();
     if (t) t->Kill();
     t.reset();
 }

@@ -152,6 +152,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     const int64_t exp = Exp();
     ASSERT_TRUE(Press("FishingButton"));
     EXPECT_TRUE(Set()->isWait);
+    EXPECT_FALSE(Shown("AttentionObject")) << "the mark goes with the bite";
     bool drop = false;
     for (auto& o : engine::World::Get().objects()) {
         if (auto* d = o->IsDestroying() ? nullptr : o->GetComponent<game::DropSozai>()) drop |= d->dropSyurui == 5 && d->sozaiNumber == fish;
