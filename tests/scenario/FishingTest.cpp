@@ -11,8 +11,11 @@
 #include <algorithm>
 
 #include "core/audio/SoundManager.h"
+#include "core/masterdata/FishSozaiData.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/CommonCanvas.h"
+#include "core/ui/GetContentShowPanel.h"
+#include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -158,6 +161,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
         if (auto* d = o->IsDestroying() ? nullptr : o->GetComponent<game::DropSozai>()) drop |= d->dropSyurui == 5 && d->sozaiNumber == fish;
     }
     EXPECT_TRUE(drop) << "a fish drop flies to the hero";
+    const std::string notice = game::DropSozai::FishText(game::fishing::FishRow(fish)->fishName(), size);
     EXPECT_EQ(Slot().gold, gold + game::fishing::FishGold(size, game::Hero::Instance->heroStatusManager->fishingGoldRate));
     EXPECT_EQ(Slot().GetFishSaveData(fish).haveAmount, 1);
     EXPECT_EQ(Slot().GetFishSaveData(fish).maxSize, size);
@@ -181,6 +185,18 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
         5));
     EXPECT_EQ(TextOf("FishingCountText"), "1");
     EXPECT_EQ(picture->color, engine::Color::White());
+    EXPECT_TRUE(RunUntil(
+        [notice] {
+            game::HeaderPanel* h = game::CommonCanvas::Instance()->headerPanel.Get();
+            game::GetContentShowPanel* n = h ? h->getContentShowPanel.Get() : nullptr;
+            if (!n) return false;
+            for (auto& c : n->getContents) {
+                if (c && c->busy() && c->nameText.value == notice) return true;
+            }
+            return false;
+        },
+        3))
+        << "the fish's notice names its size: " << notice;
     EXPECT_EQ(TextOf("FishingTotalCountText"), "1");
     ASSERT_TRUE(RunUntil([] { return !Set()->isWait; }, 2));
 
@@ -307,10 +323,15 @@ TEST_F(FishingScenario, ABiteLastsOneHundredAndFiveFrames) {
     WaitForBite();  // the bite's own frame is frame 1
     app->game().RunFrames(103);
     ASSERT_TRUE(Set()->hitUkiShown());
+    // A catch only as large as the best one so far is no record: no cheer.
+    std::vector<std::string> lines;
+    game::FieldHooks::Get().showHeroText = [&lines](const std::string& s) { lines.push_back(s); };
+    Set()->beforeMaxSize = static_cast<float>(Panel().currentFishSize);
     ASSERT_TRUE(Press("FishingButton"));  // frame 104
     EXPECT_TRUE(Set()->isWait);
     EXPECT_EQ(Slot().totalFishingCount, 1);
     ASSERT_TRUE(RunUntil([] { return !Set()->isWait; }, 2));
+    EXPECT_TRUE(std::find(lines.begin(), lines.end(), "Yes! A new record size!") == lines.end());
 
     CastForAFish();
     WaitForBite();

@@ -7,6 +7,7 @@
 #include "progression/fishing/FishDiscPanel.h"
 #include "progression/fishing/FishSozaiContent.h"
 #include "progression/fishing/FishSozaiPanel.h"
+#include "progression/fishing/FishingGameWithSlider.h"
 #include "progression/fishing/FishingBuilder.h"
 #include "progression/fishing/FishingPanel.h"
 #include "progression/status/CollectionBuilder.h"
@@ -80,6 +81,25 @@ TEST_F(FishingScreens, TheCollectionListsCaughtReleasedFishWithTheirBestSizes) {
     Caught(0, 1, 444);
     hub->fishSozaiPanel->PanelInit();
     EXPECT_EQ(hub->fishSozaiPanel->contentList.size(), 3u);
+}
+
+// The gauge's focus runs at its speed toward 1, turns at each end, and stops.
+TEST_F(FishingScreens, TheSliderGaugeRunsBackAndForth) {
+    auto* g = engine::GameObject::Create("Gauge")->AddComponent<FishingGameWithSlider>();
+    auto* hit = engine::GameObject::Create("HitArea", g->gameObject());
+    g->hitAreaImage = hit;
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(hit->transform().localScale().x, 0.2f);
+    const float start = g->focusPosition;
+    Run(0.5);
+    EXPECT_NEAR(g->focusPosition, start + 0.65f, 0.03f);
+    Run(0.5);  // past 1: turned back
+    EXPECT_FALSE(g->movingRight);
+    EXPECT_LT(g->focusPosition, 1.0f);
+    g->StopFocus();
+    const float stopped = g->focusPosition;
+    Run(0.3);
+    EXPECT_FLOAT_EQ(g->focusPosition, stopped);
 }
 
 }  // namespace
