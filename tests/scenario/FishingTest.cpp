@@ -208,6 +208,12 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     EXPECT_FALSE(Set()->ukiShown());
     EXPECT_EQ(Slot().totalFishingCount, 1);
 
+    // The fish collection opens over the fishing screen too.
+    ASSERT_TRUE(Press("FishingFishListButton"));
+    ASSERT_TRUE(Shown("FishSozaiPanel"));
+    ASSERT_TRUE(Press("FishSozaiPanelCloseButton"));
+    EXPECT_TRUE(Shown("FishingPanel"));
+
     ASSERT_TRUE(Press("FishingCloseButton"));
     EXPECT_FALSE(Shown("FishingPanel"));
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
