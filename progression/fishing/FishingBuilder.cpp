@@ -112,7 +112,7 @@ void BuildFishingPanel(CommonCanvas* hub, GameObject* panels) {
     p->nameField = name;
     {
         engine::Ref<FishingPanel> ref(p);
-        name->onEndEdit.AddListener([ref](const std::string&) {
+        name->onValueChanged.AddListener([ref](const std::string&) {
             if (FishingPanel* f = ref.Get()) f->ChangeName();
         });
     }
