@@ -59,6 +59,8 @@
 #include "shop/items/ItemBuilder.h"
 #include "shop/items/ItemWorld.h"
 #include "progression/status/BombBuilder.h"
+#include "progression/status/CollectionBuilder.h"
+#include "progression/fishing/FishingBuilder.h"
 
 namespace velmora {
 
@@ -140,6 +142,8 @@ void EnsureGameServices() {
             game::ShopBuilder::Build(hub);  // with the purchase client of the run
             game::ItemBuilder::Build(hub);
             game::BombBuilder::Build(hub);
+            game::CollectionBuilder::Build(hub);
+            game::FishingBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -214,6 +218,7 @@ void GameApp::ResetHooks() {
     game::TravelHooks::Uninstall();
     game::ShopBuilder::UninstallHooks();
     game::items::ItemWorld::Reset();
+    game::FishingBuilder::UninstallHooks();
 }
 
 void GameApp::InstallHooks() {
@@ -324,6 +329,7 @@ void GameApp::InstallHooks() {
     };
 
     game::StartupHooks::mapExists = [](int n) { return game::MapScenes::Find(n) != nullptr; };
+    game::FishingBuilder::InstallHooks();  // the fishing screen of a spot, the caught fish's size
 }
 
 // The hero's hooks (load sequence, start-up, frame, field, save) and the movement stick

@@ -69,6 +69,9 @@ class TimeAtkPanel;
 class TakeOverPanel;
 class ShopSelectPanel;
 class RareItemPanel;
+class BossPanel;
+class SoubiPanel;
+class FishSozaiPanel;
 
 class CommonCanvas : public engine::Component {
 public:
@@ -142,6 +145,11 @@ public:
     engine::Ref<engine::GameObject> adFrame;
     // The shop hub (the shopkeeper and the menu bar open it).
     engine::Ref<ShopSelectPanel> shopSelectPanel;
+    // The collection lists: bosses and equipment over the status menu, the fish
+    // collection over the status menu and the fishing screen.
+    engine::Ref<BossPanel> bossPanel;
+    engine::Ref<SoubiPanel> soubiPanel;
+    engine::Ref<FishSozaiPanel> fishSozaiPanel;
 
     // The pause flag: while set, the field's per-frame behaviours do nothing.
     static bool isSomeThingPanelOpen();

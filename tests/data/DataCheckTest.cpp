@@ -13,6 +13,7 @@
 
 #include "core/masterdata/ResourcesMaster.h"
 #include "engine/config/Settings.h"
+#include "field/map/MapSceneData.h"
 #include "tools/assetgen/AssetGenerator.h"
 #include "tools/assetgen/SpritePainter.h"
 
@@ -355,6 +356,26 @@ TEST_F(DataCheck, MapListAndGatesFitTheGame) {
         EXPECT_NE(FindMap(static_cast<int>(r)), nullptr) << "a gate to a map that is not listed";
         EXPECT_LE(g[r].Rank, topStory) << "no boss reaches this rank";
     }
+}
+
+// Every fishing spot of the map scenes names fish rows that exist and at least one
+// material, which a material bite draws from.
+TEST_F(DataCheck, FishingSpotsListRealFishAndAMaterial) {
+    const auto scenes = game::MapSceneData::LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/data/scenes/maps");
+    ASSERT_FALSE(scenes.empty());
+    int spots = 0;
+    for (const auto& m : scenes) {
+        for (size_t i = 0; i < m.fishingPointStatuses.size(); ++i) {
+            SCOPED_TRACE("map " + std::to_string(m.mapNumber) + " spot " + std::to_string(i));
+            const auto& f = m.fishingPointStatuses[i];
+            ++spots;
+            EXPECT_FALSE(f.fishList.empty());
+            for (int n : f.fishList) EXPECT_TRUE(n >= 0 && n < static_cast<int>(t->fish.All().size())) << "fish " << n;
+            EXPECT_FALSE(f.sozaiList.empty()) << "no material for a material bite";
+            for (int n : f.sozaiList) EXPECT_TRUE(IsSozai(n)) << "material " << n;
+        }
+    }
+    EXPECT_GT(spots, 0);
 }
 
 // Every listed map is filled by guaranteed spawn rows at every depth, so the fallback stone

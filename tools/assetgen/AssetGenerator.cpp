@@ -14,6 +14,7 @@
 #include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/BombPainter.h"
 #include "tools/assetgen/ShopPainter.h"
+#include "tools/assetgen/FishingPainter.h"
 #include "tools/assetgen/StatusPainter.h"
 #include "tools/assetgen/ItemPainter.h"
 #include "tools/assetgen/EffectPainter.h"
@@ -294,7 +295,8 @@ bool AssetGenerator::Effects() {
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
            folder("Shop", ShopPainter::All()) &&
-           folder("ItemUse", ItemPainter::All()) && folder("Effect", BombPainter::All());
+           folder("ItemUse", ItemPainter::All()) && folder("Effect", BombPainter::All()) &&
+           folder("Fishing", FishingPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
@@ -318,7 +320,8 @@ bool AssetGenerator::Sounds() {
     const Group groups[] = {{"BGM", "bgm", music, &SoundSynth::Music},
                             {"System", "system", range(kSystemSounds), &SoundSynth::SystemEffect},
                             {"Long", "long", range(kLongSounds), &SoundSynth::LongEffect},
-                            {"Battle", "battle", range(kBattleSounds), &SoundSynth::BattleEffect}};
+                            {"Battle", "battle", range(kBattleSounds), &SoundSynth::BattleEffect},
+                            {"Fishing", "fishing", range(3), &SoundSynth::FishingEffect}};
     for (const Group& g : groups) {
         std::string dir = outDir_ + "/Sound/" + g.folder;
         if (!MakeDir(dir)) return false;

@@ -151,6 +151,26 @@ std::vector<int16_t> SoundSynth::BattleEffect(int number) {
     return ToPcm(buf);
 }
 
+std::vector<int16_t> SoundSynth::FishingEffect(int number) {
+    std::vector<float> buf(static_cast<size_t>(0.6 * kRate), 0.0f);
+    Rng rng(static_cast<uint64_t>(number) + 4000);
+    switch (number) {
+        case 0:
+            Noise(buf, rng, 0.0, 0.18, 0.35, 0.5);
+            Noise(buf, rng, 0.22, 0.25, 0.6, 0.85);
+            break;
+        case 1:
+            Noise(buf, rng, 0.0, 0.2, 0.6, 0.8);
+            Tone(buf, 0.12, 0.14, Note(12), Note(12), 2, 0.35);
+            Tone(buf, 0.24, 0.3, Note(19), Note(19), 2, 0.35);
+            break;
+        default:
+            Tone(buf, 0.0, 0.35, Note(7), Note(-5), 1, 0.35);
+            break;
+    }
+    return ToPcm(buf);
+}
+
 std::vector<uint8_t> SoundSynth::EncodeWav(const std::vector<int16_t>& samples) {
     std::vector<uint8_t> out;
     auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };

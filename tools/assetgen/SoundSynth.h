@@ -16,6 +16,9 @@ public:
     static std::vector<int16_t> SystemEffect(int number);
     static std::vector<int16_t> LongEffect(int number);
     static std::vector<int16_t> BattleEffect(int number);
+    // The fishing clips: 0 the cast (a swish and a splash), 1 the catch (a splash and
+    // a rising chime), 2 the stop (a falling reel-in).
+    static std::vector<int16_t> FishingEffect(int number);
 
     static std::vector<uint8_t> EncodeWav(const std::vector<int16_t>& samples);
     static bool SaveWav(const std::string& path, const std::vector<int16_t>& samples);
