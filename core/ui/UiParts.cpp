@@ -1,5 +1,7 @@
 #include "core/ui/UiParts.h"
 
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
@@ -80,6 +82,21 @@ engine::Slider* Bar(const std::string& name, GameObject* parent, engine::Vector2
     }
     if (auto* h = s->gameObject()->transform().Find("Handle Slide Area/Handle")) h->gameObject()->SetActive(false);
     return s;
+}
+
+engine::Button* MenuBarButton(CommonCanvas* hub, const std::string& name, const std::string& label, MenuSlot slot,
+                              engine::Color color) {
+    if (!hub) return nullptr;
+    HeaderPanel* header = hub->headerPanel.Get();
+    GameObject* under = header ? header->gameObject() : hub->gameObject();
+    engine::Transform* bar = under->transform().Find("MenuBar");
+    if (!bar) return nullptr;
+    constexpr int kPerRow = 4;
+    constexpr float kWidth = 250, kHeight = 76, kStep = 264;
+    const int i = static_cast<int>(slot);
+    const float x = (static_cast<float>(i % kPerRow) - (kPerRow - 1) / 2.0f) * kStep;
+    const float y = i < kPerRow ? -kMenuBarHeight / 4 : kMenuBarHeight / 4;
+    return ButtonAt(name, bar->gameObject(), label, {0.5f, 0.5f}, {x, y}, {kWidth, kHeight}, color, 34);
 }
 
 }  // namespace game::uiparts

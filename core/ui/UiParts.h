@@ -15,6 +15,10 @@ class Slider;
 class RectTransform;
 }  // namespace engine
 
+namespace game {
+class CommonCanvas;
+}
+
 namespace game::uiparts {
 
 inline const engine::Color kBoxColor = engine::Color::FromRGBA32(250, 246, 236);
@@ -74,5 +78,14 @@ void BindHoldToRepeat(engine::Button* minus, engine::Button* plus, T* target) {
         });
     }
 }
+
+// The hub's menu bar above the drill bar: two rows of four slots, the lower row first. Each screen's
+// builder puts its own button in its slot; the upper row's last slot stays free for the header's
+// bomb button, which stands over it.
+enum class MenuSlot { Workshop, Status, Items, Shop, Materials, Online, Settings };
+inline constexpr float kMenuBarHeight = 184;
+// Adds a button named name to the bar in that slot; null when the hub has no menu bar yet.
+engine::Button* MenuBarButton(CommonCanvas* hub, const std::string& name, const std::string& label, MenuSlot slot,
+                              engine::Color color);
 
 }  // namespace game::uiparts

@@ -206,9 +206,9 @@ void BuildMenu(CommonCanvas* hub, GameObject* panels) {
     rt->anchorMax = {1, 0};
     rt->pivot = {0.5f, 0};
     rt->anchoredPosition = {0, 340};
-    rt->sizeDelta = {0, 96};
+    rt->sizeDelta = {0, uiparts::kMenuBarHeight};
     engine::Ref<WorkshopMenuPanel> ref(menu);
-    engine::Button* open = ButtonAt("MenuBarWorkshopButton", bar->gameObject(), Home("工房"), {-380, 0}, {260, 76}, kActColor, 36);
+    engine::Button* open = uiparts::MenuBarButton(hub, "MenuBarWorkshopButton", Home("工房"), uiparts::MenuSlot::Workshop, kActColor);
     open->onClick.AddListener([ref] {
         if (WorkshopMenuPanel* m = ref.Get()) m->PanelInit();
     });

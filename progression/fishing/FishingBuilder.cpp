@@ -151,7 +151,7 @@ void BuildFishDiscPanel(CommonCanvas* hub, GameObject* panels) {
 void AddStatusButton(CommonCanvas* hub) {
     StatusPanel* status = hub->statusPanel.Get();
     if (!status) return;
-    OnClick(ButtonAt("StatusFishButton", status->gameObject(), Home("魚図鑑"), kTop, {0, -1580}, {300, 90}, kActColor, 34), hub,
+    OnClick(ButtonAt("StatusFishButton", status->gameObject(), Home("魚図鑑"), kTop, {-130, -1580}, {240, 90}, kActColor, 34), hub,
             [](CommonCanvas&) { OpenFishList(); });
 }
 

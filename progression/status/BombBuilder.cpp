@@ -63,7 +63,7 @@ void BuildStatusCounter(CommonCanvas* hub) {
     c->bombButton = counter;
     Bound(c->bombAmount, "StatusBombAmount", menu, {370, -1440}, {180, 60}, 36, Color::White(), TextAnchor::MiddleLeft, {0.5f, 1});
     sp->bombContent = c;
-    OnClick(ButtonAt("StatusBombPanelButton", menu, Home("ボム作成"), {280, -1560}, {300, 84}, kActColor, 34, {0.5f, 1}), hub,
+    OnClick(ButtonAt("StatusBombPanelButton", menu, Home("ボム作成"), {390, -1580}, {240, 90}, kActColor, 34, {0.5f, 1}), hub,
             [](CommonCanvas& h) {
                 if (BombPanel* b = h.bombPanel.Get()) b->PanelInit();
             });

@@ -108,10 +108,7 @@ void BuildSozaiDiscPanel(CommonCanvas* hub, GameObject* panels) {
 // The material button on the hub's menu bar; the boss and equipment buttons on the
 // status menu.
 void AddButtons(CommonCanvas* hub) {
-    HeaderPanel* header = hub->headerPanel.Get();
-    GameObject* under = header ? header->gameObject() : hub->gameObject();
-    if (auto* bar = under->transform().Find("MenuBar")) {
-        engine::Button* open = ButtonAt("MenuBarSozaiButton", bar->gameObject(), Home("素材一覧"), kMid, {180, 0}, {260, 76}, kActColor, 36);
+    if (engine::Button* open = MenuBarButton(hub, "MenuBarSozaiButton", Home("素材一覧"), MenuSlot::Materials, kActColor)) {
         OnClick(open, hub, [](CommonCanvas& h) {
             if (SozaiPanel* s = h.sozaiPanel.Get()) s->PanelInit();
         });
@@ -119,11 +116,11 @@ void AddButtons(CommonCanvas* hub) {
     StatusPanel* status = hub->statusPanel.Get();
     if (!status) return;
     GameObject* menu = status->gameObject();
-    OnClick(ButtonAt("StatusBossButton", menu, Home("ボス一覧"), kTop, {-340, -1580}, {300, 90}, kActColor, 34), hub,
+    OnClick(ButtonAt("StatusBossButton", menu, Home("ボス一覧"), kTop, {-390, -1580}, {240, 90}, kActColor, 34), hub,
             [](CommonCanvas& h) {
                 if (BossPanel* b = h.bossPanel.Get()) b->PanelInit();
             });
-    OnClick(ButtonAt("StatusSoubiButton", menu, Home("装備一覧"), kTop, {340, -1580}, {300, 90}, kActColor, 34), hub,
+    OnClick(ButtonAt("StatusSoubiButton", menu, Home("装備一覧"), kTop, {130, -1580}, {240, 90}, kActColor, 34), hub,
             [](CommonCanvas& h) {
                 if (SoubiPanel* s = h.soubiPanel.Get()) s->PanelInit();
             });

@@ -394,11 +394,8 @@ AccessoryContent* BuildAccessoryRow(GameObject* parent) {
 
 // The status button on the hub's menu bar (built with the workshop).
 void AddMenuButton(CommonCanvas* hub) {
-    HeaderPanel* header = hub->headerPanel.Get();
-    GameObject* under = header ? header->gameObject() : hub->gameObject();
-    auto* bar = under->transform().Find("MenuBar");
-    if (!bar) return;
-    engine::Button* open = ButtonAt("MenuBarStatusButton", bar->gameObject(), Home("ステータス"), kMid, {-100, 0}, {260, 76}, kActColor, 36);
+    engine::Button* open = MenuBarButton(hub, "MenuBarStatusButton", Home("ステータス"), MenuSlot::Status, kActColor);
+    if (!open) return;
     OnClick(open, hub, [](CommonCanvas& h) {
         if (StatusPanel* s = h.statusPanel.Get()) s->PanelInit();
     });

@@ -289,11 +289,9 @@ void HeaderCrystalIcon(CommonCanvas* hub) {
 // The shop hub's button on the hub's menu bar (built with the workshop), right of the item
 // list's; the sale opens from the shop hub.
 void AddMenuButton(CommonCanvas* hub) {
-    HeaderPanel* header = hub->headerPanel.Get();
-    GameObject* under = header ? header->gameObject() : hub->gameObject();
-    auto* bar = under->transform().Find("MenuBar");
-    if (!bar) return;
-    OnClick(ButtonAt("MenuBarShopButton", bar->gameObject(), Home("ショップ"), {425, 0}, {210, 76}, kBuyColor, 36), hub,
+    engine::Button* open = uiparts::MenuBarButton(hub, "MenuBarShopButton", Home("ショップ"), uiparts::MenuSlot::Shop, kBuyColor);
+    if (!open) return;
+    OnClick(open, hub,
             [](CommonCanvas& h) {
                 if (ShopSelectPanel* s = h.shopSelectPanel.Get()) s->PanelInit();
             });

@@ -152,11 +152,8 @@ void BuildGachaEffectPanel(CommonCanvas* hub, GameObject* panels) {
 
 // The item button on the hub's menu bar (built with the workshop).
 void AddMenuButton(CommonCanvas* hub) {
-    HeaderPanel* header = hub->headerPanel.Get();
-    GameObject* under = header ? header->gameObject() : hub->gameObject();
-    auto* bar = under->transform().Find("MenuBar");
-    if (!bar) return;
-    engine::Button* open = ButtonAt("MenuBarItemButton", bar->gameObject(), Home("アイテム"), kMid, {180, 0}, {260, 76}, kActColor, 36);
+    engine::Button* open = MenuBarButton(hub, "MenuBarItemButton", Home("アイテム"), MenuSlot::Items, kActColor);
+    if (!open) return;
     OnClick(open, hub, [](CommonCanvas& h) {
         if (ItemPanel* p = h.itemPanel.Get()) {
             p->PanelInit();

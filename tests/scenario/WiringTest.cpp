@@ -18,6 +18,7 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/Owabi.h"
 #include "core/ui/PetGetEffect.h"
+#include "progression/status/StatusPanel.h"
 #include "engine/ui/Image.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
@@ -258,6 +259,40 @@ TEST_F(Wiring, AFishingSpotChecksTheDrillInHandAndUploadsTheFishRecord) {
             return false;
         },
         5));
+}
+
+// Every screen adds its own buttons to the shared bars; two on one spot would leave one dead to
+// the finger (the top one takes every press).
+std::vector<std::string> Overlapping(engine::GameObject* parent, const std::string& prefix) {
+    std::vector<std::pair<std::string, engine::Rect>> rects;
+    for (int i = 0; i < parent->transform().childCount(); ++i) {
+        engine::GameObject* g = parent->transform().GetChild(i)->gameObject();
+        const std::string& n = g->name();
+        if (!g->activeInHierarchy() || n.rfind(prefix, 0) != 0 || n.size() < 6 || n.substr(n.size() - 6) != "Button") continue;
+        rects.emplace_back(n, g->GetComponent<engine::RectTransform>()->screenRect());
+    }
+    std::vector<std::string> out;
+    for (size_t a = 0; a < rects.size(); ++a) {
+        for (size_t b = a + 1; b < rects.size(); ++b) {
+            const engine::Rect& p = rects[a].second;
+            const engine::Rect& q = rects[b].second;
+            if (p.x < q.x + q.width && q.x < p.x + p.width && p.y < q.y + q.height && q.y < p.y + p.height) {
+                out.push_back(rects[a].first + " / " + rects[b].first);
+            }
+        }
+    }
+    return out;
+}
+
+TEST_F(Wiring, TheMenuBarsButtonsAndTheStatusMenusButtonsEachHaveTheirOwnSpot) {
+    EnterMap0();
+    engine::GameObject* bar = Any("MenuBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_GE(bar->transform().childCount(), 5);
+    EXPECT_EQ(Overlapping(bar, "MenuBar"), std::vector<std::string>{});
+    ASSERT_TRUE(Press("MenuBarStatusButton"));
+    engine::GameObject* status = game::CommonCanvas::Instance()->statusPanel->gameObject();
+    EXPECT_EQ(Overlapping(status, "Status"), std::vector<std::string>{});
 }
 
 }  // namespace
