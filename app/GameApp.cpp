@@ -52,6 +52,7 @@
 #include "field/stones/StoneManager.h"
 #include "progression/drill/WorkshopBuilder.h"
 #include "field/travel/TravelHooks.h"
+#include "field/world/WorldHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
 
@@ -204,6 +205,7 @@ void GameApp::ResetHooks() {
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
+    game::WorldHooks::Uninstall();
 }
 
 void GameApp::InstallHooks() {
@@ -324,6 +326,7 @@ void GameApp::InstallHeroHooks() {
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
     game::TravelHooks::Install();
+    game::WorldHooks::Install();
 }
 
 void GameApp::Boot() {

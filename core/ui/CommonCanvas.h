@@ -66,6 +66,7 @@ class EnchantDeletePanel;
 class AddEnchantPanel;
 class TimeAtkPanel;
 class TakeOverPanel;
+class MiniMapPanel;
 
 class CommonCanvas : public engine::Component {
 public:
@@ -135,6 +136,8 @@ public:
     std::string discriptionsPanelPrefab = "DiscriptionsPanel";
     engine::Ref<TakeOverPanel> takeOverPanel;
     engine::Ref<engine::GameObject> adFrame;
+    // The minimap (opened by the header's minimap button).
+    engine::Ref<MiniMapPanel> miniMapPanel;
 
     // The pause flag: while set, the field's per-frame behaviours do nothing.
     static bool isSomeThingPanelOpen();

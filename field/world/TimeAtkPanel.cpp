@@ -1,0 +1,45 @@
+#include "field/world/TimeAtkPanel.h"
+
+#include "core/audio/SoundManager.h"
+#include "core/save/SaveSlot.h"
+#include "core/ui/ContentParentSize.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "field/map/MapMaster.h"
+#include "field/travel/TravelCommon.h"
+#include "field/world/TimeAtkContent.h"
+
+namespace game {
+
+bool TimeAtkPanel::isOpen() const { return gameObject()->activeSelf(); }
+
+void TimeAtkPanel::PanelInit() {
+    Panel::PanelInit();
+    if (SoundManager* s = SoundManager::Instance()) s->StopBGM();
+    for (size_t i = 0; i < timeAtkContents.size(); ++i) {
+        if (TimeAtkContent* c = timeAtkContents[i].Get()) c->ContentInit(static_cast<int>(i) + 1);
+    }
+    SaveSlot* slot = travel::Slot();
+    const int rank = slot ? slot->storyRank : 0;
+    // The later courses open from their story rank.
+    if (timeAtkContents.size() > 3) {
+        if (TimeAtkContent* c = timeAtkContents[3].Get(); c && rank <= 8) c->gameObject()->SetActive(false);
+    }
+    if (timeAtkContents.size() > 4) {
+        if (TimeAtkContent* c = timeAtkContents[4].Get(); c && rank <= 9) c->gameObject()->SetActive(false);
+    }
+    Show();
+    if (engine::GameObject* content = contentParent.Get()) {
+        if (auto* rt = content->GetComponent<engine::RectTransform>()) {
+            StartRoutine(ContentParentSize::ParentHeightChanger(engine::Ref<engine::RectTransform>(rt)));
+        }
+    }
+}
+
+void TimeAtkPanel::SelfClose() {
+    Panel::SelfClose();
+    Hide();
+    if (MapMaster* m = travel::CurrentMap()) m->PlayMapBGM();
+}
+
+}  // namespace game
