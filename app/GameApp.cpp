@@ -52,6 +52,7 @@
 #include "field/stones/StoneManager.h"
 #include "progression/drill/WorkshopBuilder.h"
 #include "field/travel/TravelHooks.h"
+#include "field/npc/NpcHooks.h"
 #include "field/world/WorldHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
@@ -326,6 +327,7 @@ void GameApp::InstallHeroHooks() {
     game::HeroBuilder::InstallJoystickScenes(game_->world());
     DigLoopHooks::Install();
     game::TravelHooks::Install();
+    game::NpcHooks::Install();
     game::WorldHooks::Install();
 }
 

@@ -49,6 +49,10 @@ protected:
         }
         ASSERT_TRUE(RunUntil([] { return InMap(0); }, 20));
         Run(1.5);  // the overlay closes and the return position is taken a second after
+        // A new account's first visit brings the apology gift's message box.
+        if (Shown("CautionPanel")) {
+            ASSERT_TRUE(Press("CautionCloseButton"));
+        }
     }
 };
 

@@ -14,6 +14,9 @@ bool InMap(int mapNumber) {
 void Scenario::WriteSave(const std::function<void(game::SaveModel&)>& edit) {
     Boot();
     app->game().RunFrames(2);
+    // A written save is an account that took the one-time apology gift long ago (its
+    // message box would stand over the home cave's first frame); a test may clear it.
+    Save().commonSaveData.isPatch120 = true;
     edit(Save());
     ASSERT_TRUE(Save().SaveCall());
     app.reset();

@@ -102,6 +102,9 @@ TEST_F(Screens, TheRoadFromTheTitleToTheHomeMap) {
     ASSERT_TRUE(Press("NextButton"));
     ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
     Run(1.5);  // the overlay and the veil close one second after the field is ready
+    // A new account's first visit brings the apology gift's message box: closed for the map.
+    ASSERT_TRUE(Shown("CautionPanel"));
+    ASSERT_TRUE(Press("CautionCloseButton"));
     auto map = Shot("map0");
     // Stones fill the lower screen, in several colours, and the header spans the top.
     std::set<uint32_t> colours;

@@ -129,8 +129,12 @@ def scene(m, ground):
                               fish_spot(30, 330, 5, [5, 6, 7, 8], [2, 3])]
         d["tresure"] = {"sozai": [0, 1, 2, 3, 4, 5, 6, 7], "item": [0, 4, 5], "accessory": [0, 1, 2, 3]}
         d["groundObject"] = "HomeHouse"
-        for name, x in (("Camp", 60), ("ShopNpc", 56), ("BankNpc", 64), ("TimeAtkPoint", 70),
+        for name, x in (("Camp", 60), ("ShopNpc", 56), ("TimeAtkPoint", 70),
                         ("MushroomNpc", 40), ("VaultPortal", 30), ("ElfPoint", 90)):
+            objs.append({"prefab": name, "position": [x, -2]})
+        # A talker, the apology gift and the review point (from story rank 6); the talker
+        # and the point place themselves on the surface once the field is ready.
+        for name, x in (("TalkNpc", 116), ("KinenEvent", 0), ("ReviewPoint", 103)):
             objs.append({"prefab": name, "position": [x, -2]})
         objs.append({"prefab": "UnderMapEntrance", "position": [w // 2, h]})
         d["backPositionList"] = back_positions(w, h, g)
@@ -155,6 +159,8 @@ def scene(m, ground):
         objs.append({"prefab": "BackHomeYazirushi", "position": [0, -(g - 2)]})
         if n == 5:
             objs.append({"prefab": "MoonRockNpc", "position": [w // 2 + 6, -2]})
+            # The quest's reward for players already past its goal.
+            objs.append({"prefab": "MoonRockPatch", "position": [0, 0]})
     elif kind == "under":
         j = n - 50
         d["bossSettings"] = [{"bossStoneNumber": 200 + j, "torimakiStoneNumber": guard_stone(6 + j // 2),
@@ -189,7 +195,11 @@ def scene(m, ground):
         d["tresure"] = {"sozai": [59, 60, 61], "item": [0], "accessory": []}
         # The bank's NPC makes cell (7, 10) solid and stands on it (row 10: depth h - 10),
         # above the hero's start (7, 2) in the open shaft; the stairs lie in the bottom row.
-        objs.append({"prefab": "VaultNpc", "position": [7, h - 10]})
+        # The two sword traders stand at (2.5, 15) and (11.5, 15) over the top row, the
+        # commemorative gift at (0.5, 15).
+        objs.append({"prefab": "BankNpc", "position": [7, h - 10]})
+        for name, x in (("VaultSwordNpc", 2), ("VaultSwordNpc1000", 11), ("VaultPresent", 0)):
+            objs.append({"prefab": name, "position": [x, h - 15]})
         objs.append({"prefab": "BackHomeKaidan", "position": [7, h]})
     return d
 
