@@ -13,11 +13,11 @@
 
 namespace game {
 
-engine::Vector2 ElfPoint::PlaceAt(int halfWidth, int rows) const {
-    return {static_cast<float>(halfWidth) - 9.5f, static_cast<float>(rows) + 0.4f};
+std::optional<engine::Vector2> ElfPoint::PlacePosition(int halfWidth, int rows) {
+    return engine::Vector2{static_cast<float>(halfWidth) - 9.5f, static_cast<float>(rows) + 0.4f};
 }
 
-void ElfPoint::Action() {
+void ElfPoint::OnHeroNear() {
     CommonCanvas* hub = travel::Hub();
     TextWindowPanel* window = hub ? hub->textWindowPanel.Get() : nullptr;
     LocalizationManager* l = LocalizationManager::Instance();
@@ -36,16 +36,16 @@ void ElfPoint::Callback() {
     if (ElfPanel* p = hub ? hub->elfPanel.Get() : nullptr) p->PanelInit();
 }
 
-void KinkoPoint::Start() {
+bool KinkoPoint::KeepOnStart() {
     SaveSlot* slot = travel::Slot();
-    if (!slot || slot->storyRank <= 5) Remove();
+    return slot && slot->storyRank > 5;
 }
 
-engine::Vector2 KinkoPoint::PlaceAt(int halfWidth, int rows) const {
-    return {static_cast<float>(halfWidth + 6), static_cast<float>(rows)};
+std::optional<engine::Vector2> KinkoPoint::PlacePosition(int halfWidth, int rows) {
+    return engine::Vector2{static_cast<float>(halfWidth + 6), static_cast<float>(rows)};
 }
 
-void KinkoPoint::Action() {
+void KinkoPoint::OnHeroNear() {
     TripRunner* runner = TripRunner::Instance();
     if (!runner) return;
     TripRunner::Steps steps;
@@ -57,11 +57,16 @@ void KinkoPoint::Action() {
     runner->Run(WorldTrips::VAULT, std::move(steps));
 }
 
-engine::Vector2 UnderMapPoint::PlaceAt(int halfWidth, int /*rows*/) const {
-    return {static_cast<float>(halfWidth) + 0.5f, 0.0f};
+std::optional<engine::Vector2> UnderMapPoint::PlacePosition(int halfWidth, int /*rows*/) {
+    return engine::Vector2{static_cast<float>(halfWidth) + 0.5f, 0.0f};
 }
 
-void UnderMapPoint::Action() {
+engine::Vector2 UnderMapPoint::NearCenter() const {
+    const engine::Vector3 p = transform().position();
+    return {p.x - 0.5f, p.y};
+}
+
+void UnderMapPoint::OnHeroNear() {
     CommonCanvas* hub = travel::Hub();
     if (UnderMapPanel* p = hub ? hub->underMapPanel.Get() : nullptr) p->PanelInit();
 }

@@ -8,16 +8,16 @@
 
 namespace game {
 
-void TimeAtkPoint::Start() {
+bool TimeAtkPoint::KeepOnStart() {
     SaveSlot* slot = travel::Slot();
-    if (!slot || slot->useGateAmount <= 0) Remove();
+    return slot && slot->useGateAmount > 0;
 }
 
-engine::Vector2 TimeAtkPoint::PlaceAt(int halfWidth, int rows) const {
-    return {static_cast<float>(halfWidth - 5), static_cast<float>(rows)};
+std::optional<engine::Vector2> TimeAtkPoint::PlacePosition(int halfWidth, int rows) {
+    return engine::Vector2{static_cast<float>(halfWidth - 5), static_cast<float>(rows)};
 }
 
-void TimeAtkPoint::Action() {
+void TimeAtkPoint::OnHeroNear() {
     CommonCanvas* hub = travel::Hub();
     if (TimeAtkPanel* p = hub ? hub->timeAtkPanel.Get() : nullptr) p->PanelInit();
 }

@@ -166,7 +166,7 @@ TEST(Points, PlaceThemselvesOnTheHomeCaveAndActOncePerApproach) {
         w.slot().storyRank = 6;
         w.slot().useGateAmount = 1;
         w.HomeField(100, 513);
-        WorldPoint* p = w.Place<WorldPoint>(c.prefab);
+        FieldPoint* p = w.Place<FieldPoint>(c.prefab);
         ASSERT_NE(p, nullptr) << c.prefab;
         w.move().SetHeroPos(c.hero.x, c.hero.y);
         w.game.RunFrames(2);
@@ -219,7 +219,7 @@ TEST(Points, ThePortalNeedsRankSixAndTheTimeAttackPointAGateTrip) {
         w.slot().storyRank = c.rank;
         w.slot().useGateAmount = c.gateUses;
         w.HomeField(100, 513);
-        engine::Ref<WorldPoint> p(w.Place<WorldPoint>(c.prefab));
+        engine::Ref<FieldPoint> p(w.Place<FieldPoint>(c.prefab));
         w.game.RunFrames(2);
         EXPECT_EQ(static_cast<bool>(p), c.exists) << c.prefab << " rank " << c.rank;
     }

@@ -28,6 +28,8 @@ public:
         game::WorldSceneData::SetForTests(GameData(*rm));
         game::WorldHooks::Wire();
         game::WorldHooks::BuildPanels(*hub, hub->parentObject.Get());
+        // As the game's wiring answers it.
+        game::FieldHooks::Get().heroIsDead = [this] { return status().isDead(); };
         game.RunFrames(1);
     }
     ~WorldWorld() {
