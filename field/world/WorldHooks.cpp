@@ -79,7 +79,7 @@ void BuildCourseList(CommonCanvas& hub, GameObject* root) {
         c->value = r.value;
         c->valid = r.valid;
         engine::Image* drill = Picture("TimeAtkDrillImage" + n, row, {-380, 20}, {110, 110});
-        drill->sprite = engine::SpriteLibrary::Load("Travel/race_goal");
+        drill->sprite = engine::SpriteLibrary::Load("World/race_goal");
         CommonCanvasBuilder::BindText(c->stameNameText, P::Label("TimeAtkName" + n, row, {0.5f, 0.5f}, {-60, 55}, {500, 60}, 40,
                                                                  kTitleInk, TextAnchor::MiddleLeft));
         c->stameNameText.Set(Localized(r.stameName, r.stameName_en));
@@ -109,7 +109,7 @@ void BuildElf(CommonCanvas& hub, GameObject* root) {
     auto* p = obj->AddComponent<ElfPanel>();
     P::Label("ElfTitle", box, {0.5f, 1}, {0, -90}, {860, 90}, 56, kTitleInk)->text = P::Home("エルフのワープ");
     engine::Image* elf = Picture("ElfImage", box, {-360, 520}, {150, 150});
-    elf->sprite = engine::SpriteLibrary::Load("Travel/elf");
+    elf->sprite = engine::SpriteLibrary::Load("World/elf");
     const auto& rows = WorldSceneData::Get().elfButtons;
     for (size_t i = 0; i < rows.size(); ++i) {
         const ElfButtonRow& r = rows[i];
@@ -213,7 +213,7 @@ void BuildMiniMap(CommonCanvas& hub, GameObject* root) {
 void AddPicture(GameObject* go, const std::string& art, Vector2 size, Color fallback) {
     GameObject* img = GameObject::Create("Image", go);
     auto* r = img->AddComponent<engine::SpriteRenderer>();
-    r->sprite = engine::SpriteLibrary::Load("Travel/" + art);
+    r->sprite = engine::SpriteLibrary::Load("World/" + art);
     if (!r->sprite) {
         r->sprite = StoneSprites::White();
         r->color = fallback;
@@ -241,7 +241,7 @@ void BuildTimer(GameObject* parent, GameObject*& out) {
     GameObject* g = bar->gameObject();
     auto* t = g->AddComponent<TimerPanel>();
     engine::Image* clock = Picture("TimerImage", g, {-255, 0}, {80, 80});
-    clock->sprite = engine::SpriteLibrary::Load("Travel/race_timer");
+    clock->sprite = engine::SpriteLibrary::Load("World/race_timer");
     CommonCanvasBuilder::BindText(t->timerText, P::Label("TimerText", g, {0.5f, 0.5f}, {-40, 0}, {320, 100}, 60, Color::White()));
     P::OnClick(P::ButtonAt("RaceStopButton", g, P::Home("リタイア"), {0.5f, 0.5f}, {215, 0}, {170, 90},
                            Color::FromRGBA32(190, 70, 60), 34),

@@ -16,6 +16,7 @@
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
 #include "tools/assetgen/TravelPainter.h"
+#include "tools/assetgen/WorldPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -289,7 +290,8 @@ bool AssetGenerator::Effects() {
         return true;
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
-           folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All());
+           folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
+           folder("World", WorldPainter::All());
 }
 
 bool AssetGenerator::Sounds() {
