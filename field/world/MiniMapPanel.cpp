@@ -38,20 +38,24 @@ void MiniMapPanel::Draw(StoneField& field, engine::Vector2Int centre, const std:
     auto colorOf = [&](int index) -> const Rgba8& {
         return index >= 0 && index < static_cast<int>(colors.size()) ? colors[static_cast<size_t>(index)] : black;
     };
-    for (int py = 0; py < SIZE; ++py) {
-        const int64_t cy = static_cast<int64_t>(centre.y) - HALF + py;
-        uint8_t* row = bytes.data() + static_cast<size_t>(SIZE - 1 - py) * SIZE * 4;
-        for (int px = 0; px < SIZE; ++px) {
-            const int64_t cx = static_cast<int64_t>(centre.x) - HALF + px;
-            const Rgba8* c = &black;
-            if (cx >= 0 && cx < W && cy >= 0 && cy < rows) {
-                c = &colorOf(field.At(static_cast<int>(cx), static_cast<int>(cy)).GetMiniMapColorNumber());
+    auto put = [&bytes](int px, int py, const Rgba8& c) {
+        uint8_t* out = bytes.data() + (static_cast<size_t>(SIZE - 1 - py) * SIZE + static_cast<size_t>(px)) * 4;
+        out[0] = c.r;
+        out[1] = c.g;
+        out[2] = c.b;
+        out[3] = c.a;
+    };
+    // Column by column: the field keeps each column's cells together.
+    for (int px = 0; px < SIZE; ++px) {
+        const int64_t cx = static_cast<int64_t>(centre.x) - HALF + px;
+        const bool column = cx >= 0 && cx < W;
+        for (int py = 0; py < SIZE; ++py) {
+            const int64_t cy = static_cast<int64_t>(centre.y) - HALF + py;
+            if (column && cy >= 0 && cy < rows) {
+                put(px, py, colorOf(field.At(static_cast<int>(cx), static_cast<int>(cy)).GetMiniMapColorNumber()));
+            } else {
+                put(px, py, black);
             }
-            uint8_t* out = row + static_cast<size_t>(px) * 4;
-            out[0] = c->r;
-            out[1] = c->g;
-            out[2] = c->b;
-            out[3] = c->a;
         }
     }
     const Rgba8& hero = colorOf(HERO_COLOR);

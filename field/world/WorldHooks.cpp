@@ -108,14 +108,14 @@ void BuildElf(CommonCanvas& hub, GameObject* root) {
     GameObject* obj = PanelRoot("ElfPanel", root, {1000, 1400}, box);
     auto* p = obj->AddComponent<ElfPanel>();
     P::Label("ElfTitle", box, {0.5f, 1}, {0, -90}, {860, 90}, 56, kTitleInk)->text = P::Home("エルフのワープ");
-    engine::Image* elf = Picture("ElfImage", box, {-360, 520}, {150, 150});
+    engine::Image* elf = Picture("ElfImage", box, {-390, 565}, {120, 120});
     elf->sprite = engine::SpriteLibrary::Load("World/elf");
     const auto& rows = WorldSceneData::Get().elfButtons;
     for (size_t i = 0; i < rows.size(); ++i) {
         const ElfButtonRow& r = rows[i];
-        const float y = 360.0f - 125.0f * static_cast<float>(i);
+        const float y = 430.0f - 112.0f * static_cast<float>(i);
         engine::Button* b = P::ButtonAt("ElfButton" + std::to_string(r.mapNum), box, Localized(r.mapName, r.mapName_en),
-                                        {0.5f, 0.5f}, {0, y}, {760, 105}, kMoveColor, 40);
+                                        {0.5f, 0.5f}, {0, y}, {760, 96}, kMoveColor, 40);
         const int map = r.mapNum;
         P::OnClick(b, p, [map](ElfPanel& e) { e.PressMyButton(map); });
         GameObject* g = b->gameObject();
