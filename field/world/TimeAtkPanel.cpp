@@ -8,6 +8,7 @@
 #include "field/map/MapMaster.h"
 #include "field/travel/TravelCommon.h"
 #include "field/world/TimeAtkContent.h"
+#include "field/world/WorldSceneData.h"
 
 namespace game {
 
@@ -16,8 +17,14 @@ bool TimeAtkPanel::isOpen() const { return gameObject()->activeSelf(); }
 void TimeAtkPanel::PanelInit() {
     Panel::PanelInit();
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM();
+    // The scene rows are checked against the tables once those are loaded (after the hub
+    // is built): a row found bad stays hidden.
+    const auto& rows = WorldSceneData::Get().timeAtkContents;
     for (size_t i = 0; i < timeAtkContents.size(); ++i) {
-        if (TimeAtkContent* c = timeAtkContents[i].Get()) c->ContentInit(static_cast<int>(i) + 1);
+        TimeAtkContent* c = timeAtkContents[i].Get();
+        if (!c) continue;
+        c->valid = c->valid && i < rows.size() && rows[i].valid;
+        c->ContentInit(static_cast<int>(i) + 1);
     }
     SaveSlot* slot = travel::Slot();
     const int rank = slot ? slot->storyRank : 0;

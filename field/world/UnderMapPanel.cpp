@@ -13,6 +13,7 @@
 #include "field/stones/FieldHooks.h"
 #include "field/travel/TravelCommon.h"
 #include "field/travel/TripRunner.h"
+#include "field/world/WorldSceneData.h"
 #include "field/world/WorldTrips.h"
 
 namespace game {
@@ -77,8 +78,14 @@ bool UnderMapPanel::isOpen() const { return gameObject()->activeSelf(); }
 
 void UnderMapPanel::PanelInit() {
     Panel::PanelInit();
-    for (const auto& ref : contentList) {
-        if (UnderMapContent* c = ref.Get()) c->ContentInit();
+    // The scene rows are checked against the tables once those are loaded (after the hub
+    // is built): a row found bad stays hidden.
+    const auto& rows = WorldSceneData::Get().underMapContents;
+    for (size_t i = 0; i < contentList.size(); ++i) {
+        UnderMapContent* c = contentList[i].Get();
+        if (!c) continue;
+        c->valid = c->valid && i < rows.size() && rows[i].valid;
+        c->ContentInit();
     }
     Show();
     if (engine::GameObject* content = contentParent.Get()) {

@@ -520,3 +520,21 @@ TEST(MiniMap, DragsByHalfTheMovementWithinItsBoundsAndClosingResetsThePositionNo
     EXPECT_FLOAT_EQ(m.sizeSlider->value(), 2.0f);
     EXPECT_FLOAT_EQ(m.rawImage->transform().localScale().x, 2.0f);
 }
+
+TEST(WorldData, ARowFoundBadOnceTheTablesLoadStaysHiddenInTheBuiltLists) {
+    WorldWorld w;
+    w.HomeField(100, 0);
+    w.slot().storyRank = 12;
+    // The hub is built before the tables load; the check comes later.
+    WorldSceneData d = worldtest::GameData(*w.rm);
+    d.underMapContents[0].valid = false;
+    d.timeAtkContents[0].valid = false;
+    WorldSceneData::SetForTests(d);
+    w.hub->underMapPanel->PanelInit();
+    EXPECT_FALSE(w.hub->underMapPanel->contentList[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(w.hub->underMapPanel->contentList[1]->gameObject()->activeSelf());
+    w.hub->underMapPanel->SelfClose();
+    w.hub->timeAtkPanel->PanelInit();
+    EXPECT_FALSE(w.hub->timeAtkPanel->timeAtkContents[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(w.hub->timeAtkPanel->timeAtkContents[1]->gameObject()->activeSelf());
+}
