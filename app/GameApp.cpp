@@ -56,6 +56,8 @@
 #include "field/world/WorldHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "shop/items/ItemBuilder.h"
+#include "shop/items/ItemWorld.h"
 
 namespace velmora {
 
@@ -134,6 +136,7 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::ItemBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -207,6 +210,7 @@ void GameApp::ResetHooks() {
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
     game::WorldHooks::Uninstall();
+    game::items::ItemWorld::Reset();
 }
 
 void GameApp::InstallHooks() {

@@ -66,6 +66,7 @@ class EnchantDeletePanel;
 class AddEnchantPanel;
 class TimeAtkPanel;
 class TakeOverPanel;
+class RareItemPanel;
 class MiniMapPanel;
 
 class CommonCanvas : public engine::Component {
@@ -86,6 +87,7 @@ public:
     engine::Ref<FishDiscPanel> fishDiscPanel;
     engine::Ref<ItemPanel> itemPanel;
     engine::Ref<ItemConfirmPanel> itemConfirmPanel;
+    engine::Ref<RareItemPanel> rareItemPanel;
     engine::Ref<SozaiSellPanel> sozaiSellPanel;
     engine::Ref<HeroDeadPanel> heroDeadPanel;
     engine::Ref<FuriwakePanel> furiwakePanel;

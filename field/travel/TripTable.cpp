@@ -15,6 +15,11 @@ std::vector<TripRow>& Table() {
         {TripTable::WARP_POINT, TripWait::Seconds(1.0f), {}, {}, true},
         // System sound 0, 0.6 s, long sound 8, 0.4 s, the move, one frame, the list closes.
         {TripTable::BACK_TO_SURFACE, TripWait::Seconds(0.6f), TripWait::Seconds(0.4f), TripWait::Frames(1), true},
+        // The return item away from the home map: 0.2 s, the map's field deleted, 1 s, the
+        // home map, one frame, the confirmation closes.
+        {TripTable::ITEM_RETURN, TripWait::Seconds(0.2f), TripWait::Seconds(1.0f), TripWait::Frames(1), false},
+        // The memory chip: 0.7 s, the loading overlay, 2 s, the home map made anew.
+        {TripTable::MEMORY_CHIP, TripWait::Seconds(0.7f), TripWait::Seconds(2.0f), {}, false},
     };
     return rows;
 }

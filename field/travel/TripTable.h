@@ -34,6 +34,8 @@ public:
     static inline const std::string DEATH = "death";
     static inline const std::string WARP_POINT = "warp to a point";
     static inline const std::string BACK_TO_SURFACE = "back to the surface";
+    static inline const std::string ITEM_RETURN = "return item";
+    static inline const std::string MEMORY_CHIP = "memory chip";
 
     static const std::vector<TripRow>& Rows();
     // Null for a name not in the table.

@@ -8,6 +8,7 @@
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/CautionPanel.h"
+#include "core/ui/FrameHooks.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/NagaoshiButton.h"
@@ -54,6 +55,8 @@ void RefreshViews(int uniqueId) {
         if (current && current->uniqueId == uniqueId) list->UpdateCurrentDrill();
     }
     if (DrillStatusUIPanel* alone = hub->drillStatusUIPanel.Get(); alone && alone->isOpen()) {
+        // The stand-alone drill panel sits over the status menu: its sheet shows the drill in hand too.
+        FrameHooks::Call(FrameHooks::updateStatusPanel);
         if (DrillStatusUI* ui = alone->GetStatusUI(); ui && ui->dsdId == uniqueId) ui->Refresh();
     }
     if (DrillGetPanel* got = hub->drillGetPanel.Get(); got && got->isOpen()) {

@@ -13,6 +13,7 @@
 #include "tools/assetgen/SoundSynth.h"
 #include "tools/assetgen/BattlePainter.h"
 #include "tools/assetgen/StatusPainter.h"
+#include "tools/assetgen/ItemPainter.h"
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
 #include "tools/assetgen/TravelPainter.h"
@@ -291,6 +292,7 @@ bool AssetGenerator::Effects() {
     };
     return folder("Effect", EffectPainter::All()) && folder("Travel", TravelPainter::All()) && folder("Enchant", EnchantPainter::All()) &&
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
+           folder("ItemUse", ItemPainter::All()) &&
            folder("World", WorldPainter::All());
 }
 

@@ -189,7 +189,7 @@ def scene(m, ground):
     elif kind == "trip":
         d["allStoneLight"] = True
         d["fishingPoints"] = [fish_spot(8, 20, 1, [36, 37, 38], [88])]
-        d["tresure"] = {"sozai": [83, 88, 90], "item": [0, 18, 19], "accessory": [5, 6]}
+        d["tresure"] = {"sozai": [83, 88, 90], "item": [0, 19], "accessory": [5, 6]}
         objs.append({"prefab": "BackHomeKaidan", "position": [w // 2, h]})
     elif kind == "vault":
         d["tresure"] = {"sozai": [59, 60, 61], "item": [0], "accessory": []}

@@ -16,6 +16,7 @@
 #include "field/npc/Map5NPC.h"
 #include "field/npc/Map9999_CrystalPresent.h"
 #include "field/npc/NPC.h"
+#include "field/npc/NormalNPC.h"
 #include "field/npc/NpcPrefabs.h"
 #include "field/npc/NpcTalk.h"
 #include "field/npc/ReviewPanel.h"
@@ -346,4 +347,34 @@ TEST(NpcPlaces, TheMushroomOnTheHomeCaveAndTheBankerInTheVault) {
     EXPECT_EQ(mushroom->transform().position().x, 133.5f);
     EXPECT_FLOAT_EQ(mushroom->transform().position().y, 514.4f);
     EXPECT_EQ(engine::GameObject::Find(NpcPrefabs::BANK), nullptr) << "the banker is the vault's";
+}
+
+TEST(Talkers, StandBesideTheMiddleOrWhereTheSceneSaysAndTalkInPages) {
+    NpcWorld w;
+    ReadyField(w);
+    struct Case {
+        engine::Vector2 setPos;
+        engine::Vector2 at;
+    };
+    for (Case c : {Case{{-3.5f, 0.4f}, {6.5f, 34.4f}}, Case{{0, 0}, {5, 5}}, Case{{2, 0}, {12, 34}}}) {
+        auto* go = engine::GameObject::Create("Talker");
+        go->transform().SetPosition({5, 5, 0});
+        auto* talker = go->AddComponent<NormalNPC>();
+        talker->setPos = c.setPos;
+        talker->talkList = {"一", "二"};
+        talker->talkList_en = {"one", "two"};
+        w.game.RunFrames(2);
+        EXPECT_FLOAT_EQ(go->transform().position().x, c.at.x) << c.setPos.x << "," << c.setPos.y;
+        EXPECT_FLOAT_EQ(go->transform().position().y, c.at.y) << c.setPos.x << "," << c.setPos.y;
+        Approach(w, go);
+        const bool ja = npc::JapaneseTalk();
+        EXPECT_EQ(w.shownText(), ja ? "一" : "one");
+        w.TapWindow();
+        EXPECT_EQ(w.shownText(), ja ? "二" : "two");
+        w.TapWindow();
+        EXPECT_FALSE(w.windowShown());
+        Leave(w);
+        engine::GameObject::Destroy(go);
+        w.game.RunFrames(1);
+    }
 }

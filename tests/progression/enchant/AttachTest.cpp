@@ -1,4 +1,5 @@
 // Attaching, upgrading, the recall mark and removal.
+#include "core/ui/FrameHooks.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/config/Settings.h"
 #include "tests/progression/enchant/EnchantFixture.h"
@@ -220,6 +221,22 @@ TEST_F(AttachTest, SlotsAfterAttachingRemovingAndAttachingAgain) {
     Pick(7);
     Confirm();
     EXPECT_EQ(Slots(id), (std::array<int, 5>{-1, -1, 5, 7, 40}));
+}
+
+TEST_F(AttachTest, RemovalFromTheStandAloneDrillPanelRefreshesTheStatusSheet) {
+    // The stand-alone drill panel opens over the status menu; the sheet shows the drill in hand, so a
+    // removal there must recompute it.
+    int refreshed = 0;
+    FrameHooks::updateStatusPanel = [&refreshed] { ++refreshed; };
+    Give(enchant::REMOVAL_STONE, 1);
+    const int id = AddDrill(kWoodDrill, {-1, -1, -1, 5, 40});
+    hub->drillStatusUIPanel->PanelInitForDrill(id);
+    ASSERT_TRUE(hub->drillStatusUIPanel->isOpen());
+    hub->enchantDeletePanel->PanelInit(id, 3);
+    hub->enchantDeletePanel->OnLongPressComplete();
+    EXPECT_EQ(Slots(id)[3], -1);
+    EXPECT_EQ(refreshed, 1);
+    FrameHooks::updateStatusPanel = nullptr;
 }
 
 TEST_F(AttachTest, RemovalRefusals) {
