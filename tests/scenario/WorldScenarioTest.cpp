@@ -1,6 +1,6 @@
 // The time-attack courses, the elf's warps, the vault portal and the minimap through the
 // real game: a rank-8 save that used the gate pays for course 1, digs to its goal, takes
-// the first-clear present home; the elf's warp to map 201 and back by its stairs; the
+// the first-clear present home; the elf's warp to map 201 and home by the Return Feather; the
 // portal to the vault and back by its stairs; the minimap; a restart finds the course's
 // record as it was left, and a second run given up by the button records nothing.
 #include "core/save/DrillSaveData.h"
@@ -14,6 +14,7 @@
 #include "field/world/RaceMapGoal.h"
 #include "field/world/TimerPanel.h"
 #include "field/world/WorldSceneData.h"
+#include "shop/items/ItemConfirmPanel.h"
 #include "tests/scenario/Scenario.h"
 
 namespace scenario {
@@ -66,6 +67,7 @@ TEST_F(WorldScenario, CourseElfVaultMinimapAndRestart) {
         slot.gold = kGold;
         slot.GetSozaiData(91).AddAmount(1);  // a Giant Core once got
         slot.GetSozaiData(91).haveAmount = 0;
+        slot.GetItemData(4).haveAmount = 1;  // a Return Feather
         game::DrillSaveData d(99);           // a strong drill in hand
         d.uniqueId = 7;
         slot.drillSaveList.push_back(d);
@@ -129,7 +131,13 @@ TEST_F(WorldScenario, CourseElfVaultMinimapAndRestart) {
     Shot("world_elf_panel");
     ASSERT_TRUE(Press("ElfButton201"));
     Arrive(201);
-    WalkHomeByStairs();
+    // Home by the Return Feather from the item list.
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton4"));
+    ASSERT_TRUE(Press("ItemConfirmUseButton"));
+    game::CommonCanvas::Instance()->itemConfirmPanel->UseButton();
+    Arrive(0);
+    EXPECT_EQ(Slot().GetItemData(4).haveAmount, 0);
 
     // The vault portal: at once, no question; home by the vault's stairs.
     PutHero(106, 513);
