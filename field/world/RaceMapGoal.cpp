@@ -40,6 +40,10 @@ void RaceMapGoal::Start() {
     timer->PanelInit();
 }
 
+void RaceMapGoal::OnDestroy() {
+    if (TimerPanel* t = timePanel.Get()) engine::GameObject::Destroy(t->gameObject());
+}
+
 void RaceMapGoal::OnTriggerEnter2D(engine::Collider2D* other) {
     if (travel::HeroMayTouch(other)) HitHero();
 }

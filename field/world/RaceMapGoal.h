@@ -24,6 +24,8 @@ public:
     engine::Ref<TimerPanel> timePanel;
 
     void Start() override;
+    // Leaving the course any other way (an item, a warp) takes the visit's timer along.
+    void OnDestroy() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void HitHero();
 

@@ -457,6 +457,16 @@ TEST(Course, StopOrDeathGoesHomeOnceWithFullHitPointsAndRecordsNothing) {
     }
 }
 
+TEST(Course, LeavingTheCourseAnotherWayTakesTheTimerAlong) {
+    WorldWorld w;
+    RaceMapGoal* goal = EnterCourse(w);
+    w.game.RunFrames(1);
+    ASSERT_NE(TimerPanel::Current(), nullptr);
+    engine::GameObject::Destroy(goal->gameObject());  // the course scene unloads
+    w.game.RunFrames(2);
+    EXPECT_EQ(TimerPanel::Current(), nullptr);
+}
+
 TEST(MiniMap, DrawsTheCellsAroundTheRoundedHeroCell) {
     WorldWorld w;
     w.EmptyField(100, 46, 3, 4);  // 100 x 50 rows
