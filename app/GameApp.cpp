@@ -53,6 +53,7 @@
 #include "progression/drill/WorkshopBuilder.h"
 #include "field/travel/TravelHooks.h"
 #include "field/npc/NpcHooks.h"
+#include "field/world/WorldHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
 #include "shop/hub/ShopBuilder.h"
@@ -217,6 +218,7 @@ void GameApp::ResetHooks() {
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
     game::ShopBuilder::UninstallHooks();
+    game::WorldHooks::Uninstall();
     game::items::ItemWorld::Reset();
     game::FishingBuilder::UninstallHooks();
 }
@@ -343,6 +345,7 @@ void GameApp::InstallHeroHooks() {
     DigLoopHooks::Install();
     game::TravelHooks::Install();
     game::NpcHooks::Install();
+    game::WorldHooks::Install();
 }
 
 void GameApp::Boot() {

@@ -45,6 +45,8 @@
 #include "field/stones/EnemyBullet.h"
 #include "field/stones/Stone.h"
 #include "field/stones/StoneParent.h"
+#include "engine/render/PixelImage.h"
+#include "field/world/MiniMapPanel.h"
 
 using namespace game;
 
@@ -405,5 +407,25 @@ void BM_FrameOfBossFight(benchmark::State& state) {
 BENCHMARK(BM_FrameOfBossFight)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace
+
+// The minimap of the home cave around its middle: 500 x 500 cell lookups, each coloured.
+void BM_MiniMapOfHomeCave(benchmark::State& state) {
+    FieldGame g;
+    g.EnterHome();
+    std::vector<Rgba8> colors;
+    for (uint8_t i = 0; i < 8; ++i) colors.push_back(Rgba8{static_cast<uint8_t>(30 * i), 80, 120, 255});
+    engine::PixelImage img(MiniMapPanel::SIZE, MiniMapPanel::SIZE);
+    double total = 0;
+    int n = 0;
+    for (auto _ : state) {
+        bench::Stopwatch w;
+        MiniMapPanel::Draw(StoneManager::Instance->stoneParents, {100, 257}, colors, img);
+        total += w.Seconds();
+        ++n;
+        benchmark::DoNotOptimize(img.bytes().data());
+    }
+    bench::Record("draw map 0's minimap (500 x 500 cells)", total / n * 1000.0, 3.0, "ms");
+}
+BENCHMARK(BM_MiniMapOfHomeCave)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 int main(int c, char** v) { return bench::RunBenchmarksWithGoals(c, v); }

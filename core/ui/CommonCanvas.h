@@ -72,6 +72,7 @@ class RareItemPanel;
 class BossPanel;
 class SoubiPanel;
 class FishSozaiPanel;
+class MiniMapPanel;
 
 class CommonCanvas : public engine::Component {
 public:
@@ -150,6 +151,8 @@ public:
     engine::Ref<BossPanel> bossPanel;
     engine::Ref<SoubiPanel> soubiPanel;
     engine::Ref<FishSozaiPanel> fishSozaiPanel;
+    // The minimap (opened by the header's minimap button).
+    engine::Ref<MiniMapPanel> miniMapPanel;
 
     // The pause flag: while set, the field's per-frame behaviours do nothing.
     static bool isSomeThingPanelOpen();

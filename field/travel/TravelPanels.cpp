@@ -18,6 +18,7 @@
 #include "field/travel/GatePanel.h"
 #include "field/travel/HeroDeadPanel.h"
 #include "field/travel/MapKakuninPanel.h"
+#include "field/travel/PanelParts.h"
 #include "field/travel/TravelCommon.h"
 #include "field/travel/TripRunner.h"
 #include "field/travel/WarpMortionPanel.h"
@@ -35,35 +36,12 @@ namespace P = uiparts;
 
 namespace {
 
-const Color kTitleInk = Color::FromRGBA32(70, 40, 20);
-const Color kMoveColor = Color::FromRGBA32(70, 150, 90);
+using panelparts::kMoveColor;
+using panelparts::kTitleInk;
 
-// A panel object: stretched, dimmed beneath, its box centred.
-GameObject* PanelRoot(const std::string& name, GameObject* root, Vector2 boxSize, GameObject*& box) {
-    GameObject* panel = P::Stretched(name, root);
-    P::Dim(name + "Dim", panel);
-    box = P::Box(name + "Box", panel, {0, 0}, boxSize);
-    return panel;
-}
-
-engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size) {
-    engine::Image* img = UiBuilder::CreateImage(name, parent, Color::White());
-    P::Place(img->gameObject(), {0.5f, 0.5f}, pos, size);
-    img->preserveAspect = true;
-    img->raycastTarget = false;
-    return img;
-}
-
-// Shows a master record's picture in an image (hidden without one).
-std::function<void(SpriteHandle)> SpriteSink(engine::Image* img) {
-    engine::Ref<engine::Image> ref(img);
-    return [ref](SpriteHandle h) {
-        engine::Image* i = ref.Get();
-        if (!i) return;
-        i->sprite = travel::SpriteOf(h);
-        i->color = i->sprite ? Color::White() : Color{0, 0, 0, 0};
-    };
-}
+using panelparts::PanelRoot;
+using panelparts::Picture;
+using panelparts::SpriteSink;
 
 engine::SpritePtr Art(const std::string& name) { return engine::SpriteLibrary::Load("Travel/" + name); }
 
@@ -148,16 +126,8 @@ void BuildWarpList(CommonCanvas& hub, GameObject* root) {
     core->sprite = engine::SpriteLibrary::Load("Sozai/sozai_050");
     CommonCanvasBuilder::BindText(p->amountText, P::Label("WarpAmountText", box, {0.5f, 0.5f}, {-220, 600}, {220, 80}, 40, P::kInk,
                                                           TextAnchor::MiddleLeft));
-    engine::ScrollView* sv = UiBuilder::CreateScrollView("WarpScroll", box, {920, 1000});
-    P::Place(sv->gameObject(), {0.5f, 0.5f}, {0, 20}, {920, 1000});
+    engine::ScrollView* sv = panelparts::OneColumnList("WarpScroll", box, {0, 20}, {920, 1000}, {900, 180});
     GameObject* content = sv->content->gameObject();
-    auto* grid = content->AddComponent<engine::GridLayout>();
-    grid->cellSize = {900, 180};
-    grid->spacing = {0, 12};
-    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = 1;
-    grid->padding.left = 10;
-    grid->padding.top = 10;
     p->contentParent = content;
     p->scrollRect = sv;
     P::OnClick(P::ButtonAt("WarpToBaseButton", box, P::Home("地上に戻る"), {0.5f, 0}, {-220, 110}, {400, 130}, kMoveColor), p,
@@ -231,7 +201,7 @@ void BuildMapKakunin(GameObject* root) {
 void TravelPanels::RegisterRowTemplate() {
     if (engine::Prefabs::Has(WarpSelectPanel::ROW_TEMPLATE)) return;
     engine::Prefabs::Register(WarpSelectPanel::ROW_TEMPLATE, [](GameObject* parent) {
-        engine::Image* bg = UiBuilder::CreateImage("WarpRow", parent, Color::FromRGBA32(236, 226, 204));
+        engine::Image* bg = UiBuilder::CreateImage("WarpRow", parent, panelparts::kRowColor);
         UiBuilder::Rect(bg->gameObject())->SetSize({900, 180});
         GameObject* row = bg->gameObject();
         auto* c = row->AddComponent<WarpSelectContent>();

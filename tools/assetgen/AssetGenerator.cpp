@@ -20,6 +20,7 @@
 #include "tools/assetgen/EffectPainter.h"
 #include "tools/assetgen/EnchantPainter.h"
 #include "tools/assetgen/TravelPainter.h"
+#include "tools/assetgen/WorldPainter.h"
 #include "tools/assetgen/SpritePainter.h"
 
 namespace assetgen {
@@ -296,7 +297,8 @@ bool AssetGenerator::Effects() {
            folder("Effect", BattlePainter::All()) && folder("Status", StatusPainter::All()) &&
            folder("Shop", ShopPainter::All()) &&
            folder("ItemUse", ItemPainter::All()) && folder("Effect", BombPainter::All()) &&
-           folder("Fishing", FishingPainter::All());
+           folder("Fishing", FishingPainter::All()) &&
+           folder("World", WorldPainter::All());
 }
 
 bool AssetGenerator::Sounds() {

@@ -130,7 +130,7 @@ def scene(m, ground):
         d["tresure"] = {"sozai": [0, 1, 2, 3, 4, 5, 6, 7], "item": [0, 4, 5], "accessory": [0, 1, 2, 3]}
         d["groundObject"] = "HomeHouse"
         for name, x in (("Camp", 60), ("ShopNpc", 56), ("TimeAtkPoint", 70),
-                        ("MushroomNpc", 40), ("VaultPortal", 30)):
+                        ("MushroomNpc", 40), ("VaultPortal", 30), ("ElfPoint", 90)):
             objs.append({"prefab": name, "position": [x, -2]})
         # A talker, the apology gift and the review point (from story rank 6); the talker
         # and the point place themselves on the surface once the field is ready.

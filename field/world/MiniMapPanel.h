@@ -1,0 +1,70 @@
+#pragma once
+// The minimap: a 500 x 500 picture, one pixel per cell, of the field around the hero,
+// coloured by what the player has seen of each cell; drawn once when the panel opens,
+// dragged and scaled by the player.
+#include <memory>
+#include <vector>
+
+#include "core/ui/Panel.h"
+#include "engine/runtime/Math.h"
+#include "engine/runtime/Object.h"
+#include "engine/ui/EventHandlers.h"
+#include "field/world/WorldSceneData.h"
+
+namespace engine {
+class PixelImage;
+class RawImage;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class StoneField;
+
+// Drags the picture by half the pointer's movement, within [min, max] on each axis.
+class DragRawImage : public engine::Component, public engine::IDragHandler {
+public:
+    float minY = -500.0f;
+    float maxY = 500.0f;
+    float minX = -500.0f;
+    float maxX = 500.0f;
+    engine::Vector3 initialPosition{};
+
+    void Awake() override;
+    void OnDrag(const engine::PointerEventData& e) override;
+    void ResetPosition();
+};
+
+class MiniMapPanel : public Panel {
+public:
+    static constexpr int SIZE = 500;
+    static constexpr int HALF = SIZE / 2;
+    static constexpr int HERO_COLOR = 4;
+
+    engine::Ref<engine::RawImage> rawImage;
+    engine::Ref<DragRawImage> dragImage;
+    std::vector<Rgba8> miniMapColorList;
+    engine::Ref<engine::Slider> sizeSlider;
+
+    void PanelInit() override;
+    void MakeMiniMap();
+    void OnSliderValueChanged();
+    void SelfClose() override;
+    bool isOpen() const;
+
+    // The picture's centre cell for the hero's world position: each coordinate rounded
+    // half to even, as every position becomes a cell.
+    static engine::Vector2Int CentreCell(engine::Vector3 heroPosition);
+    // Draws the 500 x 500 picture of the field (all H + G rows) around the centre into img:
+    // picture pixel (px, py), py counted upward, shows cell (cx - 250 + px, cy - 250 + py);
+    // cells off the grid are black, the centre is the hero's colour.
+    static void Draw(StoneField& field, engine::Vector2Int centre, const std::vector<Rgba8>& colors,
+                     engine::PixelImage& img);
+
+    const std::shared_ptr<engine::PixelImage>& picture() const { return picture_; }
+
+private:
+    std::shared_ptr<engine::PixelImage> picture_;
+};
+
+}  // namespace game
