@@ -54,6 +54,8 @@
 #include "field/travel/TravelHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
 #include "progression/status/StatusBuilder.h"
+#include "shop/online/OnlineBuilder.h"
+#include "shop/settings/SettingsBuilder.h"
 
 namespace velmora {
 
@@ -132,6 +134,8 @@ void EnsureGameServices() {
             game::WorkshopBuilder::Build(hub);
             game::EnchantBuilder::Build(hub);
             game::StatusBuilder::Build(hub);
+            game::SettingsBuilder::Build(hub);
+            game::OnlineBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -238,6 +242,7 @@ void GameApp::InstallHooks() {
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
+    game::OnlineBuilder::InstallHooks();  // the load scene's take-over screen
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

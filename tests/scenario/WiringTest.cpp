@@ -32,7 +32,6 @@ namespace {
 const std::map<std::string, std::string> kNotBuiltYet = {
     {"FieldHooks.openFishingPanel", "fishing: the fishing screen is not built yet"},
     {"FrameHooks.bombHeaderContentInit", "bombs: not built yet"},
-    {"StartupHooks.openTakeOverPanel", "take-over screen: not built yet"},
 };
 
 struct Hook {
