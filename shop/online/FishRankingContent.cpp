@@ -13,7 +13,8 @@ namespace game {
 std::string FishRankingContent::SizeText(int fishsize) {
     const float cm = static_cast<float>(fishsize) / 100.0f;
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, cm);
+    // Fixed notation, as few digits as read back as the float (sizes never need an exponent).
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, cm, std::chars_format::fixed);
     std::string text = ec == std::errc() ? std::string(buf, end) : std::string("0");
     return text + "cm";
 }
