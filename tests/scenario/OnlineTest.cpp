@@ -31,6 +31,12 @@ class Online : public Scenario {
 protected:
     std::string uid;
 
+    void SetUp() override {
+        Scenario::SetUp();
+        // The pause flag is the process's; an earlier test may have left it set.
+        game::CommonCanvas::SetSomeThingPanelOpenForTests(false);
+    }
+
     // A save past the consent, with the player's name and the edits.
     void Prepare(const std::function<void(game::SaveModel&)>& edit = {}) {
         WriteSave([this, edit](game::SaveModel& s) {
@@ -81,6 +87,12 @@ protected:
         return g ? g->GetComponent<T>() : nullptr;
     }
     static bool Paused() { return game::CommonCanvas::isSomeThingPanelOpen(); }
+    // In the home map with the start's requests answered and nothing paused (a slow
+    // build may still be waiting for them after the harness's 1.5 s).
+    void EnterHomeMapSettled() {
+        EnterHomeMap();
+        ASSERT_TRUE(RunUntil([] { return !Paused(); }, 10)) << "requests under way: " << engine::Http::activeCount();
+    }
     static void TypeCode(const std::string& code) { Comp<engine::InputField>("PresentCodeField")->SetText(code); }
     static bool SendEnabled() { return ButtonOf("PresentSendButton")->interactable(); }
     static std::string Caution() { return Shown("CautionPanel") ? TextOf("CautionText") : std::string("<no caution>"); }
@@ -92,7 +104,7 @@ TEST_F(Online, RankingsShowTheServersRowsWithTheOwnRowsInRedAndAreFetchedOnce) {
     Prepare();
     SeedRankings();
     Boot(velmora::GameApp::Display::Software);
-    EnterHomeMap();
+    EnterHomeMapSettled();
     const std::string fishPath = kUser + "fishranking_get.php";
 
     ASSERT_TRUE(OpenOnline("OnlineFishRankingButton"));
@@ -170,7 +182,7 @@ TEST_F(Online, GiftCodesAreSentOnlyWhenSevenCharactersAndSixTimesARun) {
     LoadGiftCodes();
     Prepare();
     Boot(velmora::GameApp::Display::Software);
-    EnterHomeMap();
+    EnterHomeMapSettled();
     const std::string giftPath = kTake + "giftdata_get.php";
     ASSERT_TRUE(OpenOnline("OnlineGiftButton"));
     ASSERT_TRUE(Shown("PresentPanel"));
@@ -237,7 +249,7 @@ TEST_F(Online, ATakeOverLocksThisDeviceForGood) {
     StartServer();
     Prepare([](game::SaveModel& s) { s.commonSaveData.kakinCount = 1; });
     Boot();
-    EnterHomeMap();
+    EnterHomeMapSettled();
     ASSERT_TRUE(Press("MenuBarSettingButton"));
     ASSERT_TRUE(Shown("SettingTakeOverButton"));
     ASSERT_TRUE(Press("SettingTakeOverButton"));
@@ -289,7 +301,7 @@ TEST_F(Online, AFailedTakeOverGivesTheAllowanceBack) {
     StartServer();
     Prepare([](game::SaveModel& s) { s.commonSaveData.kakinCount = 1; });
     Boot();
-    EnterHomeMap();
+    EnterHomeMapSettled();
     CutServer();
     auto* takeOver = game::CommonCanvas::Instance()->takeOverPanel.Get();
     ASSERT_NE(takeOver, nullptr);
@@ -329,7 +341,7 @@ TEST_F(Online, WithoutAServerTheRaceRankingSaysSoAndLeavesTheBackKeyAlone) {
     StartServer();
     Prepare();
     Boot();
-    EnterHomeMap();
+    EnterHomeMapSettled();
     CutServer();
     ASSERT_TRUE(OpenOnline("OnlineRaceRankingButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("CautionPanel"); }, 10));
@@ -350,7 +362,7 @@ TEST_F(Online, TheSettingsComeBackAfterQuittingAndTheRecordsListSixteenLines) {
         slot.totalFishingCount = 1234567;
     });
     Boot(velmora::GameApp::Display::Software);
-    EnterHomeMap();
+    EnterHomeMapSettled();
     CutServer();
     ASSERT_TRUE(Press("MenuBarSettingButton"));
     ASSERT_TRUE(Shown("SettingPanel"));
@@ -399,8 +411,9 @@ TEST_F(Online, TheSettingsComeBackAfterQuittingAndTheRecordsListSixteenLines) {
     EXPECT_FALSE(Shown("LoadingPanel"));
 
     QuitByBackKey();
+    game::CommonCanvas::SetSomeThingPanelOpenForTests(false);  // a new process starts unpaused
     Boot();
-    EnterHomeMap();
+    EnterHomeMapSettled();
     const game::CommonSaveData& back = Save().commonSaveData;
     EXPECT_EQ(back.bgmValue, 7);
     EXPECT_EQ(back.seValue, 2);
@@ -417,7 +430,7 @@ TEST_F(Online, SettingsOverTheStatusMenuLeaveItPausedAndTheTakeOverEntryNeedsAPu
     StartServer();
     Prepare();
     Boot();
-    EnterHomeMap();
+    EnterHomeMapSettled();
     ASSERT_TRUE(Press("MenuBarSettingButton"));
     EXPECT_FALSE(Shown("SettingTakeOverButton")) << "never bought crystals";
     BackKey();
@@ -463,7 +476,7 @@ TEST_F(Online, TheTakeOverCheckAsksAgainAfterAFailure) {
     StartServer();
     Prepare([](game::SaveModel& s) { s.commonSaveData.kakinCount = 2; });
     Boot();
-    EnterHomeMap();
+    EnterHomeMapSettled();
     CutServer();
     ASSERT_TRUE(Press("MenuBarSettingButton"));
     ASSERT_TRUE(Press("SettingTakeOverButton"));
