@@ -62,6 +62,8 @@
 #include "progression/status/BombBuilder.h"
 #include "progression/status/CollectionBuilder.h"
 #include "progression/fishing/FishingBuilder.h"
+#include "shop/online/OnlineBuilder.h"
+#include "shop/settings/SettingsBuilder.h"
 
 namespace velmora {
 
@@ -145,6 +147,8 @@ void EnsureGameServices() {
             game::BombBuilder::Build(hub);
             game::CollectionBuilder::Build(hub);
             game::FishingBuilder::Build(hub);
+            game::SettingsBuilder::Build(hub);
+            game::OnlineBuilder::Build(hub);
         }
     }
     if (!game::ResourcesMaster::Instance) {
@@ -257,6 +261,7 @@ void GameApp::InstallHooks() {
     game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
     game::BombBuilder::InstallHooks();    // the header's bomb button, the menu's bomb counter
     game::ShopBuilder::InstallHooks();    // the death panel's crystal shop, the shopkeeper
+    game::OnlineBuilder::InstallHooks();  // the load scene's take-over screen
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

@@ -44,11 +44,12 @@ int SaveDocumentValidator::RepairAccount(CommonSaveData& common) {
     };
     volume(common.bgmValue, "the music volume");
     volume(common.seValue, "the sound volume");
-    if (!std::isfinite(common.nagaoshiValue) || common.nagaoshiValue < NAGAOSHI_MIN ||
+    if (std::isnan(common.nagaoshiValue) || common.nagaoshiValue < NAGAOSHI_MIN ||
         common.nagaoshiValue > NAGAOSHI_MAX) {
-        spdlog::warn("save: the long-press time {} is out of range; {} is used", common.nagaoshiValue,
-                     CommonSaveData{}.nagaoshiValue);
-        common.nagaoshiValue = CommonSaveData{}.nagaoshiValue;
+        const float fixed = std::isnan(common.nagaoshiValue) ? CommonSaveData{}.nagaoshiValue
+                                                             : std::clamp(common.nagaoshiValue, NAGAOSHI_MIN, NAGAOSHI_MAX);
+        spdlog::warn("save: the long-press time {} is out of range; {} is used", common.nagaoshiValue, fixed);
+        common.nagaoshiValue = fixed;
         ++fixes;
     }
     for (int* v : {&common.crystal, &common.freeCrystal, &common.kakinCount}) {

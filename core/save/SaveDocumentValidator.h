@@ -18,14 +18,16 @@ public:
         int accessoryRows = -1;
     };
     static constexpr int MAX_ACCE_PRESETS = 10;
-    // The settings' ranges: volumes 0 to 10, the long-press time in seconds.
+    // The settings' ranges (those of the settings screen's sliders): volumes 0 to 10, the
+    // long-press time 0.3 s to 3 s (at 0 every long press would fire at once).
     static constexpr int VOLUME_MIN = 0;
     static constexpr int VOLUME_MAX = 10;
-    static constexpr float NAGAOSHI_MIN = 0.0f;
-    static constexpr float NAGAOSHI_MAX = 10.0f;
+    static constexpr float NAGAOSHI_MIN = 0.3f;
+    static constexpr float NAGAOSHI_MAX = 3.0f;
 
     // The account record: a player ID of 12 characters of the ID alphabet (else a new one
-    // is made), the volumes and the long-press time in range, crystal and purchase counts
+    // is made), the volumes and the long-press time clamped to their ranges (a long-press
+    // time that is no number: the default), crystal and purchase counts
     // not below 0. Returns the number of repairs.
     static int RepairAccount(CommonSaveData& common);
 

@@ -53,6 +53,12 @@ SaveModel* Save(const char* what) {
     return s;
 }
 
+// An upload this device may no longer make: logged, not sent, no callback.
+bool Silenced(const char* what) {
+    spdlog::info("server: this save was handed to another device; {} is not sent", what);
+    return false;
+}
+
 }  // namespace
 
 void BackendMaster::Awake() {
@@ -206,7 +212,12 @@ int BackendMaster::ReadIntegerReply(const engine::HttpResult& r, const std::stri
     return v.value_or(0);
 }
 
+bool BackendMaster::UploadsLocked() {
+    return SaveModel::Instance && SaveModel::Instance->commonSaveData.isTakeOvered;
+}
+
 bool BackendMaster::SendMyData(Callback callback) {
+    if (UploadsLocked()) return Silenced("the player-data upload");
     SaveModel* save = Save("the player-data upload");
     if (!save) {
         Call(callback, 0);
@@ -256,6 +267,7 @@ engine::Routine BackendMaster::SendMyDataRoutine(std::string url, engine::Http::
 }
 
 bool BackendMaster::SendSaveData(Callback callback) {
+    if (UploadsLocked()) return Silenced("the take-over upload");
     auto guard = TryBegin(kTakeOverUpload, "take-over");
     if (!guard) return false;
     SaveModel* save = Save("the take-over upload");
@@ -411,6 +423,7 @@ int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
 }
 
 bool BackendMaster::PresentSavedData(std::string pass) {
+    if (UploadsLocked()) return Silenced("the gift-used notice");
     SaveModel* save = Save("the gift-used notice");
     if (!save) return false;
     engine::Http::Form form = {
@@ -423,6 +436,7 @@ bool BackendMaster::PresentSavedData(std::string pass) {
 }
 
 bool BackendMaster::SendCrono1(Callback callback, int stageLevel) {
+    if (UploadsLocked()) return Silenced("the race-time upload");
     SaveModel* save = Save("the race-time upload");
     if (!save) {
         Call(callback, 0);
@@ -450,6 +464,7 @@ engine::Routine BackendMaster::CronoRoutine(std::string url, engine::Http::Form 
 }
 
 bool BackendMaster::SendFishData(Callback callback) {
+    if (UploadsLocked()) return Silenced("the fish-record upload");
     SaveModel* save = Save("the fish-record upload");
     if (!save) {
         Call(callback, 0);

@@ -77,6 +77,11 @@ public:
     // calls back), or an upload silenced by the rules below; no callback then.
     bool GetVersion(Callback callback);
     bool GetTrans(Callback callback);
+    // Once this device has handed its save over (CommonSaveData.isTakeOvered), every
+    // upload under the player's ID is silenced (SendMyData and so the backup,
+    // SendSaveData, SendCrono1, SendFishData, PresentSavedData): the new device owns the
+    // player's data from then on.
+    static bool UploadsLocked();
     // Silenced (no request, no callback) while the player's name is over 100 characters.
     bool SendMyData(Callback callback);
     bool SendSaveData(Callback callback);

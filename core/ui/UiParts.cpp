@@ -2,10 +2,13 @@
 
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/TextSlot.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -70,6 +73,29 @@ engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std:
         if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->color = engine::Color::White();
     }
     return b;
+}
+
+engine::Text* BoundLabel(TextSlot& slot, const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                         engine::Vector2 size, float fontSize, engine::Color color, engine::TextAnchor align) {
+    engine::Text* t = Label(name, parent, anchor, pos, size, fontSize, color, align);
+    CommonCanvasBuilder::BindText(slot, t);
+    return t;
+}
+
+engine::ScrollView* GridList(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                             engine::Vector2 size, const GridSpec& spec) {
+    engine::ScrollView* scroll = engine::UiBuilder::CreateScrollView(name, parent, size);
+    Place(scroll->gameObject(), anchor, pos, size);
+    GameObject* content = scroll->content->gameObject();
+    content->SetName(name + "Content");
+    auto* grid = content->AddComponent<engine::GridLayout>();
+    grid->cellSize = spec.cell;
+    grid->spacing = spec.spacing;
+    grid->padding = spec.padding;
+    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
+    grid->constraintCount = spec.columns;
+    grid->fitHeight = true;
+    return scroll;
 }
 
 engine::Slider* Bar(const std::string& name, GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size,

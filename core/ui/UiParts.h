@@ -6,6 +6,7 @@
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -13,10 +14,12 @@ class GameObject;
 class Image;
 class Slider;
 class RectTransform;
+class ScrollView;
 }  // namespace engine
 
 namespace game {
 class CommonCanvas;
+struct TextSlot;
 }
 
 namespace game::uiparts {
@@ -48,6 +51,20 @@ engine::Text* Label(const std::string& name, engine::GameObject* parent, engine:
 // Its text child is named name + "Text", in white.
 engine::Button* ButtonAt(const std::string& name, engine::GameObject* parent, const std::string& label, engine::Vector2 anchor,
                          engine::Vector2 pos, engine::Vector2 size, engine::Color color, float fontSize = 48);
+// A label mirroring a text slot.
+engine::Text* BoundLabel(TextSlot& slot, const std::string& name, engine::GameObject* parent, engine::Vector2 anchor,
+                         engine::Vector2 pos, engine::Vector2 size, float fontSize, engine::Color color,
+                         engine::TextAnchor align = engine::TextAnchor::MiddleCenter);
+// A scroll view whose content (named name + "Content") lays its rows out in a grid of
+// columns and grows with them.
+struct GridSpec {
+    engine::Vector2 cell;
+    engine::Vector2 spacing;
+    engine::Padding padding;
+    int columns = 1;
+};
+engine::ScrollView* GridList(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
+                             engine::Vector2 size, const GridSpec& grid);
 // A bar that shows a value (not dragged), without a handle.
 engine::Slider* Bar(const std::string& name, engine::GameObject* parent, engine::Vector2 anchor, engine::Vector2 pos,
                     engine::Vector2 size, engine::Color fill);

@@ -41,4 +41,10 @@ std::string FloatForString::ChangeFloatForHourMillString(float limit) {
 
 std::string FloatForString::ChangeFloatForMinMillString(float limit) { return ChangeFloatForMillString(limit); }
 
+std::string FloatForString::ChangeMillisecondsForMinMillString(int64_t milliseconds) {
+    const long long ms = milliseconds < 0 ? 0 : static_cast<long long>(milliseconds);
+    const long long seconds = ms / 1000;
+    return Two((seconds % 3600) / 60) + ":" + Two(seconds % 60) + "." + Two(ms % 1000);
+}
+
 }  // namespace game

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace game {
@@ -14,6 +15,9 @@ public:
     static std::string ChangeFloatForHourMillString(float limit);
     // Same as ChangeFloatForMillString.
     static std::string ChangeFloatForMinMillString(float limit);
+    // The text of ChangeFloatForMinMillString from whole milliseconds, without the float
+    // (through a float, 251 ms would read as .250). Negative times count as 0.
+    static std::string ChangeMillisecondsForMinMillString(int64_t milliseconds);
 };
 
 }  // namespace game

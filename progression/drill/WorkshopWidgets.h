@@ -95,18 +95,7 @@ inline engine::Image* Picture(const std::string& name, GameObject* parent, Vecto
 // "Content") lays its rows out in a grid of columns that grows with them.
 inline engine::ScrollView* GridList(const std::string& name, GameObject* panel, Vector2 pos, Vector2 size, Vector2 cell,
                                     int columns = 1, Vector2 spacing = {0, 14}, engine::Padding padding = {20, 20, 10, 10}) {
-    engine::ScrollView* scroll = UiBuilder::CreateScrollView(name, panel, size);
-    Place(scroll->gameObject(), {0.5f, 1}, pos, size);
-    GameObject* content = scroll->content->gameObject();
-    content->SetName(name + "Content");
-    auto* grid = content->AddComponent<engine::GridLayout>();
-    grid->cellSize = cell;
-    grid->spacing = spacing;
-    grid->padding = padding;
-    grid->constraint = engine::GridLayout::Constraint::FixedColumnCount;
-    grid->constraintCount = columns;
-    grid->fitHeight = true;
-    return scroll;
+    return uiparts::GridList(name, panel, {0.5f, 1}, pos, size, uiparts::GridSpec{cell, spacing, padding, columns});
 }
 
 // A long-press confirmation: a button with its hold bar.

@@ -31,7 +31,6 @@ namespace {
 // A forgotten install fails the test below, and so does an entry whose hook is now set:
 // the table shrinks as the game grows.
 const std::map<std::string, std::string> kNotBuiltYet = {
-    {"StartupHooks.openTakeOverPanel", "take-over screen: not built yet"},
 };
 
 struct Hook {

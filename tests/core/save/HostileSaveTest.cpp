@@ -285,10 +285,12 @@ TEST_F(HostileSaveTest, TheSettingsAndHitPointsAreBroughtIntoRange) {
     };
     const Case cases[] = {
         {5, 5, 1.5f, 40, 5, 5, 1.5f, 40},  // in range: kept
-        {11, -1, -0.5f, -3, 10, 0, 1.0f, 0},
-        {INT32_MAX, INT32_MIN, 1e30f, INT32_MIN, 10, 0, 1.0f, 0},
+        {11, -1, -0.5f, -3, 10, 0, 0.3f, 0},
+        {INT32_MAX, INT32_MIN, 1e30f, INT32_MIN, 10, 0, 3.0f, 0},
         {0, 10, std::numeric_limits<float>::quiet_NaN(), 0, 0, 10, 1.0f, 0},
-        {3, 4, std::numeric_limits<float>::infinity(), 1, 3, 4, 1.0f, 1},
+        {3, 4, std::numeric_limits<float>::infinity(), 1, 3, 4, 3.0f, 1},
+        {0, 0, 0.0f, 1, 0, 0, 0.3f, 1},   // every long press at once: the shortest allowed
+        {10, 10, 3.0f, 1, 10, 10, 3.0f, 1},
     };
     for (const Case& c : cases) {
         CommonSaveData common;

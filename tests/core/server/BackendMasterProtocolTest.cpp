@@ -410,3 +410,39 @@ TEST_F(ServerClientTest, FishAndRaceRecordsAreSentAndTheRankingsCached) {
 
 }  // namespace
 }  // namespace servertest
+
+namespace servertest {
+namespace {
+
+// Once the save was handed to another device, nothing goes up under the player's ID.
+TEST_F(ServerClientTest, AHandedOverSaveSendsNothingUnderThePlayersId) {
+    save().commonSaveData.kakinCount = 1;
+    save().GetNowSaveSlot().GetFishSaveData(2).AddAmount(1500);
+    save().commonSaveData.isTakeOvered = true;
+    using Send = std::function<bool(BackendMaster&, BackendMaster::Callback)>;
+    const std::pair<const char*, Send> uploads[] = {
+        {"player data", [](BackendMaster& b, BackendMaster::Callback cb) { return b.SendMyData(cb); }},
+        {"take-over", [](BackendMaster& b, BackendMaster::Callback cb) { return b.SendSaveData(cb); }},
+        {"race time", [](BackendMaster& b, BackendMaster::Callback cb) { return b.SendCrono1(cb, 1); }},
+        {"fish record", [](BackendMaster& b, BackendMaster::Callback cb) { return b.SendFishData(cb); }},
+        {"gift used", [](BackendMaster& b, BackendMaster::Callback) { return b.PresentSavedData("WELC100"); }},
+    };
+    const std::string pass = save().commonSaveData.pass;
+    server_->ClearSeen();
+    for (const auto& [what, send] : uploads) {
+        Status s;
+        EXPECT_FALSE(send(backend(), s.cb())) << what;
+        Settle();
+        EXPECT_FALSE(s.has()) << what;
+    }
+    EXPECT_TRUE(server_->Seen().empty());
+    EXPECT_EQ(save().commonSaveData.pass, pass) << "no new password either";
+    // Reading is still allowed.
+    Status ranking;
+    EXPECT_TRUE(backend().GetFishRankingData(ranking.cb()));
+    Wait(ranking);
+    EXPECT_EQ(server_->Seen().size(), 1u);
+}
+
+}  // namespace
+}  // namespace servertest

@@ -56,6 +56,22 @@ TEST(FloatForStringTest, TimeTexts) {
     for (const auto& c : cases) EXPECT_EQ(c.fn(c.seconds), c.text) << c.seconds;
 }
 
+// Race times from whole milliseconds: every millisecond reads as itself.
+TEST(FloatForStringTest, MillisecondTimeTexts) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {65123, "01:05.123"}, {251, "00:00.251"}, {599999, "09:59.999"},
+        {61001, "01:01.01"},  // the two-digit pattern
+        {0, "00:00.00"},      {3600000 + 62500, "01:02.500"},  // whole hours dropped
+        {-5, "00:00.00"},
+    };
+    for (const auto& [ms, text] : cases) EXPECT_EQ(FloatForString::ChangeMillisecondsForMinMillString(ms), text) << ms;
+    // Through a float the same times would differ at about one in 150; not here.
+    for (int64_t ms = 0; ms < 60000; ++ms) {
+        const std::string t = FloatForString::ChangeMillisecondsForMinMillString(ms);
+        ASSERT_EQ(std::stoll(t.substr(t.find('.') + 1)), ms % 1000) << ms;
+    }
+}
+
 TEST(RandomNumberGeneratorTest, KeepsItsDistanceFromTakenNumbers) {
     RandomNumberGenerator::SeedForTests(7);
     struct Case {
