@@ -61,6 +61,9 @@ void CommonCanvas::Awake() {
 void CommonCanvas::OnDestroy() {
     if (g_instance.Get() != this) return;
     g_instance.Reset();
+    // The pause ends with the hub: a hub made later (a new game in the same process)
+    // starts with no panel open.
+    g_panelOpen = false;
     MapSaveModel::closeLoadingPanel = nullptr;
     ResourcesMaster::hooks.commonInit = nullptr;
     ResourcesMaster::hooks.destroyLoadObject = nullptr;
