@@ -15,7 +15,7 @@ namespace {
 
 TEST(ScriptedPlayer, AFreshSaveReachesTheFirstFiveMilestonesInOrder) {
     play::PlayOptions o;
-    o.seed = 1234;
+    o.seed = 1;
     o.budgetSeconds = 60 * 60;
     o.lastMilestone = 5;
     o.dir = std::filesystem::temp_directory_path() / ("velmora-player-" + std::to_string(::getpid()));

@@ -6,13 +6,14 @@
 
 namespace play {
 
-// Whether an enemy or a boss stands within two cells (the square around the cell).
-inline bool NearFighter(game::StoneManager& sm, engine::Vector2Int c) {
+// Whether an enemy or a boss (bossesToo) stands within two cells (the square around the
+// cell).
+inline bool NearFighter(game::StoneManager& sm, engine::Vector2Int c, bool bossesToo = true) {
     for (int i = -2; i <= 2; ++i)
         for (int j = -2; j <= 2; ++j) {
             game::StoneParent* p = sm.GetParent(c.x + i, c.y + j);
             game::StoneParent* o = p ? p->GetOriginalParent() : nullptr;
-            if (o && o->IsStanding() && o->category() > 9) return true;
+            if (o && o->IsStanding() && o->category() > (bossesToo ? 9 : 10)) return true;
         }
     return false;
 }

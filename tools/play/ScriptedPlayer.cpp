@@ -38,6 +38,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "field/hero/Hero.h"
+#include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/map/MapMaster.h"
@@ -186,13 +187,13 @@ private:
         std::snprintf(buf, sizeof buf, "%d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
         return buf;
     }
-    // One frame of the game. While a request to the server is under way the fake clock
-    // gives it a little real time, as a phone's network would take its time too.
+    // One frame of the game. A request to the local server is answered before the next
+    // frame (the network takes no game time), so that the same seed plays the same game
+    // however loaded the machine is.
     void Frame() {
-        const bool waiting = engine::Http::activeCount() > 0;
+        if (engine::Http::activeCount() > 0) engine::Http::PollUntilIdle(30000);
         app_->game().RunFrames(1);
         ++frames_;
-        if (waiting) std::this_thread::sleep_for(std::chrono::microseconds(500));
         if (GameSeconds() > options_.budgetSeconds) throw Stop{"the budget of game time ran out while " + aim_};
         if (frames_ % 60 == 0) WatchProgress();
     }
@@ -345,7 +346,7 @@ private:
         const int64_t hp = o->hasStoneStatus ? o->stoneStatus.hp : d->_hp;
         return static_cast<int>(std::min<int64_t>(hp / (dmg * 9) + 1, 100000));
     }
-    static bool NearEnemy(Vector2Int c) { return NearFighter(Sm(), c); }
+    static bool NearEnemy(Vector2Int c, bool bossesToo = true) { return NearFighter(Sm(), c, bossesToo); }
     template <class C>
     static bool CellOf(Vector2Int* out) {
         for (auto& o : engine::World::Get().objects()) {
@@ -401,7 +402,8 @@ private:
                 // whatever the drill in hand could do.
                 const int hits = goalCell && goalMayResist ? std::max(0, Hits(*p, true)) : Hits(*p, fight || goalCell);
                 if (hits < 0) continue;
-                if (!fight && !goalCell && hits > 0 && NearEnemy(n)) continue;
+                // On the way to a boss only its enemies are kept at a distance, not the boss.
+                if (!fight && !goalCell && hits > 0 && NearEnemy(n, !goalMayResist)) continue;
                 const int nd = d + hits + 1;
                 int& best = dist[static_cast<size_t>(key(n))];
                 if (best >= 0 && best <= nd) continue;
@@ -792,7 +794,7 @@ private:
             return o && o->IsStanding() && at.count({o->myPos.x, o->myPos.y}) > 0;
         };
         std::vector<Vector2Int> path;
-        if (frames_ >= noTargetUntil_) path = PathTo(isBoss, true, true);
+        if (frames_ >= noTargetUntil_) path = PathTo(isBoss, false, true);
         if (path.empty()) {
             if (frames_ >= noTargetUntil_) noTargetUntil_ = frames_ + 30 * 60;
             const game::StoneData* d = Row(Sm().GetParent(bosses[0].x, bosses[0].y));
@@ -803,7 +805,8 @@ private:
         }
         const Vector2Int boss = path.back();
         path.pop_back();
-        if (!path.empty() && !Follow(path, 30)) return false;
+        // A long way is walked a stretch at a time.
+        if (!path.empty() && (!Follow(path, 30) || HeroCell() != path.back())) return false;
         // Next to the boss: the weapon in hand (its button under the field), and pushing
         // into the boss is the attack; the fight goes on until it falls.
         Lift();
@@ -918,7 +921,7 @@ private:
         }
         const Vector2Int enemy = path.back();
         path.pop_back();
-        if (!path.empty() && !Follow(path, 30)) return;
+        if (!path.empty() && (!Follow(path, 30) || HeroCell() != path.back())) return;
         const Vector2Int h = HeroCell();
         Push(std::clamp(enemy.x - h.x, -1, 1), std::clamp(enemy.y - h.y, -1, 1));
         WaitFor([] { return Shown("HeroDeadPanel"); }, 10);

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted player: plays a fresh save of the real game (the app as main() wires it)
 // headless at 60 frames per second on the fake clock with a seeded random source, and
-// records when each milestone of the progression is reached.
+// records when each milestone of the progression is reached. A request to the local game
+// server is answered before the next frame, so a seed always plays the same game.
 //
 // It drives only what a player's fingers do: the floating stick, taps on buttons found
 // by their names, long presses, the back key. It reads the game's state to decide
