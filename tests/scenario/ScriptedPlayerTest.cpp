@@ -7,6 +7,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "core/ui/CommonCanvas.h"
+#include "field/hero/Hero.h"
 #include "tests/scenario/Scenario.h"
 #include "tools/play/ScriptedPlayer.h"
 
@@ -34,6 +36,29 @@ TEST(ScriptedPlayer, AFreshSaveReachesTheFirstFiveMilestonesInOrder) {
         last = m.gameSeconds;
     }
     EXPECT_EQ(r.frames, static_cast<int64_t>(std::lround(r.gameSeconds * 60)));
+}
+
+// The quit dialog is a panel over the field; the game started again in the same process
+// (as the player and the scenarios do) opens with no panel over it, and the stick moves
+// the hero.
+TEST_F(Scenario, AfterQuittingThroughTheDialogTheNextGameTakesTheStick) {
+    StartServer();
+    WriteSave([](game::SaveModel& s) { s.commonSaveData.isKiyaku = true; });
+    Boot();
+    EnterHomeMap();
+    ASSERT_NO_FATAL_FAILURE(QuitByBackKey());
+    Boot();
+    EnterHomeMap();
+    EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
+    const engine::Vector3 before = game::Hero::Instance->gameObject()->transform().position();
+    const engine::Vector2 at{270, 330};
+    engine::Input::FeedPointerDown(1, at);
+    app->game().RunFrames(1);
+    engine::Input::FeedPointerMove(1, {at.x, at.y - 100});  // down the shaft
+    Run(1.0);
+    engine::Input::FeedPointerUp(1, at);
+    app->game().RunFrames(2);
+    EXPECT_LT(game::Hero::Instance->gameObject()->transform().position().y, before.y);
 }
 
 }  // namespace

@@ -554,6 +554,7 @@ private:
     }
 
     int64_t noTargetUntil_ = 0;
+    int64_t quitFrame_ = 0;
 
     // ---- the screens ----
 
@@ -600,10 +601,14 @@ private:
     }
 
     void PlayAll() {
+        // The moment of the quit: anywhere in the first half of the budget, after the
+        // first five minutes of play.
+        const int64_t budget = static_cast<int64_t>(options_.budgetSeconds * 60);
+        quitFrame_ = std::uniform_int_distribution<int64_t>(std::min<int64_t>(5 * 3600, budget / 4), std::max<int64_t>(budget / 2, 1))(rng_);
         EnterGame();
         Reached(1, "map " + std::to_string(Slot().currentMapNumber));
         while (true) {
-            if (Has(std::min(options_.lastMilestone, 10)) || AllAsked()) break;
+            if (AllAsked()) break;
             Tick();
         }
     }
@@ -634,13 +639,8 @@ private:
         if (Has(5) && !Has(6) && options_.lastMilestone >= 6) return FightBosses();
         if (Has(6) && !Has(7) && options_.lastMilestone >= 7) return GateTrip();
         if (Has(7) && !Has(8) && options_.lastMilestone >= 8) return SeekDeath();
-        if (options_.lastMilestone >= 10 && Has(5) && !Has(10) && NextMilestoneIs10()) return QuitAndRestart();
+        if (options_.lastMilestone >= 10 && !Has(10) && frames_ >= quitFrame_) return QuitAndRestart();
         if (!DigForMaterials()) throw Stop{"nothing left to dig within reach" + Where()};
-    }
-    bool NextMilestoneIs10() const {
-        for (int i = 1; i < 10; ++i)
-            if (!Has(i) && i != 9 && i <= options_.lastMilestone) return false;
-        return true;
     }
     static int MaterialCount() {
         int n = 0;
@@ -942,13 +942,10 @@ private:
         Wait(1);
     }
 
-    // Quits through the dialog at a random moment of digging, starts again and compares.
+    // Quits through the dialog at the random moment drawn at the start, starts again and
+    // compares what the save and the field hold.
     void QuitAndRestart() {
         aim_ = "quitting and starting again";
-        const int extra = std::uniform_int_distribution<int>(30, 60 * 60)(rng_);
-        for (int64_t until = frames_ + extra; frames_ < until;) {
-            if (!DigForMaterials()) break;
-        }
         Lift();
         const Snapshot before = Take();
         engine::Input::FeedBackKey();
