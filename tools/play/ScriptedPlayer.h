@@ -14,9 +14,14 @@
 //     the hero can break, to the nearest cell whose stone drops a material still missing
 //     (for the next drill's recipe, then the enchant's coins and rune stone), or to the
 //     goal cell of the current milestone (the boss, the gate, the stairs);
-//   - craft the best drill the materials allow and take it in hand;
+//   - craft the best drill the materials allow and take it in hand (slot 0); once the
+//     bosses are next, the best weapon too (slot 1, taken in hand beside a boss);
 //   - go home to heal (the camp on the home map's surface) below 30 % hit points;
 //   - allot every free status point to Mining and Attack in turn once level 5 is reached.
+// A death is met as it comes (the revive for a crystal, else the way home with the
+// present); after the gate trip the heal rule is put aside to meet one. The quit through
+// the dialog, and the check that the save and the field come back as they were, happens
+// at a random moment drawn from the seed.
 // When nothing moves forward for 10 minutes of game time the player stops and says
 // where and why: the hero's cell, the target cell and its stone, the missing material.
 #include <cstdint>
