@@ -439,11 +439,13 @@ private:
         return true;
     }
     // Something a player would stop walking for: a death, a low hit point bar, a panel.
-    bool Interrupted() {
-        if (Shown("HeroDeadPanel") || game::CommonCanvas::isSomeThingPanelOpen()) return true;
-        if (!InMap(Slot().currentMapNumber)) return true;
-        if (seekingDeath_) return false;
-        return healing_ ? false : Status().maxHp > 0 && Status().nowHp < Status().maxHp * kHealBelow;
+    bool Interrupted() { return !InterruptReason().empty(); }
+    std::string InterruptReason() {
+        if (Shown("HeroDeadPanel")) return "he fell";
+        if (game::CommonCanvas::isSomeThingPanelOpen()) return "a panel opened";
+        if (!InMap(Slot().currentMapNumber)) return "the field is not ready";
+        if (seekingDeath_ || healing_) return "";
+        return Status().maxHp > 0 && Status().nowHp < Status().maxHp * kHealBelow ? "his hit points fell under 30 %" : "";
     }
     bool healing_ = false;
     bool seekingDeath_ = false;  // the heal rule is off while the death is sought
@@ -783,6 +785,18 @@ private:
             }
         return out;
     }
+    // The next cell of the path after the hero's and what stands on it.
+    static std::string CellWhy(const std::vector<Vector2Int>& path, Vector2Int hero) {
+        size_t i = 0;
+        while (i < path.size() && path[i] != hero) ++i;
+        const Vector2Int next = i + 1 < path.size() ? path[i + 1] : path.front();
+        StoneParent* p = Sm().GetParent(next.x, next.y);
+        StoneParent* o = p ? p->GetOriginalParent() : nullptr;
+        const game::StoneData* d = Row(o);
+        return "the next cell " + CellText(next) + (d ? " holds " + StoneName(d->SaveNumber) : std::string(" is open")) +
+               (o && o->hasStoneStatus ? " with " + std::to_string(o->stoneStatus.hp) + " hit points" : "") +
+               (p ? ", state " + std::to_string(p->aliveStatusInt) : "");
+    }
     // Digs to the nearest standing boss and fights it; true when none stands any more.
     bool FightNearestBoss() {
         const std::vector<Vector2Int> bosses = Bosses();
@@ -806,11 +820,23 @@ private:
         const Vector2Int boss = path.back();
         path.pop_back();
         // A long way is walked a stretch at a time.
-        if (!path.empty() && (!Follow(path, 30) || HeroCell() != path.back())) return false;
+        if (!path.empty()) {
+            const bool walked = Follow(path, 30);
+            if (!walked && !Interrupted())
+                Note("the way to the boss is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
+            if (!walked || HeroCell() != path.back()) return false;
+        }
         // Next to the boss: the weapon in hand (its button under the field), and pushing
         // into the boss is the attack; the fight goes on until it falls.
         Lift();
         if (InSlot(kWeapon) && Slot().heroData.setDrillIndex != kWeapon) Press("DrillButton" + std::to_string(kWeapon));
+        // The weapon's health raises the most hit points: under 30 % of those he goes
+        // home to heal first.
+        if (Status().nowHp < Status().maxHp * kHealBelow) {
+            Press("DrillButton" + std::to_string(kDigging));
+            Heal();
+            return false;
+        }
         StoneParent* o = Sm().GetParent(boss.x, boss.y)->GetOriginalParent();
         const game::StoneData* d = Row(o);
         if (d && Attack() - d->_def < 1) {
@@ -836,7 +862,8 @@ private:
         }, 20);
         Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " with Attack " +
             std::to_string(Attack()) + ": its hit points " + std::to_string(hpBefore) + " -> " + std::to_string(hp) +
-            ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp));
+            ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp) +
+            (Interrupted() ? " (" + InterruptReason() + ")" : ""));
         Lift();
         if (Slot().heroData.setDrillIndex != kDigging) Press("DrillButton" + std::to_string(kDigging));
         return Bosses().empty();
