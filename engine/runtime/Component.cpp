@@ -17,6 +17,7 @@ void Component::SetEnabled(bool e) {
     if (enabled_ == e) return;
     enabled_ = e;
     World* w = World::TryGet();
+    if (w && e) ++w->activationEpoch_;
     if (!w || !gameObject_ || !gameObject_->activeInHierarchy()) return;
     if (e) w->CallEnable(this);
     else w->CallDisable(this);

@@ -65,6 +65,7 @@ void World::CallDisable(Component* c) {
 }
 
 void World::OnActivated(GameObject* g) {
+    ++activationEpoch_;
     std::vector<Component*> comps;
     for (auto& c : g->components_) comps.push_back(c.get());
     for (Component* c : comps) {
@@ -160,7 +161,10 @@ void World::Compact() {
     needCompact_ = false;
     auto deadComp = [](Component* c) { return c->dead_ || c->gameObject_->dead_; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), deadComp), components_.end());
+    size_t scannedAlive = 0;
+    for (size_t i = 0; i < startScanned_ && i < pendingStart_.size(); ++i) scannedAlive += deadComp(pendingStart_[i]) ? 0 : 1;
     pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(), deadComp), pendingStart_.end());
+    startScanned_ = scannedAlive;
     // Components destroyed alone leave their (living) object's list.
     for (auto& o : objects_) {
         if (o->dead_) continue;
@@ -173,9 +177,12 @@ void World::Compact() {
 
 void World::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> keep;
+    const uint64_t epoch = activationEpoch_;
+    const size_t from = epoch == startScanEpoch_ ? std::min(startScanned_, pendingStart_.size()) : 0;
+    if (from == pendingStart_.size()) return;
+    std::vector<Component*> keep(pendingStart_.begin(), pendingStart_.begin() + static_cast<std::ptrdiff_t>(from));
     // Index loop: Start may add components, which join the list.
-    for (size_t i = 0; i < pendingStart_.size(); ++i) {
+    for (size_t i = from; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
         if (c->started_ || c->IsDestroying()) continue;
         if (!c->isActiveAndEnabled()) {
@@ -186,6 +193,10 @@ void World::RunStarts() {
         c->Start();
     }
     pendingStart_.swap(keep);
+    // An activation during the scan (by a Start) leaves the epoch moved: the next scan
+    // looks at every entry again.
+    startScanned_ = pendingStart_.size();
+    startScanEpoch_ = epoch;
 }
 
 void World::RunFixedUpdate() {

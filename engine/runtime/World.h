@@ -112,6 +112,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> pendingStart_;
+    // The components waiting for Start mostly sit on hidden objects. A waiting component
+    // can only become active and enabled when an object is activated or a component is
+    // enabled, which moves this count; while it stands still since the last scan, only
+    // the components that joined the list since then are looked at.
+    uint64_t activationEpoch_ = 0;
+    uint64_t startScanEpoch_ = ~uint64_t{0};
+    size_t startScanned_ = 0;  // the leading entries of pendingStart_ the last scan kept
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> destroyComponentQueue_;
     bool needCompact_ = false;

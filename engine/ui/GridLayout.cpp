@@ -7,6 +7,17 @@
 
 namespace engine {
 
+namespace {
+std::vector<GridLayout*>& Registry() {
+    static std::vector<GridLayout*> all;
+    return all;
+}
+}  // namespace
+
+GridLayout::GridLayout() { Registry().push_back(this); }
+GridLayout::~GridLayout() { std::erase(Registry(), this); }
+const std::vector<GridLayout*>& GridLayout::All() { return Registry(); }
+
 int GridLayout::ActiveChildren() const {
     int n = 0;
     const Transform& t = gameObject()->transform();

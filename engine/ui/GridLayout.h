@@ -2,6 +2,8 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 
+#include <vector>
+
 namespace engine {
 
 struct Padding {
@@ -21,6 +23,14 @@ public:
     Constraint constraint = Constraint::Flexible;
     int constraintCount = 2;  // values below 1 count as 1
     bool fitHeight = false;
+
+    GridLayout();
+    ~GridLayout() override;
+    GridLayout(const GridLayout&) = delete;
+    GridLayout& operator=(const GridLayout&) = delete;
+    // Every grid that lives, in the order they were made (parents before children); the
+    // UI lays them out each frame without searching all components.
+    static const std::vector<GridLayout*>& All();
 
     int columns() const;
     int rows() const;

@@ -33,8 +33,10 @@ void UiSystem::LayoutAll() {
     World* w = World::TryGet();
     if (!w) return;
     // Parents before children, so nested grids see their parents' final sizes.
-    for (GridLayout* g : w->FindObjectsOfType<GridLayout>())
-        if (g->enabled()) g->Apply();
+    // A copy: laying out never makes grids, but a callback might.
+    const std::vector<GridLayout*> grids = GridLayout::All();
+    for (GridLayout* g : grids)
+        if (!g->IsDestroying() && g->gameObject() && g->gameObject()->activeInHierarchy() && g->enabled()) g->Apply();
 }
 
 void UiSystem::DrawAll(Painter& p) {

@@ -310,6 +310,41 @@ TEST(PlayableWorld, TheStoryRankClimbsFromAFreshSlotToTheEnd) {
     EXPECT_TRUE(p.atRank.count(0));
 }
 
+// Before the home boss opens the gate maps, the home cave gives the first enchant: the
+// Star Coins of a ten draw (one per reached stone that drops one) and the rune stone that
+// attaches an enchant to the first digging drill made there.
+TEST(PlayableWorld, TheHomeCaveGivesAFirstDrawAndItsRuneStone) {
+    constexpr int kStarCoin = 59, kTenDraw = 50;
+    World& world = TheWorld();
+    const Player atZero = TheProgression().For(0);
+    int rune = -1;
+    for (const DrillData& d : world.w.rm->drillTable->masters) {
+        if (d.Release <= 0 || d.Category != 0 || d.OpenSozaiNum < 0 || !atZero.materials.count(d.OpenSozaiNum)) continue;
+        bool all = true;
+        for (const auto& [m, n] : d.GetMakeSozaiList())
+            if (m >= 0 && n > 0 && !atZero.materials.count(m)) all = false;
+        if (all) {
+            rune = d.DrillRank;
+            break;
+        }
+    }
+    ASSERT_GE(rune, 0) << "no digging drill is made before the home boss";
+    for (uint64_t seed = 1; seed <= 3; ++seed) {
+        Grid g = world.Generate(0, seed);
+        std::vector<char> seen = world.Search(g, atZero);
+        int coins = 0;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            if (!seen[i] || g.stone[i] < 0 || g.origin[i] != static_cast<int>(i)) continue;
+            const StoneData& s = world.stones().masters[static_cast<size_t>(g.stone[i])];
+            coins += (s.Drop == kStarCoin && s.DropRate > 0 ? 1 : 0) + (s.SecondDrop == kStarCoin ? 1 : 0);
+        }
+        EXPECT_GE(coins, kTenDraw) << "seed " << seed;
+        std::set<int> got;
+        world.Collect(g, seen, got);
+        EXPECT_TRUE(got.count(rune)) << "rune stone " << rune << " (seed " << seed << ")";
+    }
+}
+
 // Every map over 20 generated fields, with the weakest player allowed on it.
 class PlayableMaps : public ::testing::TestWithParam<std::pair<int, int>> {};
 

@@ -27,6 +27,7 @@
 #include "field/stones/Stone.h"
 #include "field/stones/StoneManager.h"
 #include "tests/scenario/Scenario.h"
+#include "tools/play/FieldView.h"
 
 namespace scenario {
 namespace {
@@ -94,15 +95,7 @@ protected:
         if (dmg < 1) return -1;
         return static_cast<int>(o->stoneStatus.hp / (dmg * 9) + 1);
     }
-    static bool NearEnemy(Vector2Int c) {
-        for (int i = -2; i <= 2; ++i)
-            for (int j = -2; j <= 2; ++j) {
-                StoneParent* p = Sm().GetParent(c.x + i, c.y + j);
-                StoneParent* o = p ? p->GetOriginalParent() : nullptr;
-                if (o && o->IsStanding() && o->category() > 9) return true;
-            }
-        return false;
-    }
+    static bool NearEnemy(Vector2Int c) { return play::NearFighter(Sm(), c); }
     // The cheapest way (in hits) from the hero to a cell holding one of the rows, within
     // rows [minY, maxY]: the path's cells after the hero's, the goal last.
     std::vector<Vector2Int> PathToRow(const std::set<int>& rows, int mining, int minY, int maxY) {

@@ -354,7 +354,9 @@ def stone_row(i, rank, cat, memo, ja, en, hp, atk=0, df=0, spd=0, luck=0, damage
 
 
 # Granite and basalt are the home cave's middle layers, dug at rank 0 like the rest of it.
-SPECIAL_BLOCK_RANK = {11: 0, 12: 0, 88: 5, 90: 4, 91: 6}
+# Rune Stone I (63) is what the first drills spend to attach an enchant: its block is of
+# rank 0, so that a player who can make those drills can dig it.
+SPECIAL_BLOCK_RANK = {11: 0, 12: 0, 63: 0, 88: 5, 90: 4, 91: 6}
 
 
 def block_rank(k):
@@ -522,7 +524,10 @@ def map_blocks(num, kind, h):
         bands = [(0, 60, 0), (60, 150, 1), (150, 300, 11), (300, 420, 12), (420, 100000, 101)]
         rare = [(7, 0, 200, 60000), (6, 0, 300, 50000), (9, 100, 400, 30000), (107, 0, 500, 3000),
                 (108, 100, 500, 2000), (124, 20, 500, 4000), (125, 50, 500, 3000), (20, 200, 500, 1500),
-                (118, 100, 500, 8000), (102, 300, 500, 300), (5, 0, 500, 20000), (123, 0, 500, 5000)]
+                (118, 100, 500, 8000), (102, 300, 500, 300), (5, 0, 500, 20000), (123, 0, 500, 5000),
+                # Rune Stone I blocks: the first enchant is attached before the home boss
+                # opens the gate maps (the wooden chests give the draw's Star Coins).
+                (63, 0, 500, 800)]
         return bands, rare
     if kind == "gate":
         k = num

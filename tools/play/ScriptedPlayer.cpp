@@ -1,0 +1,1086 @@
+#include "tools/play/ScriptedPlayer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <queue>
+#include <random>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "app/GameApp.h"
+#include "core/masterdata/DrillData.h"
+#include "core/masterdata/DrillTable.h"
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/masterdata/SozaiData.h"
+#include "core/masterdata/SozaiTable.h"
+#include "core/masterdata/StoneData.h"
+#include "core/masterdata/StoneTable.h"
+#include "core/save/SaveModel.h"
+#include "core/save/SaveSlot.h"
+#include "core/ui/CommonCanvas.h"
+#include "engine/config/Settings.h"
+#include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/net/Http.h"
+#include "engine/runtime/GameObject.h"
+#include "engine/runtime/World.h"
+#include "engine/storage/SaveStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroAtkManager.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/map/MapMaster.h"
+#include "field/travel/BackHomeKaidan.h"
+#include "field/travel/CampObject.h"
+#include "field/travel/GatePoint.h"
+#include "field/travel/WarpMortionPanel.h"
+#include "field/stones/StoneManager.h"
+#include "field/stones/StoneParent.h"
+#include "progression/status/FuriwakePanel.h"
+#include "tools/game-server/GameServer.h"
+#include "tools/play/FieldView.h"
+
+namespace play {
+namespace {
+
+using engine::Vector2Int;
+using game::HeroStatusManager;
+using game::StoneManager;
+using game::StoneParent;
+
+constexpr double kStuckSeconds = 600;   // no progress for 10 minutes of game time
+constexpr double kHealBelow = 0.30;     // go home to heal under this share of hit points
+constexpr int kHomeMap = 0;
+constexpr int kTenDrawCoins = 50;       // star coins of a ten draw
+constexpr int kStarCoin = 59;
+constexpr int kGateCrystal = 52;       // one per gate trip
+const Vector2Int kCamp{60, 502};        // the camp on the home map's surface
+const engine::Vector2 kStickAt{270, 330};
+
+const char* const kNames[10] = {"title, consent, prologue, home map",
+                                "bare-handed digging, first materials",
+                                "first drill made and equipped",
+                                "level 5, status points allotted",
+                                "an enchant drawn and attached",
+                                "home bosses defeated, story rank 1",
+                                "gate trip to map 1, boss, stairs home",
+                                "a death, revive or the way home",
+                                "a fish caught",
+                                "quit and restart, all as it was"};
+
+// Thrown to end the play: the budget is spent or the player is stuck.
+struct Stop {
+    std::string why;
+};
+
+engine::GameObject* Any(const std::string& name) {
+    for (auto& o : engine::World::Get().objects()) {
+        if (o->name() == name && !o->IsDestroying()) return o.get();
+    }
+    return nullptr;
+}
+bool Shown(const std::string& name) {
+    engine::GameObject* g = Any(name);
+    return g && g->activeInHierarchy();
+}
+game::SaveSlot& Slot() { return game::SaveModel::Instance->GetNowSaveSlot(); }
+int Held(int sozai) { return Slot().GetSozaiData(sozai).haveAmount; }
+// The warp veil between two places takes every touch while it is up.
+bool VeilUp() {
+    game::CommonCanvas* hub = game::CommonCanvas::Instance();
+    game::WarpMortionPanel* veil = hub ? hub->warpMortionPanel.Get() : nullptr;
+    return veil && veil->isUp();
+}
+bool InMap(int n) {
+    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && StoneManager::Instance &&
+           StoneManager::Instance->isStoneInited && game::Hero::Instance;
+}
+HeroStatusManager& Status() { return *game::Hero::Instance->heroStatusManager; }
+Vector2Int HeroCell() {
+    engine::Vector3 p = game::Hero::Instance->gameObject()->transform().position();
+    return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+}
+bool Standing(Vector2Int c) {
+    engine::Vector3 p = game::Hero::Instance->gameObject()->transform().position();
+    return p.x == static_cast<float>(c.x) && p.y == static_cast<float>(c.y);
+}
+std::string CellText(Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+const game::StoneData* Row(const StoneParent* o) { return o ? o->stoneData() : nullptr; }
+std::string StoneName(int row) {
+    const auto& m = game::ResourcesMaster::Instance->stoneTable->masters;
+    return row >= 0 && static_cast<size_t>(row) < m.size() ? "stone " + std::to_string(row) + " " + m[static_cast<size_t>(row)].Name_en
+                                                          : "stone " + std::to_string(row);
+}
+std::string SozaiName(int row) {
+    const auto* t = game::ResourcesMaster::Instance->sozaiTable.get();
+    if (t && row >= 0 && static_cast<size_t>(row) < t->masters.size())
+        return "material " + std::to_string(row) + " " + t->masters[static_cast<size_t>(row)].Name_en;
+    return "material " + std::to_string(row);
+}
+
+class Player {
+public:
+    explicit Player(const PlayOptions& o) : options_(o), rng_(o.seed) {
+        result_.milestones.resize(10);
+        for (int i = 0; i < 10; ++i) result_.milestones[static_cast<size_t>(i)].name = kNames[i];
+    }
+
+    PlayResult Run() {
+        const auto wall0 = std::chrono::steady_clock::now();
+        try {
+            SetUp();
+            PlayAll();
+        } catch (const Stop& s) {
+            result_.stopReason = s.why;
+        }
+        Lift();
+        if (game::SaveModel::Instance && game::Hero::Instance && InMap(Slot().currentMapNumber)) {
+            std::ostringstream st;
+            st << "level " << game::Hero::Instance->level << ", story rank " << Slot().storyRank << ", Mining " << Mining()
+               << ", Attack " << Attack() << ", star coins " << Held(kStarCoin) << ", drills made " << Slot().makeDrillAmount
+               << ", deaths " << Slot().heroDeadCount;
+            result_.finalState = st.str();
+        }
+        result_.frames = frames_;
+        result_.gameSeconds = static_cast<double>(frames_) / 60.0;
+        result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        app_.reset();
+        if (server_) server_->Stop();
+        velmora::GameApp::ResetHooks();
+        return result_;
+    }
+
+private:
+    PlayOptions options_;
+    PlayResult result_;
+    std::mt19937_64 rng_;
+    std::unique_ptr<devserver::GameServer> server_;
+    std::unique_ptr<velmora::GameApp> app_;
+    int64_t frames_ = 0;
+    bool fingerDown_ = false;
+    // Progress watch: the frame of the last progress and what was aimed at then.
+    int64_t progressFrame_ = 0;
+    std::string aim_ = "starting";
+    int64_t lastProgressKey_ = -1;
+
+    // ---- the frame loop and the fingers ----
+
+    double GameSeconds() const { return static_cast<double>(frames_) / 60.0; }
+    void Say(const std::string& line) {
+        if (options_.log) *options_.log << "[" << FormatTime(GameSeconds()) << "] " << line << std::endl;
+    }
+    static std::string FormatTime(double s) {
+        char buf[32];
+        const int t = static_cast<int>(s);
+        std::snprintf(buf, sizeof buf, "%d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+        return buf;
+    }
+    // One frame of the game. A request to the local server is answered before the next
+    // frame (the network takes no game time), so that the same seed plays the same game
+    // however loaded the machine is.
+    void Frame() {
+        if (engine::Http::activeCount() > 0) engine::Http::PollUntilIdle(30000);
+        app_->game().RunFrames(1);
+        ++frames_;
+        if (GameSeconds() > options_.budgetSeconds) throw Stop{"the budget of game time ran out while " + aim_};
+        if (frames_ % 60 == 0) WatchProgress();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+    bool WaitFor(const std::function<bool()>& cond, double seconds) {
+        const int n = static_cast<int>(seconds * 60);
+        for (int i = 0; i < n; ++i) {
+            if (cond()) return true;
+            Frame();
+        }
+        return cond();
+    }
+    bool Press(const std::string& name) {
+        const bool ok = app_->events().ClickByName(name);
+        Frame();
+        return ok;
+    }
+    void MustPress(const std::string& name) {
+        if (!WaitFor([&] { return Shown(name); }, 3) || !Press(name)) throw Stop{"the button " + name + " could not be pressed while " + aim_};
+    }
+    void Hold(const std::string& name, double seconds) {
+        engine::GameObject* g = Any(name);
+        if (!g || !g->activeInHierarchy()) throw Stop{"the control " + name + " is not shown while " + aim_};
+        const engine::Rect r = g->GetComponent<engine::RectTransform>()->screenRect();
+        const engine::Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
+        app_->events().PointerDown(7, c);
+        Wait(seconds);
+        app_->events().PointerUp(7, c);
+        Frame();
+    }
+    // Drags the list that holds the element, as a finger does, until the element shows
+    // inside the list's window.
+    void ScrollTo(const std::string& name) {
+        for (int i = 0; i < 40; ++i) {
+            engine::GameObject* g = Any(name);
+            auto* view = g ? g->GetComponentInParent<engine::ScrollView>() : nullptr;
+            if (!view) return;
+            const engine::Rect r = g->GetComponent<engine::RectTransform>()->screenRect();
+            const engine::Rect v = view->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+            const float cy = r.y + r.height / 2;
+            const float x = v.x + v.width / 2;
+            if (cy < v.y + r.height / 2) {
+                app_->events().Drag({x, v.y + v.height * 0.2f}, {x, v.y + v.height * 0.7f});
+            } else if (cy > v.y + v.height - r.height / 2) {
+                app_->events().Drag({x, v.y + v.height * 0.7f}, {x, v.y + v.height * 0.2f});
+            } else {
+                return;
+            }
+            Frames(3);
+        }
+    }
+    // Closes message windows and notices that wait for a tap.
+    void Dismiss() {
+        for (const char* b : {"CautionCloseButton", "TextWindowButton", "HowToCloseButton"}) {
+            if (Shown(b)) Press(b);
+        }
+    }
+    // The finger on the floating stick, pushed toward (dx, dy).
+    void Push(int dx, int dy) {
+        if (!fingerDown_) {
+            engine::Input::FeedPointerDown(1, kStickAt);
+            Frame();
+            fingerDown_ = true;
+        }
+        engine::Input::FeedPointerMove(1, {kStickAt.x + 100.0f * static_cast<float>(dx), kStickAt.y + 100.0f * static_cast<float>(dy)});
+    }
+    void Lift() {
+        if (!fingerDown_ || !app_) return;
+        engine::Input::FeedPointerUp(1, kStickAt);
+        fingerDown_ = false;
+        try {
+            Frames(2);
+        } catch (const Stop&) {
+        }
+    }
+
+    // A reason the plan changed, said once until another one comes.
+    void Note(const std::string& why) {
+        if (why == lastNote_) return;
+        lastNote_ = why;
+        Say(why);
+    }
+    std::string lastNote_;
+
+    // ---- milestones and the progress watch ----
+
+    void Reached(int n, const std::string& note) {
+        Milestone& m = result_.milestones[static_cast<size_t>(n - 1)];
+        if (m.reached) return;
+        m.reached = true;
+        m.gameSeconds = GameSeconds();
+        m.frame = frames_;
+        m.note = note;
+        Say("milestone " + std::to_string(n) + ": " + m.name + " (" + note + ")");
+        Progress();
+    }
+    bool Has(int n) const { return result_.milestones[static_cast<size_t>(n - 1)].reached; }
+    void Progress() { progressFrame_ = frames_; }
+    // Progress is anything the player gains: a block dug, a material, experience.
+    int64_t ProgressKey() const {
+        if (!game::SaveModel::Instance) return 0;
+        int64_t k = Slot().totalExp;
+        for (const auto& s : Slot().sozaiSaveList) k += s.haveAmount;
+        for (const auto& s : Slot().stoneSaveList) k += s.destroyAmount;
+        return k;
+    }
+    void WatchProgress() {
+        const int64_t k = ProgressKey();
+        if (k != lastProgressKey_) {
+            lastProgressKey_ = k;
+            Progress();
+        }
+        if (static_cast<double>(frames_ - progressFrame_) / 60.0 > kStuckSeconds)
+            throw Stop{"stuck for 10 minutes of game time while " + aim_ + Where()};
+    }
+    std::string Where() const {
+        if (!game::SaveModel::Instance || !InMap(Slot().currentMapNumber)) return "";
+        std::string panels;
+        for (auto& o : engine::World::Get().objects()) {
+            const std::string& n = o->name();
+            if (n.size() > 5 && n.compare(n.size() - 5, 5, "Panel") == 0 && o->activeInHierarchy() && !o->IsDestroying())
+                panels += " " + n;
+        }
+        return "; the hero at " + CellText(HeroCell()) + " on map " + std::to_string(Slot().currentMapNumber) +
+               (panels.empty() ? "" : "; shown:" + panels) +
+               (game::CommonCanvas::isSomeThingPanelOpen() ? "; a panel holds the field" : "") + "; hit points " +
+               std::to_string(Status().nowHp) + "/" + std::to_string(Status().maxHp);
+    }
+
+    // ---- the field ----
+
+    static StoneManager& Sm() { return *StoneManager::Instance; }
+    static int Mining() { return Status().currentStatus[HeroStatusManager::Mining]; }
+    static int Attack() { return Status().currentStatus[HeroStatusManager::Attack]; }
+    // Hits a cell takes from the hero: 0 for an open cell, -1 for never (solid, too hard,
+    // of a higher rank, or a fighting stone unless fights are allowed).
+    static int Hits(StoneParent& cell, bool fight) {
+        if (cell.aliveStatusInt == 2) return 0;
+        if (cell.aliveStatusInt == 3) return -1;
+        StoneParent* o = cell.GetOriginalParent();
+        const game::StoneData* d = Row(o);
+        if (!d || d->StoneRank > Slot().storyRank) return -1;
+        const bool fighter = d->Category > 9;
+        if (fighter && !fight) return -1;
+        const int64_t dmg = static_cast<int64_t>(fighter ? Attack() : Mining()) - d->_def;
+        if (dmg < 1) return -1;
+        const int64_t hp = o->hasStoneStatus ? o->stoneStatus.hp : d->_hp;
+        return static_cast<int>(std::min<int64_t>(hp / (dmg * 9) + 1, 100000));
+    }
+    static bool NearEnemy(Vector2Int c, bool bossesToo = true) { return NearFighter(Sm(), c, bossesToo); }
+    template <class C>
+    static bool CellOf(Vector2Int* out) {
+        for (auto& o : engine::World::Get().objects()) {
+            if (o->IsDestroying() || !o->activeInHierarchy() || !o->GetComponent<C>()) continue;
+            const engine::Vector3 p = o->transform().position();
+            *out = {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+            return true;
+        }
+        return false;
+    }
+    // The cheapest path (in hits) from the hero to a cell that passes the goal test; the
+    // cells after the hero's, the goal last. Enemies are kept at a distance unless
+    // fighting; the search is bounded to keep each plan cheap.
+    std::vector<Vector2Int> PathTo(const std::function<bool(Vector2Int, StoneParent&)>& goal, bool fight, bool goalMayResist = false,
+                                   int maxNodes = 400000) {
+        const Vector2Int start = HeroCell();
+        const int w = Sm().width(), h = Sm().height();
+        // The camp, the gate and the stairs open their panels when walked over: only a
+        // goal leads onto them.
+        std::vector<Vector2Int> places;
+        Vector2Int at;
+        if (CellOf<game::CampObject>(&at)) places.push_back(at);
+        if (CellOf<game::GatePoint>(&at)) places.push_back(at);
+        if (CellOf<game::BackHomeKaidan>(&at)) places.push_back(at);
+        auto key = [w](Vector2Int c) { return c.y * w + c.x; };
+        std::vector<int> dist(static_cast<size_t>(w) * static_cast<size_t>(h), -1);
+        std::vector<int> from(dist.size(), -1);
+        using Item = std::pair<int, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+        dist[static_cast<size_t>(key(start))] = 0;
+        open.push({0, key(start)});
+        int visited = 0;
+        while (!open.empty() && visited < maxNodes) {
+            auto [d, k] = open.top();
+            open.pop();
+            if (d != dist[static_cast<size_t>(k)]) continue;
+            ++visited;
+            const Vector2Int c{k % w, k / w};
+            StoneParent* cell = Sm().GetParent(c.x, c.y);
+            if (k != key(start) && cell && goal(c, *cell)) {
+                std::vector<Vector2Int> path;
+                for (int at = k; at != key(start); at = from[static_cast<size_t>(at)]) path.push_back({at % w, at / w});
+                return {path.rbegin(), path.rend()};
+            }
+            for (Vector2Int dlt : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}}) {
+                const Vector2Int n{c.x + dlt.x, c.y + dlt.y};
+                if (n.x < 0 || n.y < 0 || n.x >= w || n.y >= h) continue;
+                StoneParent* p = Sm().GetParent(n.x, n.y);
+                if (!p || !p->exists) continue;
+                const bool goalCell = goal(n, *p);
+                if (!goalCell && std::find(places.begin(), places.end(), n) != places.end()) continue;
+                // A boss is reached once he stands next to it: it is fought with the weapon,
+                // whatever the drill in hand could do.
+                const int hits = goalCell && goalMayResist ? std::max(0, Hits(*p, true)) : Hits(*p, fight || goalCell);
+                if (hits < 0) continue;
+                // On the way to a boss only its enemies are kept at a distance, not the boss.
+                if (!fight && !goalCell && hits > 0 && NearEnemy(n, !goalMayResist)) continue;
+                const int nd = d + hits + 1;
+                int& best = dist[static_cast<size_t>(key(n))];
+                if (best >= 0 && best <= nd) continue;
+                best = nd;
+                from[static_cast<size_t>(key(n))] = k;
+                open.push({nd, key(n)});
+            }
+        }
+        return {};
+    }
+    // Walks the path cell by cell, digging what stands in the way; false when a cell
+    // would not give way in time (the caller plans again).
+    bool Follow(const std::vector<Vector2Int>& path, double secondsPerCell, size_t maxCells = 40) {
+        game::HeroMoveManager& move = *game::Hero::Instance->heroMoveManager;
+        for (size_t i = 0; i < path.size() && i < maxCells; ++i) {
+            // A finger that went down on something else (a veil, a panel) does not steer
+            // the hero: it is lifted whenever a walk ends early.
+            if (Interrupted()) {
+                Lift();
+                return false;
+            }
+            const Vector2Int c = path[i];
+            const Vector2Int from = i == 0 ? HeroCell() : path[i - 1];
+            Push(c.x - from.x, c.y - from.y);
+            const bool last = i + 1 == path.size();
+            const engine::Vector3 goal{static_cast<float>(c.x), static_cast<float>(c.y), 0};
+            if (!WaitFor([&] { return Interrupted() || Standing(c) || (!last && move.targetPosition == goal); }, secondsPerCell) ||
+                Interrupted()) {
+                Lift();
+                return false;
+            }
+        }
+        return true;
+    }
+    // Something a player would stop walking for: a death, a low hit point bar, a panel.
+    bool Interrupted() { return !InterruptReason().empty(); }
+    std::string InterruptReason() {
+        if (Shown("HeroDeadPanel")) return "he fell";
+        if (game::CommonCanvas::isSomeThingPanelOpen()) return "a panel opened";
+        if (!InMap(Slot().currentMapNumber)) return "the field is not ready";
+        if (seekingDeath_ || healing_) return "";
+        return Status().maxHp > 0 && Status().nowHp < Status().maxHp * kHealBelow ? "his hit points fell under 30 %" : "";
+    }
+    bool healing_ = false;
+    bool seekingDeath_ = false;  // the heal rule is off while the death is sought
+
+    // ---- what to dig for ----
+
+    // The materials the hero still lacks, with how many.
+    std::map<int, int> Missing() {
+        std::map<int, int> want;
+        auto add = [&](const game::DrillData* next) {
+            if (!next) return;
+            for (auto [m, n] : next->GetMakeSozaiList())
+                if (m >= 0 && n > 0 && Held(m) < n) want[m] = std::max(want[m], n - Held(m));
+        };
+        add(NextTool(kDigging));
+        if (Has(5)) add(NextTool(kWeapon));  // the bosses ahead are fought with a weapon
+        if (options_.lastMilestone >= 5 && !Has(5) && Has(4)) {
+            if (Held(kStarCoin) < kTenDrawCoins && EnchantStock() == 0) want[kStarCoin] = kTenDrawCoins - Held(kStarCoin);
+            if (const int rune = RuneOfDrillInHand(); rune >= 0 && Held(rune) < 1) want[rune] = 1;
+        }
+        if (Has(6) && !Has(7) && Held(kGateCrystal) < 1) want[kGateCrystal] = 1;
+        return want;
+    }
+    static int EnchantStock() {
+        int n = 0;
+        for (const auto& e : Slot().enchantSaveList) n += e.haveAmount;
+        return n;
+    }
+    static int RuneOfDrillInHand() {
+        const game::DrillSaveData* d = InSlot(kDigging);
+        const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+        if (!d || d->drillTableNumber < 0 || static_cast<size_t>(d->drillTableNumber) >= rows.size()) return -1;
+        return rows[static_cast<size_t>(d->drillTableNumber)].DrillRank;  // the rune stone it takes
+    }
+    // The equip slot of each kind: the digging drill in slot 0, the weapon in slot 1.
+    static constexpr int kDigging = 0, kWeapon = 1;
+    static game::DrillSaveData* InSlot(int slot) {
+        const int id = Slot().heroData.activeDrillUniqueIdList[static_cast<size_t>(slot)];
+        return id != 0 ? Slot().GetDrillData(id) : nullptr;
+    }
+    static int Value(const game::DrillData& r, int category) { return category == kDigging ? r.Mining : r.Attack; }
+    // The tool of a kind (0 digging, 1 fighting) to make next: among the released ones
+    // the hero can open that beat the one in its slot, the best whose materials are all
+    // held, else the cheapest to gather (the lowest row).
+    static const game::DrillData* NextTool(int category) {
+        const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+        const game::DrillSaveData* worn = InSlot(category);
+        const int have = worn && worn->drillTableNumber >= 0 && static_cast<size_t>(worn->drillTableNumber) < rows.size()
+                             ? Value(rows[static_cast<size_t>(worn->drillTableNumber)], category)
+                             : 0;
+        const game::DrillData* best = nullptr;
+        const game::DrillData* first = nullptr;
+        for (const auto& r : rows) {
+            if (r.Release == 0 || r.Category != category || Value(r, category) <= have || !r.GetMakeEnable()) continue;
+            if (!first) first = &r;
+            if (Makeable(r) && (!best || Value(r, category) > Value(*best, category))) best = &r;
+        }
+        return best ? best : first;
+    }
+    static bool Makeable(const game::DrillData& r) {
+        for (auto [m, n] : r.GetMakeSozaiList())
+            if (m >= 0 && n > 0 && Held(m) < n) return false;
+        return true;
+    }
+    // The stone rows the hero can break that drop one of the materials.
+    static std::set<int> StonesDropping(const std::map<int, int>& want) {
+        std::set<int> rows;
+        const auto& m = game::ResourcesMaster::Instance->stoneTable->masters;
+        for (size_t i = 0; i < m.size(); ++i) {
+            const game::StoneData& d = m[i];
+            if (d.Category > 9 || d.StoneRank > Slot().storyRank) continue;
+            if ((d.Drop >= 0 && want.count(d.Drop) && d.DropRate > 0) || (d.SecondDrop >= 0 && want.count(d.SecondDrop)))
+                rows.insert(static_cast<int>(i));
+        }
+        return rows;
+    }
+
+    // One step of digging toward the nearest stone that drops a missing material, or the
+    // nearest stone at all when nothing is missing (experience). False when there is none.
+    bool DigForMaterials() {
+        const std::map<int, int> want = Missing();
+        const std::set<int> rows = StonesDropping(want);
+        std::ostringstream what;
+        for (auto [m, n] : want) what << SozaiName(m) << " x" << n << ", ";
+        aim_ = want.empty() ? "digging for experience" : "digging for " + what.str().substr(0, what.str().size() - 2);
+        auto target = [&](Vector2Int, StoneParent& p) {
+            StoneParent* o = p.GetOriginalParent();
+            if (!o || !o->IsStanding() || o->mySize != 1 || o->category() > 9) return false;
+            return want.empty() ? true : rows.count(o->stoneIndexNum) > 0;
+        };
+        // A search that found nothing is not repeated for half a minute: it reads the
+        // whole reachable field.
+        std::vector<Vector2Int> path;
+        if (frames_ >= noTargetUntil_) path = PathTo(target, false);
+        if (path.empty() && frames_ >= noTargetUntil_) noTargetUntil_ = frames_ + 30 * 60;
+        if (path.empty()) {
+            aim_ += " (no reachable stone drops it" + (rows.empty() ? std::string(": none of the field's stones can") : "") + ")";
+            // Dig what is nearest meanwhile: experience and drops may open a way.
+            path = PathTo([](Vector2Int, StoneParent& p) {
+                StoneParent* o = p.GetOriginalParent();
+                return o && o->IsStanding() && o->mySize == 1 && o->category() <= 9;
+            }, false);
+            if (path.empty()) return false;
+        }
+        Follow(path, 30);
+        Wait(0.5);  // the drops fly in
+        return true;
+    }
+
+    int64_t noTargetUntil_ = 0;
+    int64_t quitFrame_ = 0;
+
+    // ---- the screens ----
+
+    void SetUp() {
+        std::filesystem::remove_all(options_.dir);
+        std::filesystem::create_directories(options_.dir / "save");
+        auto& s = engine::Settings::Get();
+        s.saveDir = (options_.dir / "save").string();
+        s.lang = "en";
+        s.seed = options_.seed;
+        s.allowLoopbackHttp = true;
+        engine::SaveStore::SetDefaultRoot(s.saveDir);
+        engine::Device::ResetForTests();
+        devserver::GameServerOptions so;
+        so.dbPath = (options_.dir / "server.db").string();
+        so.port = options_.serverPort;
+        server_ = std::make_unique<devserver::GameServer>(so);
+        std::string error;
+        if (!server_->Start(&error)) throw Stop{"the local game server did not start: " + error};
+        s.serverUrl = "http://127.0.0.1:" + std::to_string(server_->port());
+        Boot();
+    }
+    void Boot() {
+        velmora::GameApp::Options o;
+        o.display = velmora::GameApp::Display::Headless;
+        app_ = std::make_unique<velmora::GameApp>(o);
+        app_->Boot();
+    }
+    // From the title into the home map; the consent and prologue on a fresh install.
+    void EnterGame() {
+        aim_ = "waiting for the title's start button";
+        if (!WaitFor([] { auto* g = Any("StartButton"); auto* b = g ? g->GetComponent<engine::Button>() : nullptr; return b && b->interactable(); }, 30))
+            throw Stop{"the title's start button never became usable"};
+        MustPress("StartButton");
+        if (Shown("DouiPanel")) MustPress("AcceptButton");
+        aim_ = "entering the field";
+        for (int i = 0; i < 60 * 60 && !InMap(Slot().currentMapNumber); ++i) {
+            if (engine::World::Get().activeSceneName() == "Prologue" && Shown("NextButton")) Press("NextButton");
+            Frame();
+        }
+        if (!InMap(Slot().currentMapNumber)) throw Stop{"the field was not entered within a minute"};
+        Wait(1.5);
+        Dismiss();
+    }
+
+    void PlayAll() {
+        // The moment of the quit: anywhere in the first half of the budget, after the
+        // first five minutes of play.
+        const int64_t budget = static_cast<int64_t>(options_.budgetSeconds * 60);
+        quitFrame_ = std::uniform_int_distribution<int64_t>(std::min<int64_t>(5 * 3600, budget / 4), std::max<int64_t>(budget / 2, 1))(rng_);
+        EnterGame();
+        Reached(1, "map " + std::to_string(Slot().currentMapNumber));
+        while (true) {
+            if (AllAsked()) break;
+            Tick();
+        }
+    }
+    bool AllAsked() const {
+        for (int i = 1; i <= options_.lastMilestone; ++i)
+            if (!Has(i) && i != 9) return false;
+        return true;
+    }
+    // One decision of the policy.
+    void Tick() {
+        if (Shown("HeroDeadPanel")) return OnDeath();
+        Dismiss();
+        // A place the path touched on its way opens its panel: closed again unless wanted.
+        if (Shown("CampPanel")) return (void)Press("CampCloseButton");
+        if (Shown("GatePanel") && (!Has(6) || Has(7))) return (void)Press("GateCloseButton");
+        if (Shown("BackHomeKaidanPanel") && !(Has(6) && !Has(7))) return (void)Press("BackHomeKaidanNoButton");
+        if (!seekingDeath_ && Status().nowHp < Status().maxHp * kHealBelow) return Heal();
+        if (!InMap(Slot().currentMapNumber) || VeilUp()) {
+            aim_ = "waiting for the field";
+            Lift();
+            return Frame();
+        }
+        if (!Has(2) && FirstMaterials()) Reached(2, "materials held: " + std::to_string(MaterialCount()));
+        if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
+        if (const game::DrillData* next = NextTool(kWeapon); Has(5) && next && Makeable(*next)) return MakeDrill(*next, kWeapon);
+        if (Has(3) && game::Hero::Instance->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();
+        if (Has(4) && !Has(5) && options_.lastMilestone >= 5 && ReadyToEnchant()) return Enchant();
+        if (Has(5) && !Has(6) && options_.lastMilestone >= 6) return FightBosses();
+        if (Has(6) && !Has(7) && options_.lastMilestone >= 7) return GateTrip();
+        if (Has(7) && !Has(8) && options_.lastMilestone >= 8) return SeekDeath();
+        if (options_.lastMilestone >= 10 && !Has(10) && frames_ >= quitFrame_) return QuitAndRestart();
+        if (!DigForMaterials()) throw Stop{"nothing left to dig within reach" + Where()};
+    }
+    static int MaterialCount() {
+        int n = 0;
+        for (const auto& s : Slot().sozaiSaveList) n += s.haveAmount;
+        return n;
+    }
+    static bool FirstMaterials() { return MaterialCount() > 0; }
+    static int FreePoints() { return game::FuriwakePanel::GetNokoriPoint(); }
+
+    void Heal() {
+        aim_ = "going home to heal at " + std::to_string(Status().nowHp) + "/" + std::to_string(Status().maxHp) + " hit points";
+        Say(aim_);
+        healing_ = true;
+        const int64_t until = frames_ + 60 * 300;
+        while (frames_ < until && !Shown("CampPanel") && !Shown("HeroDeadPanel")) {
+            std::vector<Vector2Int> path = PathTo([](Vector2Int c, StoneParent&) { return c == kCamp; }, true);
+            if (path.empty()) throw Stop{"no way home to the camp" + Where()};
+            Follow(path, 30, 400);
+            Frame();
+        }
+        healing_ = false;
+        Lift();
+        if (Shown("HeroDeadPanel")) return;
+        Dismiss();
+        if (Shown("CampPanel")) {
+            Say("healed at the camp: " + std::to_string(Status().nowHp) + "/" + std::to_string(Status().maxHp));
+            MustPress("CampCloseButton");
+        }
+        Wait(1);
+    }
+
+    void MakeDrill(const game::DrillData& row, int slot) {
+        Lift();
+        aim_ = "making " + row.Name_en;
+        const int before = slot == kDigging ? Mining() : Attack();
+        const int rowNo = row.SaveNumber;
+        MustPress("MenuBarWorkshopButton");
+        MustPress("WorkshopCreateListButton");
+        ScrollTo("DrillCreateRow" + std::to_string(rowNo));
+        MustPress("DrillCreateRow" + std::to_string(rowNo));
+        Hold("DrillCreateButton", 1.1);
+        Wait(0.6);
+        if (!Shown("DrillGetPanel")) throw Stop{"making " + row.Name_en + " showed no new drill"};
+        MustPress("DrillGetSlotButton" + std::to_string(slot));
+        Dismiss();
+        if (Shown("DrillCreateSelectCloseButton")) MustPress("DrillCreateSelectCloseButton");
+        MustPress("WorkshopCloseButton");
+        Wait(0.5);
+        if (slot != kDigging) {
+            Say("made " + row.Name_en + " for the fights, in slot " + std::to_string(slot));
+            return;
+        }
+        const int after = Mining();
+        Say("made and equipped " + row.Name_en + ": Mining " + std::to_string(before) + " -> " + std::to_string(after));
+        if (!Has(3) && after > before)
+            Reached(3, row.Name_en + ", Mining " + std::to_string(before) + " -> " + std::to_string(after));
+    }
+
+    void Allot() {
+        Lift();
+        aim_ = "allotting status points";
+        MustPress("MenuBarStatusButton");
+        MustPress("StatusFuriwakeButton");
+        int pressed = 0;
+        for (int i = 0; i < 200; ++i) {
+            const int row = i % 2 == 0 ? HeroStatusManager::Mining : HeroStatusManager::Attack;
+            if (!Press("FuriwakePlus" + std::to_string(row))) break;
+            ++pressed;
+            if (TextOfPoints() == 0) break;
+        }
+        const bool decided = pressed > 0 && Press("FuriwakeDecideButton");
+        Dismiss();
+        if (Shown("FuriwakeCloseButton")) Press("FuriwakeCloseButton");
+        if (Shown("StatusCloseButton")) Press("StatusCloseButton");
+        Wait(0.3);
+        if (decided && !Has(4))
+            Reached(4, "level " + std::to_string(game::Hero::Instance->level) + ", " + std::to_string(pressed) + " points");
+        allotRefused_ = !decided;
+    }
+    // The panel took no point although some seemed free: not tried again this run.
+    bool allotRefused_ = false;
+    // The free points the allocation panel shows; -1 when it shows no number.
+    static int TextOfPoints() {
+        engine::GameObject* g = Any("FuriwakePointText");
+        auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+        if (!t) return -1;
+        try {
+            return std::stoi(t->plainText());
+        } catch (...) {
+            return -1;
+        }
+    }
+
+    bool ReadyToEnchant() const {
+        const int rune = RuneOfDrillInHand();
+        return rune >= 0 && Held(rune) >= 1 && (Held(kStarCoin) >= kTenDrawCoins || EnchantStock() > 0);
+    }
+    void Enchant() {
+        Lift();
+        aim_ = "drawing and attaching an enchant";
+        MustPress("MenuBarWorkshopButton");
+        if (EnchantStock() == 0) {
+            MustPress("WorkshopEnchantDrawButton");
+            MustPress("CreateEnchantNormalButton");
+            WaitFor([] { return Shown("CreateEnchantSkipButton"); }, 3);
+            Wait(1);
+            for (int i = 0; i < 4 && !Shown("CreateEnchantEffectCloseButton"); ++i) {
+                Press("CreateEnchantSkipButton");
+                Wait(0.5);
+                for (int b = 0; b < 10; ++b) Press("Tamatebako" + std::to_string(b));
+            }
+            if (!WaitFor([] { return Shown("CreateEnchantEffectCloseButton"); }, 10)) throw Stop{"the draw's reveal never ended"};
+            Wait(1);
+            MustPress("CreateEnchantEffectCloseButton");
+            MustPress("CreateEnchantCloseButton");
+        }
+        const int drawn = EnchantStock();
+        MustPress("WorkshopDrillListButton");
+        Wait(0.2);
+        MustPress("DrillEnchantOpenButton");
+        Hold("DrillEnchantButton", 1.1);
+        Wait(0.8);
+        Dismiss();
+        const game::DrillSaveData* d = Status().GetCurrentDrill();
+        const int attached = d ? d->GetEnchantAmount() : 0;
+        if (Shown("DrillEnchantCloseButton")) Press("DrillEnchantCloseButton");
+        if (Shown("DrillPanelCloseButton")) Press("DrillPanelCloseButton");
+        MustPress("WorkshopCloseButton");
+        if (attached == 0) throw Stop{"an enchant was not attached (" + std::to_string(drawn) + " held)"};
+        Reached(5, std::to_string(drawn) + " drawn, " + std::to_string(attached) + " attached");
+    }
+
+    // The standing bosses of the field: their origin cells.
+    static std::vector<Vector2Int> Bosses() {
+        std::vector<Vector2Int> out;
+        for (int y = 0; y < Sm().height(); ++y)
+            for (int x = 0; x < Sm().width(); ++x) {
+                StoneParent* p = Sm().GetParent(x, y);
+                if (p && p->isOriginal && p->IsStanding() && p->category() == 10) out.push_back({x, y});
+            }
+        return out;
+    }
+    // The next cell of the path after the hero's and what stands on it.
+    static std::string CellWhy(const std::vector<Vector2Int>& path, Vector2Int hero) {
+        size_t i = 0;
+        while (i < path.size() && path[i] != hero) ++i;
+        const Vector2Int next = i + 1 < path.size() ? path[i + 1] : path.front();
+        StoneParent* p = Sm().GetParent(next.x, next.y);
+        StoneParent* o = p ? p->GetOriginalParent() : nullptr;
+        const game::StoneData* d = Row(o);
+        return "the next cell " + CellText(next) + (d ? " holds " + StoneName(d->SaveNumber) : std::string(" is open")) +
+               (o && o->hasStoneStatus ? " with " + std::to_string(o->stoneStatus.hp) + " hit points" : "") +
+               (p ? ", state " + std::to_string(p->aliveStatusInt) : "");
+    }
+    // Digs to the nearest standing boss and fights it; true when none stands any more.
+    bool FightNearestBoss() {
+        const std::vector<Vector2Int> bosses = Bosses();
+        if (bosses.empty()) return true;
+        std::set<std::pair<int, int>> at;
+        for (Vector2Int b : bosses) at.insert({b.x, b.y});
+        auto isBoss = [&](Vector2Int, StoneParent& p) {
+            StoneParent* o = p.GetOriginalParent();
+            return o && o->IsStanding() && at.count({o->myPos.x, o->myPos.y}) > 0;
+        };
+        std::vector<Vector2Int> path;
+        if (frames_ >= noTargetUntil_) path = PathTo(isBoss, false, true);
+        if (path.empty()) {
+            if (frames_ >= noTargetUntil_) noTargetUntil_ = frames_ + 30 * 60;
+            const game::StoneData* d = Row(Sm().GetParent(bosses[0].x, bosses[0].y));
+            Note("no way to the boss at " + CellText(bosses[0]) + " (" + (d ? StoneName(d->SaveNumber) : "?") +
+                 ", Attack " + std::to_string(Attack()) + ", Mining " + std::to_string(Mining()) + ")");
+            DigForMaterials();
+            return false;
+        }
+        const Vector2Int boss = path.back();
+        path.pop_back();
+        // A long way is walked a stretch at a time.
+        if (!path.empty()) {
+            const bool walked = Follow(path, 30);
+            if (!walked && !Interrupted())
+                Note("the way to the boss is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
+            if (!walked || HeroCell() != path.back()) return false;
+        }
+        // Next to the boss: the weapon in hand (its button under the field), and pushing
+        // into the boss is the attack; the fight goes on until it falls.
+        Lift();
+        if (InSlot(kWeapon) && Slot().heroData.setDrillIndex != kWeapon) Press("DrillButton" + std::to_string(kWeapon));
+        // The weapon's health raises the most hit points: under 30 % of those he goes
+        // home to heal first.
+        if (Status().nowHp < Status().maxHp * kHealBelow) {
+            Press("DrillButton" + std::to_string(kDigging));
+            Heal();
+            return false;
+        }
+        StoneParent* o = Sm().GetParent(boss.x, boss.y)->GetOriginalParent();
+        const game::StoneData* d = Row(o);
+        if (d && Attack() - d->_def < 1) {
+            Note(StoneName(d->SaveNumber) + " at " + CellText(boss) + " has defence " + std::to_string(d->_def) +
+                 " against Attack " + std::to_string(Attack()) + ": gathering for a weapon");
+            if (Slot().heroData.setDrillIndex != kDigging) Press("DrillButton" + std::to_string(kDigging));
+            DigForMaterials();
+            return false;
+        }
+        const Vector2Int h = HeroCell();
+        Push(std::clamp(boss.x - h.x, -1, 1), std::clamp(boss.y - h.y, -1, 1));
+        int64_t hp = o && o->hasStoneStatus ? o->stoneStatus.hp : -1;
+        const int64_t hpBefore = hp;
+        const int heroBefore = Status().nowHp;
+        WaitFor([&] {
+            StoneParent* c = Sm().GetParent(boss.x, boss.y);
+            StoneParent* b = c ? c->GetOriginalParent() : nullptr;
+            if (b && b->hasStoneStatus && b->stoneStatus.hp != hp) {
+                hp = b->stoneStatus.hp;
+                Progress();  // the boss is losing hit points
+            }
+            return !b || !b->IsStanding() || Interrupted();
+        }, 20);
+        Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " with Attack " +
+            std::to_string(Attack()) + ": its hit points " + std::to_string(hpBefore) + " -> " + std::to_string(hp) +
+            ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp) +
+            (Interrupted() ? " (" + InterruptReason() + ")" : ""));
+        Lift();
+        if (Slot().heroData.setDrillIndex != kDigging) Press("DrillButton" + std::to_string(kDigging));
+        return Bosses().empty();
+    }
+    void FightBosses() {
+        const int rank = Slot().storyRank;
+        aim_ = "fighting the home bosses (Attack " + std::to_string(Attack()) + ")";
+        if (!FightNearestBoss()) return;
+        Lift();
+        Wait(2);
+        Dismiss();
+        if (Slot().storyRank > rank) Reached(6, "story rank " + std::to_string(Slot().storyRank));
+        else throw Stop{"the home bosses fell but the story rank stayed " + std::to_string(rank)};
+    }
+    // Through the gate to map 1, its boss, and home by the stairs.
+    void GateTrip() {
+        if (Slot().currentMapNumber == kHomeMap) {
+            if (Held(kGateCrystal) < 1) {
+                DigForMaterials();
+                return;
+            }
+            aim_ = "walking to the gate";
+            Vector2Int gate;
+            if (!CellOf<game::GatePoint>(&gate)) throw Stop{"the home map shows no gate"};
+            if (!Shown("GatePanel")) {
+                std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == gate; }, false);
+                if (path.empty()) throw Stop{"no way to the gate at " + CellText(gate) + Where()};
+                Follow(path, 30);
+                if (!Shown("GatePanel") && HeroCell() == gate) {  // stepped on it without opening: off and on again
+                    Lift();
+                    Frames(10);
+                }
+            }
+            if (!Shown("GatePanel")) return;
+            Lift();
+            MustPress("GateMoveButton");
+            aim_ = "travelling to map 1";
+            if (!WaitFor([] { return InMap(1); }, 60)) throw Stop{"the gate did not lead to map 1"};
+            Wait(2);
+            tripBossesLeft_ = true;
+            return;
+        }
+        if (tripBossesLeft_) {
+            aim_ = "fighting the boss of map " + std::to_string(Slot().currentMapNumber);
+            if (FightNearestBoss()) {
+                Lift();
+                Wait(2);
+                Dismiss();
+                tripBossesLeft_ = false;
+                tripBossNote_ = "boss down, story rank " + std::to_string(Slot().storyRank);
+            }
+            return;
+        }
+        aim_ = "walking to the stairs home";
+        Vector2Int stairs;
+        if (!CellOf<game::BackHomeKaidan>(&stairs)) throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no stairs"};
+        if (!Shown("BackHomeKaidanPanel")) {
+            std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == stairs; }, false);
+            if (path.empty()) throw Stop{"no way to the stairs at " + CellText(stairs) + Where()};
+            Follow(path, 30);
+        }
+        if (!Shown("BackHomeKaidanPanel")) return;
+        Lift();
+        MustPress("BackHomeKaidanYesButton");
+        if (!WaitFor([] { return InMap(kHomeMap); }, 60)) throw Stop{"the stairs did not lead home"};
+        Wait(2);
+        Reached(7, tripBossNote_ + ", home by the stairs");
+    }
+    bool tripBossesLeft_ = false;
+    std::string tripBossNote_;
+    // The heal rule is put aside: the hero digs into the nearest enemy and stays there.
+    void SeekDeath() {
+        seekingDeath_ = true;
+        aim_ = "seeking a death among the enemies";
+        std::vector<Vector2Int> path = PathTo([](Vector2Int, StoneParent& p) {
+            StoneParent* o = p.GetOriginalParent();
+            return o && o->IsStanding() && o->category() == 11;
+        }, false);
+        if (path.empty()) {
+            DigForMaterials();
+            return;
+        }
+        const Vector2Int enemy = path.back();
+        path.pop_back();
+        if (!path.empty() && (!Follow(path, 30) || HeroCell() != path.back())) return;
+        const Vector2Int h = HeroCell();
+        Push(std::clamp(enemy.x - h.x, -1, 1), std::clamp(enemy.y - h.y, -1, 1));
+        WaitFor([] { return Shown("HeroDeadPanel"); }, 10);
+    }
+
+    void OnDeath() {
+        Lift();
+        aim_ = "dead";
+        if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() > 0) {
+            MustPress("RevivalButton");
+            Reached(8, "revived for a crystal");
+        } else {
+            Hold("HeroDeadAcceptButton", 1.2);
+            WaitFor([] { return InMap(0); }, 30);
+            Reached(8, "home with the present");
+        }
+        seekingDeath_ = false;
+        Wait(1);
+    }
+
+    // Quits through the dialog at the random moment drawn at the start, starts again and
+    // compares what the save and the field hold.
+    void QuitAndRestart() {
+        aim_ = "quitting and starting again";
+        Lift();
+        const Snapshot before = Take();
+        engine::Input::FeedBackKey();
+        Frames(2);
+        MustPress("BackHomeYesButton");
+        if (!WaitFor([] { return engine::Device::quitRequested(); }, 5)) throw Stop{"the quit dialog did not end the game"};
+        app_.reset();
+        engine::Device::ResetForTests();
+        Boot();
+        EnterGame();
+        const Snapshot after = Take();
+        const std::string diff = Compare(before, after);
+        if (!diff.empty()) throw Stop{"after the restart: " + diff};
+        Reached(10, "quit at frame " + std::to_string(before.frame) + "; " + std::to_string(before.cells.size()) + " cells, " +
+                        std::to_string(before.materials.size()) + " material counts, " + std::to_string(before.drills.size()) +
+                        " drills as they were");
+    }
+    struct Snapshot {
+        int64_t frame = 0;
+        int map = 0;
+        int64_t exp = 0;
+        int rank = 0;
+        int64_t gold = 0;
+        std::vector<int> materials;
+        std::vector<int64_t> destroyed;
+        std::vector<std::string> drills;
+        std::vector<int> cells;  // row and state of every cell
+    };
+    Snapshot Take() const {
+        Snapshot s;
+        s.frame = frames_;
+        game::SaveSlot& slot = Slot();
+        s.map = slot.currentMapNumber;
+        s.exp = slot.totalExp;
+        s.rank = slot.storyRank;
+        s.gold = slot.gold;
+        for (const auto& m : slot.sozaiSaveList) s.materials.push_back(m.haveAmount);
+        for (const auto& d : slot.stoneSaveList) s.destroyed.push_back(d.destroyAmount);
+        for (const auto& d : slot.drillSaveList) {
+            std::ostringstream o;
+            o << d.uniqueId << ":" << d.drillTableNumber << "+" << d.plusAmount << " dura " << d.nowDurability << " enchants";
+            for (int e : d.enchantNumList) o << " " << e;
+            s.drills.push_back(o.str());
+        }
+        for (int y = 0; y < Sm().height(); ++y)
+            for (int x = 0; x < Sm().width(); ++x) {
+                StoneParent* p = Sm().GetParent(x, y);
+                s.cells.push_back(p ? p->stoneIndexNum * 4 + (p->aliveStatusInt == 2 ? 2 : p->aliveStatusInt == 3 ? 3 : 0) : -1);
+            }
+        return s;
+    }
+    static std::string Compare(const Snapshot& a, const Snapshot& b) {
+        std::ostringstream o;
+        if (a.map != b.map) o << "map " << a.map << " -> " << b.map << "; ";
+        if (a.exp != b.exp) o << "experience " << a.exp << " -> " << b.exp << "; ";
+        if (a.rank != b.rank) o << "story rank " << a.rank << " -> " << b.rank << "; ";
+        if (a.gold != b.gold) o << "gold " << a.gold << " -> " << b.gold << "; ";
+        for (size_t i = 0; i < std::max(a.materials.size(), b.materials.size()); ++i) {
+            const int x = i < a.materials.size() ? a.materials[i] : -1, y = i < b.materials.size() ? b.materials[i] : -1;
+            if (x != y) o << SozaiName(static_cast<int>(i)) << " " << x << " -> " << y << "; ";
+        }
+        if (a.destroyed != b.destroyed) o << "destroy counts differ; ";
+        if (a.drills != b.drills) o << "drills differ; ";
+        if (a.cells.size() != b.cells.size()) {
+            o << "field size differs; ";
+        } else {
+            int n = 0;
+            for (size_t i = 0; i < a.cells.size(); ++i) n += a.cells[i] != b.cells[i];
+            if (n) o << n << " cells differ; ";
+        }
+        return o.str();
+    }
+};
+
+}  // namespace
+
+int PlayResult::reachedCount() const {
+    int n = 0;
+    for (const auto& m : milestones) n += m.reached;
+    return n;
+}
+
+PlayResult Play(const PlayOptions& options) {
+    PlayOptions o = options;
+    if (o.dir.empty()) o.dir = std::filesystem::temp_directory_path() / ("velmora-play-" + std::to_string(::getpid()));
+    Player p(o);
+    return p.Run();
+}
+
+void PrintTable(const PlayResult& r, std::ostream& out) {
+    char line[512];
+    out << " #  milestone                                  game time      frame  note\n";
+    for (size_t i = 0; i < r.milestones.size(); ++i) {
+        const Milestone& m = r.milestones[i];
+        if (m.reached) {
+            const int t = static_cast<int>(m.gameSeconds);
+            std::snprintf(line, sizeof line, "%2zu  %-40s %2d:%02d:%02d %10lld  %s\n", i + 1, m.name.c_str(), t / 3600, t / 60 % 60,
+                          t % 60, static_cast<long long>(m.frame), m.note.c_str());
+        } else {
+            std::snprintf(line, sizeof line, "%2zu  %-40s %8s %10s\n", i + 1, m.name.c_str(), "-", "-");
+        }
+        out << line;
+    }
+    std::snprintf(line, sizeof line, "frames %lld, game time %.1f s, wall time %.1f s, speed %.1fx real time\n",
+                  static_cast<long long>(r.frames), r.gameSeconds, r.wallSeconds, r.speed());
+    out << line;
+    if (!r.finalState.empty()) out << "at the end: " << r.finalState << "\n";
+    if (!r.stopReason.empty()) out << "stopped: " << r.stopReason << "\n";
+}
+
+}  // namespace play

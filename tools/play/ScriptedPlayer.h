@@ -1,0 +1,68 @@
+#pragma once
+// A scripted player: plays a fresh save of the real game (the app as main() wires it)
+// headless at 60 frames per second on the fake clock with a seeded random source, and
+// records when each milestone of the progression is reached. A request to the local game
+// server is answered before the next frame, so a seed always plays the same game.
+//
+// It drives only what a player's fingers do: the floating stick, taps on buttons found
+// by their names, long presses, the back key. It reads the game's state to decide
+// (positions, the field's cells, counts, what is shown) and never calls game code that
+// changes anything.
+//
+// The policy, kept simple on purpose:
+//   - dig toward the nearest reachable target: the cheapest path (in hits) through what
+//     the hero can break, to the nearest cell whose stone drops a material still missing
+//     (for the next drill's recipe, then the enchant's coins and rune stone), or to the
+//     goal cell of the current milestone (the boss, the gate, the stairs);
+//   - craft the best drill the materials allow and take it in hand (slot 0); once the
+//     bosses are next, the best weapon too (slot 1, taken in hand beside a boss);
+//   - go home to heal (the camp on the home map's surface) below 30 % hit points;
+//   - allot every free status point to Mining and Attack in turn once level 5 is reached.
+// A death is met as it comes (the revive for a crystal, else the way home with the
+// present); after the gate trip the heal rule is put aside to meet one. The quit through
+// the dialog, and the check that the save and the field come back as they were, happens
+// at a random moment drawn from the seed.
+// When nothing moves forward for 10 minutes of game time the player stops and says
+// where and why: the hero's cell, the target cell and its stone, the missing material.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace play {
+
+struct Milestone {
+    std::string name;
+    bool reached = false;
+    double gameSeconds = 0;
+    int64_t frame = 0;
+    std::string note;  // what was seen when it was reached
+};
+
+struct PlayOptions {
+    uint64_t seed = 1;
+    double budgetSeconds = 3600;  // game time
+    int lastMilestone = 10;       // play up to this milestone (1 to 10)
+    std::filesystem::path dir;    // save folder and server records; made fresh
+    int serverPort = 0;           // the local game server's port (0: any free one)
+    std::ostream* log = nullptr;  // progress lines as they happen
+};
+
+struct PlayResult {
+    std::vector<Milestone> milestones;
+    int64_t frames = 0;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    std::string stopReason;  // empty when every milestone asked for was reached
+    std::string finalState;  // the hero and his stock when the play ended
+    double speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
+    int reachedCount() const;
+};
+
+PlayResult Play(const PlayOptions& options);
+// The progress table: one line per milestone, then the totals and the speed.
+void PrintTable(const PlayResult& result, std::ostream& out);
+
+}  // namespace play
