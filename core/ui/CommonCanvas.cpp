@@ -59,9 +59,6 @@ void CommonCanvas::Awake() {
 }
 
 void CommonCanvas::OnDestroy() {
-    // The open-panel flag belongs to the canvas: a game made again in this process (a
-    // restart) starts with no panel open.
-    if (g_instance.Get() == this) g_panelOpen = false;
     if (g_instance.Get() != this) return;
     g_instance.Reset();
     // The pause ends with the hub: a hub made later (a new game in the same process)
