@@ -110,6 +110,11 @@ engine::Slider* Bar(const std::string& name, GameObject* parent, engine::Vector2
     return s;
 }
 
+GameObject* PanelsOf(CommonCanvas* hub) {
+    GameObject* panels = hub->parentObject.Get();
+    return panels ? panels : hub->gameObject();
+}
+
 engine::Button* MenuBarButton(CommonCanvas* hub, const std::string& name, const std::string& label, MenuSlot slot,
                               engine::Color color) {
     if (!hub) return nullptr;

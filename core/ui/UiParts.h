@@ -96,6 +96,9 @@ void BindHoldToRepeat(engine::Button* minus, engine::Button* plus, T* target) {
     }
 }
 
+// Where the hub's panels hang: its panel parent, or the hub itself when the scene has none.
+engine::GameObject* PanelsOf(CommonCanvas* hub);
+
 // The hub's menu bar above the drill bar: two rows of four slots, the lower row first. Each screen's
 // builder puts its own button in its slot; the upper row's last slot stays free for the header's
 // bomb button, which stands over it.

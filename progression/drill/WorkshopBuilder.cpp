@@ -577,8 +577,7 @@ void WorkshopBuilder::InstallSprites() {
 
 void WorkshopBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     // In the order they stack: a later panel is drawn over an earlier one.
     BuildMenu(hub, panels);

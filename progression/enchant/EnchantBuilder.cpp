@@ -449,8 +449,7 @@ void EnchantBuilder::InstallSeams() {
 
 void EnchantBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     // After the drill workshop's panels, so these stack over them.
     BuildAttachPanel(hub, panels);

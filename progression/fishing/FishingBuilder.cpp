@@ -172,8 +172,7 @@ void FishingBuilder::RegisterPrefabs() {
 
 void FishingBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     BuildFishingPanel(hub, panels);
     BuildFishSozaiPanel(hub, panels);

@@ -107,8 +107,7 @@ void BuildHeaderButton(CommonCanvas* hub) {
 
 void BombBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     Bomb::RegisterDefault();
     BuildBombPanel(hub, panels);
     BuildStatusCounter(hub);

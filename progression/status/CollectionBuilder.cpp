@@ -135,8 +135,7 @@ void CollectionBuilder::RegisterPrefabs() {
 
 void CollectionBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     BuildBossPanel(hub, panels);
     BuildSoubiPanel(hub, panels);

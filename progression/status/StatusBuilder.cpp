@@ -409,8 +409,7 @@ void StatusBuilder::RegisterPrefabs() {
 
 void StatusBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     BuildStatusPanel(hub, panels);
     BuildFuriwakePanel(hub, panels);

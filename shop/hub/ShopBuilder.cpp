@@ -323,8 +323,7 @@ void ShopBuilder::RegisterPrefabs() {
 
 void ShopBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     const ShopSceneData& data = ShopSceneData::Get();
     // The purchase client of the run lives on the hub, which is kept across scenes.

@@ -172,8 +172,7 @@ void ItemBuilder::RegisterPrefabs() {
 
 void ItemBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     ItemPanel* list = ListPanel<ItemPanel>("ItemPanel", "アイテム", panels);
     hub->itemPanel = list;

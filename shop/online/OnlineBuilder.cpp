@@ -206,8 +206,7 @@ void OnlineBuilder::RegisterPrefabs() {
 
 void OnlineBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     RegisterPrefabs();
     auto* fish = BuildRanking<FishRankingPanel>(panels, "FishRankingPanel", Home("魚ランキング"));
     auto* race = BuildRanking<RaceRankingPanel>(panels, "RaceRankingPanel", Home("レースランキング"));

@@ -165,8 +165,7 @@ SettingPanel* BuildSettings(CommonCanvas* hub, GameObject* panels) {
 
 void SettingsBuilder::Build(CommonCanvas* hub) {
     if (!hub) return;
-    GameObject* panels = hub->parentObject.Get();
-    if (!panels) panels = hub->gameObject();
+    GameObject* panels = uiparts::PanelsOf(hub);
     SettingPanel* sp = BuildSettings(hub, panels);
     // The records lie over the settings, which open them.
     KirokuPanel* kiroku = BuildKiroku(panels);
