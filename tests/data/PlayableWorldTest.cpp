@@ -15,6 +15,10 @@
 #include <set>
 
 #include "core/masterdata/DrillTable.h"
+#include "field/hero/HeroAtkManager.h"
+#include "field/hero/HeroStatusManager.h"
+#include "field/stones/EnemyAtkManager.h"
+#include "field/stones/StoneSkill.h"
 #include "field/map/KyotenMaster.h"
 #include "field/map/MapScenes.h"
 #include "tests/field/FieldWorld.h"
@@ -47,6 +51,7 @@ struct Player {
     int rank = 0;
     int mining = 1;  // a fresh slot: no drill, one allocated point
     int attack = 1;
+    int weapon = -1;  // the drill row of his best weapon, -1 for none
     std::set<int> materials;
 };
 
@@ -186,7 +191,10 @@ public:
                 if (m >= 0 && n > 0 && !p.materials.count(m)) all = false;
             if (!all) continue;
             if (d.Category == 0) p.mining = std::max(p.mining, 1 + static_cast<int>(0.8 * d.Mining));
-            if (d.Category == 1) p.attack = std::max(p.attack, 1 + static_cast<int>(0.8 * d.Attack));
+            if (d.Category == 1 && 1 + static_cast<int>(0.8 * d.Attack) > p.attack) {
+                p.attack = 1 + static_cast<int>(0.8 * d.Attack);
+                p.weapon = d.SaveNumber;
+            }
         }
     }
 
@@ -343,6 +351,71 @@ TEST(PlayableWorld, TheHomeCaveGivesAFirstDrawAndItsRuneStone) {
         world.Collect(g, seen, got);
         EXPECT_TRUE(got.count(rune)) << "rune stone " << rune << " (seed " << seed << ")";
     }
+}
+
+// A boss fight by the game's rules, the hero at level 1 (every status point 1) with his
+// best weapon in hand at its lowest roll, pushing into the boss: his hits at the lowest
+// multiplier (9 x (Attack - defence)) every attack interval, against the boss's heals;
+// the boss's blows (_atk x 10) and shots at their highest (x 1.2) through his defence.
+struct FightOdds {
+    double killSeconds = 0;  // until the boss falls (infinite when it heals faster)
+    double dieSeconds = 0;   // until the hero falls
+};
+
+FightOdds Fight(const StoneData& boss, const DrillData* weapon) {
+    auto status = [weapon](int DrillData::*v) { return 1 + (weapon ? static_cast<int>(0.8 * (weapon->*v)) : 0); };
+    const int attack = status(&DrillData::Attack), defense = status(&DrillData::Defense);
+    const int health = status(&DrillData::Health), speed = status(&DrillData::AttackSpeed);
+    const double hp = static_cast<double>(boss._hp);
+    double heal = 0, taken = 0;
+    auto blow = [defense](int64_t damage) {
+        return 1.2 * HeroStatusManager::DamageAfterDefense(static_cast<int>(std::min<int64_t>(damage, 1 << 30)), defense);
+    };
+    taken += blow(boss._atk * 10) / EnemyAtkManager::IntervalFor(static_cast<float>(boss._spd));
+    for (int n : boss.ParseSkills()) {
+        if (n < 0 || n >= StoneSkillRow::COUNT) continue;
+        const StoneSkillRow& r = StoneSkillRow::Get(n);
+        using K = StoneSkillRow::Kind;
+        using S = StoneSkillRow::Shot;
+        if (r.kind == K::Heel) heal += std::min<double>(static_cast<double>(r.heel), hp) / r.time;
+        if (r.kind == K::RateHeel) heal += hp * r.heelRate / r.time;
+        if (r.kind != K::Shoot) continue;
+        // A burst of shots `time` apart, then the timer set to `pause` (below 0: a wait).
+        const double cycle = r.burst * r.time + std::max(0.0f, -r.pause);
+        const int64_t factor = r.shot == S::Bullet ? 5 : r.shot == S::Bullet10 ? 20 : r.shot == S::HanmerBullet ? 10 : r.atkRate;
+        taken += blow(boss._atk * factor) * r.burst / cycle;
+    }
+    const HeroAtkManager::Interval every = HeroAtkManager::IntervalFor(static_cast<float>(speed));
+    const double hurt = 9.0 * std::max<int64_t>(0, attack - boss._def) * every.atkCount / every.actionTime;
+    FightOdds odds;
+    odds.killSeconds = hurt > heal ? hp / (hurt - heal) : INFINITY;
+    odds.dieSeconds = taken > 0 ? (185.0 + 15.0 * health) / taken : INFINITY;
+    return odds;
+}
+
+// The bosses of the maps open to a fresh slot (the home cave's, which gives the first
+// story rank, and those of the maps rank 0 opens) fall to a level-1 hero with the best
+// weapon the materials of rank 0 make, before he falls.
+TEST(PlayableWorld, TheFirstBossesFallToTheFirstWeaponAtLevelOne) {
+    World& world = TheWorld();
+    const Player atZero = TheProgression().For(0);
+    ASSERT_GE(atZero.weapon, 0) << "no weapon is made at rank 0";
+    const DrillData& weapon = world.w.rm->drillTable->masters[static_cast<size_t>(atZero.weapon)];
+    int fought = 0;
+    for (int m : world.maps) {
+        if (EntryRank(m, world.gates()) != 0 || !MapScenes::Find(m)) continue;
+        for (const BossSettings& b : MapScenes::Find(m)->bossSettings) {
+            ASSERT_GE(b.bossStoneNumber, 0);
+            ASSERT_LT(static_cast<size_t>(b.bossStoneNumber), world.stones().masters.size());
+            const StoneData& boss = world.stones().masters[static_cast<size_t>(b.bossStoneNumber)];
+            const FightOdds odds = Fight(boss, &weapon);
+            EXPECT_LT(odds.killSeconds, odds.dieSeconds)
+                << boss.Name_en << " (map " << m << ") against the " << weapon.Name_en << ": it falls in " << odds.killSeconds
+                << " s, the hero in " << odds.dieSeconds << " s";
+            ++fought;
+        }
+    }
+    EXPECT_GE(fought, 2) << "the home cave's boss and map 1's";
 }
 
 // Every map over 20 generated fields, with the weakest player allowed on it.

@@ -83,7 +83,7 @@ TEST(EnemyMelee, ReachIsTheFrameAroundTheStoneAndLeavingItKeepsTheTimer) {
     w.PutHero(11, 9);
     w.game.Advance(0.6);
     ASSERT_EQ(w.damage.size(), 1u);
-    EXPECT_EQ(w.damage[0], 3 * 10);  // _atk x 10
+    EXPECT_EQ(w.damage[0], game::StoneManager::stoneTable()->masters[124]._atk * 10);  // _atk x 10
     // A new object (the cell left the window and came back) starts at 0.
     w.sm().stoneParents.At(10, 10).ClearStone();
     w.game.RunFrames(1);
@@ -165,7 +165,7 @@ TEST(Projectiles, HitRadiusAimAndPause) {
         b->BulletInit(&w.sm().stoneParents.At(5, 5), 0.0f, 10.0f, size, 20);
         return b;
     };
-    w.sm().stoneParents.At(5, 5) = game::StoneParent({5, 5}, {5, 5}, 1, 124, false);  // _atk 3
+    w.sm().stoneParents.At(5, 5) = game::StoneParent({5, 5}, {5, 5}, 1, 124, false);
     FieldHooks::Get().heroImagePosition = [] { return std::optional<engine::Vector3>({20, 20.5f, 0}); };
     brew(5.0f, 0.99f);
     brew(5.0f, 1.01f);
@@ -173,7 +173,7 @@ TEST(Projectiles, HitRadiusAimAndPause) {
     brew(0.7f, 0.15f);
     w.game.RunFrames(1);
     ASSERT_EQ(w.damage.size(), 2u);
-    EXPECT_EQ(w.damage[0], 20 * 3);
+    EXPECT_EQ(w.damage[0], 20 * game::StoneManager::stoneTable()->masters[124]._atk);  // the factor x _atk
     // Made on the hero's picture it flies down, not nowhere.
     EXPECT_EQ(game::EnemyBullet::AimFrom({3, 4, 0}, {3, 4, 0}), (engine::Vector3{0, -1, 0}));
     EXPECT_EQ(game::EnemyBullet::AimFrom({0, 0, 0}, {3, 4, 0}), (engine::Vector3{0.6f, 0.8f, 0}));

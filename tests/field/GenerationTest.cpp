@@ -109,7 +109,7 @@ TEST(Generation, BossesLieInTheirRangeWithRingAndUnbreakableRow) {
         const StoneParent& boss = w.sm().stoneParents.At(pos.x, pos.y);
         ASSERT_EQ(boss.stoneIndexNum, 150);
         ASSERT_EQ(boss.mySize, 3);
-        EXPECT_EQ(boss.stoneStatus.maxHp, 4000);  // a boss's hit points do not grow with size
+        EXPECT_EQ(boss.stoneStatus.maxHp, game::StoneManager::stoneTable()->masters[150]._hp);  // a boss's hit points do not grow with size
         EXPECT_EQ(w.sm().stoneParents.At(pos.x - 1, pos.y - 1).stoneIndexNum, 296);
         EXPECT_EQ(w.sm().stoneParents.At(pos.x + 3, pos.y + 3).stoneIndexNum, 296);
         // The unbreakable row is laid where nothing else stands.

@@ -340,6 +340,28 @@ STONE_HEADER = ["SaveNumber", "Release", "ImagePass", "StoneRank", "Category", "
 GUARD_RANKS = [0, 3, 6, 9]
 
 
+def enemy_atk(rank, atk):
+    """Attack of an enemy or boss. Each blow takes _atk x 10 hit points: the rank-0 ones
+    (the home cave's and map 1's) strike for 10, which the 200 hit points of a fresh hero
+    with a first weapon can stand through a whole fight; the others keep their rank's."""
+    return 1 if rank == 0 else max(2, atk)
+
+
+# The healing skills of the stones: (seconds between heals, amount). A boss heals with the
+# strongest one that gives back at most 1 % of its hit points a second, so that a player
+# whose weapon can hurt it at all wins by hitting faster than it mends; a heal of 30 % every
+# 3 s or of everything every 10 s would shut out the player of the boss's own rank.
+HEAL_SKILLS = [(0, 2.0, 50), (1, 1.7, 444), (2, 3.0, 3000)]
+
+
+def boss_heal(hp):
+    best = 0
+    for n, every, amount in HEAL_SKILLS:
+        if amount / every <= hp / 100:
+            best = n
+    return str(best)
+
+
 def gate_rank(k):
     """Story rank needed for gate row k (k = destination map)."""
     if k <= 1:
@@ -437,7 +459,7 @@ def stones():
             ja, en = "上位" + ja, "Elder " + en
         p = power(r)
         skills = ["-1", "5", "0", "6", "-1", "7", "1", "8"][j % 8]
-        rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=max(1, p // 3), df=p // 5, spd=50 + 40 * j,
+        rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=enemy_atk(r, p // 3), df=p // 5, spd=50 + 40 * j,
                               luck=5 + r * 3, skills=skills, exp=20 + 30 * p // 10, bigdrop=-1,
                               drop=100 + j % 20, rate=300000, second=-1))
     # 150..199: bosses; 150 the home cave's, 150 + k the boss of gate map k
@@ -449,9 +471,10 @@ def stones():
         wja, wen = BOSS_WORDS[k % 7]
         ja, en = base_ja + wja, base_en + " " + wen
         story = 1 if k == 0 else min(12, gate_rank(min(49, k + 1)) if k < 49 else 12)
-        skills = ["1&5", "2&6", "3&7&11", "4&8", "0&9", "1&10&11", "2&5&6"][k % 7]
-        rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, 400 * p, atk=max(2, p // 2), df=p // 4,
-                              spd=200 + 60 * k, luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
+        hp = 150 * p if r == 0 else 400 * p
+        skills = boss_heal(hp) + "&" + ["5", "6", "7&11", "8", "9", "10&11", "5&6"][k % 7]
+        rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, hp, atk=enemy_atk(r, p // 2), df=p // 4,
+                              spd=50 if r == 0 else 200 + 60 * k, luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
                               petk=k % 16, exp=500 + 50 * p, story=story, bigdrop=100 + k % 20,
                               drop=1000 + k % 3, rate=0))
     # 200..209: bosses of the under-maps (206 and 208 open hidden elf warps)

@@ -43,6 +43,7 @@
 #include "field/hero/HeroStatusManager.h"
 #include "field/map/MapMaster.h"
 #include "field/travel/BackHomeKaidan.h"
+#include "field/travel/BackHomeYazirushi.h"
 #include "field/travel/CampObject.h"
 #include "field/travel/GatePoint.h"
 #include "field/travel/WarpMortionPanel.h"
@@ -371,6 +372,7 @@ private:
         if (CellOf<game::CampObject>(&at)) places.push_back(at);
         if (CellOf<game::GatePoint>(&at)) places.push_back(at);
         if (CellOf<game::BackHomeKaidan>(&at)) places.push_back(at);
+        if (CellOf<game::BackHomeYazirushi>(&at)) places.push_back(at);
         auto key = [w](Vector2Int c) { return c.y * w + c.x; };
         std::vector<int> dist(static_cast<size_t>(w) * static_cast<size_t>(h), -1);
         std::vector<int> from(dist.size(), -1);
@@ -658,6 +660,26 @@ private:
         healing_ = true;
         const int64_t until = frames_ + 60 * 300;
         while (frames_ < until && !Shown("CampPanel") && !Shown("HeroDeadPanel")) {
+            if (!InMap(kHomeMap)) {
+                // Away from home, the arrow on the surface (or else the stairs at the
+                // bottom) takes him home first.
+                if (!InMap(Slot().currentMapNumber) || VeilUp()) {
+                    Lift();
+                    Frame();
+                    continue;
+                }
+                Vector2Int way;
+                if (!CellOf<game::BackHomeYazirushi>(&way) && !CellOf<game::BackHomeKaidan>(&way))
+                    throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no way home" + Where()};
+                std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == way; }, true);
+                if (path.empty()) throw Stop{"no way home from map " + std::to_string(Slot().currentMapNumber) + Where()};
+                Follow(path, 30, 400);
+                if (Shown("BackHomeKaidanPanel")) MustPress("BackHomeKaidanYesButton");
+                Lift();
+                WaitFor([] { return InMap(kHomeMap); }, 60);
+                Wait(2);
+                continue;
+            }
             std::vector<Vector2Int> path = PathTo([](Vector2Int c, StoneParent&) { return c == kCamp; }, true);
             if (path.empty()) throw Stop{"no way home to the camp" + Where()};
             Follow(path, 30, 400);
@@ -885,11 +907,17 @@ private:
                 DigForMaterials();
                 return;
             }
+            // A trip with a boss at its end starts from the camp at full hit points.
+            if (!healedForTrip_ && !Shown("GatePanel")) {
+                healedForTrip_ = true;
+                if (Status().nowHp < Status().maxHp) return Heal();
+            }
             aim_ = "walking to the gate";
             Vector2Int gate;
             if (!CellOf<game::GatePoint>(&gate)) throw Stop{"the home map shows no gate"};
             if (!Shown("GatePanel")) {
-                std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == gate; }, false);
+                // The gate's core is solid: its trigger is the open ring around it.
+                std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return std::max(std::abs(c.x - gate.x), std::abs(c.y - gate.y)) <= 2; }, false);
                 if (path.empty()) throw Stop{"no way to the gate at " + CellText(gate) + Where()};
                 Follow(path, 30);
                 if (!Shown("GatePanel") && HeroCell() == gate) {  // stepped on it without opening: off and on again
@@ -904,6 +932,7 @@ private:
             if (!WaitFor([] { return InMap(1); }, 60)) throw Stop{"the gate did not lead to map 1"};
             Wait(2);
             tripBossesLeft_ = true;
+            healedForTrip_ = false;  // the next start from home heals first again
             return;
         }
         if (tripBossesLeft_) {
@@ -933,6 +962,7 @@ private:
         Reached(7, tripBossNote_ + ", home by the stairs");
     }
     bool tripBossesLeft_ = false;
+    bool healedForTrip_ = false;
     std::string tripBossNote_;
     // The heal rule is put aside: the hero digs into the nearest enemy and stays there.
     void SeekDeath() {
