@@ -747,8 +747,10 @@ private:
     // The panel took no point although some seemed free: not tried again this run.
     bool allotRefused_ = false;
     // The free points the allocation panel shows; -1 when it shows no number.
-    static int TextOfPoints() {
-        engine::GameObject* g = Any("FuriwakePointText");
+    static int TextOfPoints() { return NumberShown("FuriwakePointText"); }
+    // The leading number a text shows ("3/5" reads 3); -1 when it shows none.
+    static int NumberShown(const std::string& name) {
+        engine::GameObject* g = Any(name);
         auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
         if (!t) return -1;
         try {
@@ -756,6 +758,11 @@ private:
         } catch (...) {
             return -1;
         }
+    }
+    static std::string TextShown(const std::string& name) {
+        engine::GameObject* g = Any(name);
+        auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
+        return t ? t->plainText() : std::string();
     }
 
     bool ReadyToEnchant() const {
@@ -927,9 +934,16 @@ private:
             }
             if (!Shown("GatePanel")) return;
             Lift();
+            // The panel shows the destination last chosen, as it stood when it opened (a
+            // crystal may have landed since): a page on and back to the first, map 1.
+            Press("GateNextButton");
+            for (int i = 0; i < 60 && NumberShown("GateIndexText") > 1; ++i) Press("GateBackButton");
+            const std::string shown = TextShown("GateTitleText") + " " + TextShown("GateIndexText") + " " + TextShown("GateCautionText");
             MustPress("GateMoveButton");
             aim_ = "travelling to map 1";
-            if (!WaitFor([] { return InMap(1); }, 60)) throw Stop{"the gate did not lead to map 1"};
+            if (!WaitFor([] { return InMap(1); }, 60))
+                throw Stop{"the gate did not lead to map 1 (the panel showed " + shown + "; Gate Crystals " + std::to_string(Held(kGateCrystal)) +
+                           ", map " + std::to_string(Slot().currentMapNumber) + ")"};
             Wait(2);
             tripBossesLeft_ = true;
             healedForTrip_ = false;  // the next start from home heals first again
