@@ -365,14 +365,19 @@ private:
                                    int maxNodes = 400000) {
         const Vector2Int start = HeroCell();
         const int w = Sm().width(), h = Sm().height();
-        // The camp, the gate and the stairs open their panels when walked over: only a
-        // goal leads onto them.
-        std::vector<Vector2Int> places;
+        // The camp, the gate (its core's open ring too), the stairs and the arrow open
+        // their panels or trips when walked over: only a goal leads onto them.
+        std::vector<std::pair<Vector2Int, int>> places;  // the centre and the reach of each
         Vector2Int at;
-        if (CellOf<game::CampObject>(&at)) places.push_back(at);
-        if (CellOf<game::GatePoint>(&at)) places.push_back(at);
-        if (CellOf<game::BackHomeKaidan>(&at)) places.push_back(at);
-        if (CellOf<game::BackHomeYazirushi>(&at)) places.push_back(at);
+        if (CellOf<game::CampObject>(&at)) places.push_back({at, 0});
+        if (CellOf<game::GatePoint>(&at)) places.push_back({at, 2});
+        if (CellOf<game::BackHomeKaidan>(&at)) places.push_back({at, 0});
+        if (CellOf<game::BackHomeYazirushi>(&at)) places.push_back({at, 0});
+        auto onPlace = [&places](Vector2Int c) {
+            for (const auto& [p, reach] : places)
+                if (std::max(std::abs(c.x - p.x), std::abs(c.y - p.y)) <= reach) return true;
+            return false;
+        };
         auto key = [w](Vector2Int c) { return c.y * w + c.x; };
         std::vector<int> dist(static_cast<size_t>(w) * static_cast<size_t>(h), -1);
         std::vector<int> from(dist.size(), -1);
@@ -399,7 +404,7 @@ private:
                 StoneParent* p = Sm().GetParent(n.x, n.y);
                 if (!p || !p->exists) continue;
                 const bool goalCell = goal(n, *p);
-                if (!goalCell && std::find(places.begin(), places.end(), n) != places.end()) continue;
+                if (!goalCell && onPlace(n)) continue;
                 // A boss is reached once he stands next to it: it is fought with the weapon,
                 // whatever the drill in hand could do.
                 const int hits = goalCell && goalMayResist ? std::max(0, Hits(*p, true)) : Hits(*p, fight || goalCell);
@@ -446,11 +451,13 @@ private:
         if (Shown("HeroDeadPanel")) return "he fell";
         if (game::CommonCanvas::isSomeThingPanelOpen()) return "a panel opened";
         if (!InMap(Slot().currentMapNumber)) return "the field is not ready";
-        if (seekingDeath_ || healing_) return "";
+        if (seekingDeath_ || healing_ || stairsWalk_ || fighting_) return "";
         return Status().maxHp > 0 && Status().nowHp < Status().maxHp * kHealBelow ? "his hit points fell under 30 %" : "";
     }
     bool healing_ = false;
     bool seekingDeath_ = false;  // the heal rule is off while the death is sought
+    bool stairsWalk_ = false;    // and on the way to the stairs once the trip's boss is down
+    bool fighting_ = false;      // and while a boss fight is under way
 
     // ---- what to dig for ----
 
@@ -629,7 +636,7 @@ private:
         if (Shown("CampPanel")) return (void)Press("CampCloseButton");
         if (Shown("GatePanel") && (!Has(6) || Has(7))) return (void)Press("GateCloseButton");
         if (Shown("BackHomeKaidanPanel") && !(Has(6) && !Has(7))) return (void)Press("BackHomeKaidanNoButton");
-        if (!seekingDeath_ && Status().nowHp < Status().maxHp * kHealBelow) return Heal();
+        if (!seekingDeath_ && !stairsWalk_ && Status().nowHp < Status().maxHp * kHealBelow) return Heal();
         if (!InMap(Slot().currentMapNumber) || VeilUp()) {
             aim_ = "waiting for the field";
             Lift();
@@ -673,7 +680,7 @@ private:
                     throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no way home" + Where()};
                 std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == way; }, true);
                 if (path.empty()) throw Stop{"no way home from map " + std::to_string(Slot().currentMapNumber) + Where()};
-                Follow(path, 30, 400);
+                HeldUp(path, Follow(path, 30, 400), "the way home");
                 if (Shown("BackHomeKaidanPanel")) MustPress("BackHomeKaidanYesButton");
                 Lift();
                 WaitFor([] { return InMap(kHomeMap); }, 60);
@@ -682,7 +689,7 @@ private:
             }
             std::vector<Vector2Int> path = PathTo([](Vector2Int c, StoneParent&) { return c == kCamp; }, true);
             if (path.empty()) throw Stop{"no way home to the camp" + Where()};
-            Follow(path, 30, 400);
+            HeldUp(path, Follow(path, 30, 400), "the way to the camp");
             Frame();
         }
         healing_ = false;
@@ -694,6 +701,28 @@ private:
             MustPress("CampCloseButton");
         }
         Wait(1);
+    }
+
+    // A walk that stopped short for no reason a player stops for: said, and a moment's
+    // pause before the next plan (planning again every frame would only find the same way).
+    void HeldUp(const std::vector<Vector2Int>& path, bool walked, const std::string& what) {
+        if (walked || path.empty() || Shown("CampPanel")) return;
+        // A place's panel he walked into on the way: closed, the walk goes on.
+        if (Shown("GatePanel")) return (void)Press("GateCloseButton");
+        if (Shown("FishingPanel")) return (void)Press("FishingCloseButton");
+        if (Interrupted()) {
+            if (game::CommonCanvas::isSomeThingPanelOpen()) {
+                Note(what + " waits for a panel" + Where());
+                Wait(0.5);
+            }
+            return;
+        }
+        Note(what + " is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()) + ", " + InHandText());
+        Wait(0.5);
+    }
+    static std::string InHandText() {
+        return "slot " + std::to_string(Slot().heroData.setDrillIndex) + " in hand, Mining " + std::to_string(Mining()) + ", Attack " +
+               std::to_string(Attack());
     }
 
     void MakeDrill(const game::DrillData& row, int slot) {
@@ -880,6 +909,9 @@ private:
         int64_t hp = o && o->hasStoneStatus ? o->stoneStatus.hp : -1;
         const int64_t hpBefore = hp;
         const int heroBefore = Status().nowHp;
+        // Once the blows are traded the fight is seen through: the heal rule was met before
+        // it (the weapon's health raises the bar of 30 % as it is taken in hand).
+        fighting_ = true;
         WaitFor([&] {
             StoneParent* c = Sm().GetParent(boss.x, boss.y);
             StoneParent* b = c ? c->GetOriginalParent() : nullptr;
@@ -889,6 +921,7 @@ private:
             }
             return !b || !b->IsStanding() || Interrupted();
         }, 20);
+        fighting_ = false;
         Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " with Attack " +
             std::to_string(Attack()) + ": its hit points " + std::to_string(hpBefore) + " -> " + std::to_string(hp) +
             ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp) +
@@ -910,6 +943,7 @@ private:
     // Through the gate to map 1, its boss, and home by the stairs.
     void GateTrip() {
         if (Slot().currentMapNumber == kHomeMap) {
+            stairsWalk_ = false;  // home another way (a death): the trip starts again
             if (Held(kGateCrystal) < 1) {
                 DigForMaterials();
                 return;
@@ -956,6 +990,7 @@ private:
                 Wait(2);
                 Dismiss();
                 tripBossesLeft_ = false;
+                stairsWalk_ = true;  // the stairs are the way home now, to heal as well
                 tripBossNote_ = "boss down, story rank " + std::to_string(Slot().storyRank);
             }
             return;
@@ -964,14 +999,17 @@ private:
         Vector2Int stairs;
         if (!CellOf<game::BackHomeKaidan>(&stairs)) throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no stairs"};
         if (!Shown("BackHomeKaidanPanel")) {
-            std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == stairs; }, false);
-            if (path.empty()) throw Stop{"no way to the stairs at " + CellText(stairs) + Where()};
+            auto onStairs = [&](Vector2Int c, StoneParent&) { return c == stairs; };
+            std::vector<Vector2Int> path = PathTo(onStairs, false);
+            if (path.empty()) path = PathTo(onStairs, true);  // through the enemies, if they stand in the way
+            if (path.empty()) throw Stop{"no way to the stairs at " + CellText(stairs) + " (" + CellWhy({stairs}, HeroCell()) + ")" + Where()};
             Follow(path, 30);
         }
         if (!Shown("BackHomeKaidanPanel")) return;
         Lift();
         MustPress("BackHomeKaidanYesButton");
         if (!WaitFor([] { return InMap(kHomeMap); }, 60)) throw Stop{"the stairs did not lead home"};
+        stairsWalk_ = false;
         Wait(2);
         Reached(7, tripBossNote_ + ", home by the stairs");
     }

@@ -18,7 +18,9 @@
 //     bosses are next, the best weapon too (slot 1, taken in hand beside a boss);
 //   - go home to heal (the camp on the home map's surface) below 30 % hit points; away
 //     from home the arrow on the surface (else the stairs) is the way home; a gate trip,
-//     with a boss at its end, starts from the camp healed;
+//     with a boss at its end, starts from the camp healed, and once that boss is down
+//     the stairs are the way home, hit points or not; a boss fight once begun is seen
+//     through;
 //   - allot every free status point to Mining and Attack in turn once level 5 is reached.
 // A death is met as it comes (the revive for a crystal, else the way home with the
 // present); after the gate trip the heal rule is put aside to meet one. The quit through
