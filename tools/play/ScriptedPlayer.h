@@ -18,6 +18,10 @@
 //     bosses are next, the best weapon too (slot 1, taken in hand beside a boss);
 //   - go home to heal (the camp on the home map's surface) below 30 % hit points;
 //   - allot every free status point to Mining and Attack in turn once level 5 is reached.
+//   - once fishing is next, make a rod (slot 2), walk to the spot that asks the least
+//     fishing power with the drill in hand, take the rod in hand for the last step onto
+//     the open ring by the water, and cast and tap each bite float until a fish (not a
+//     material) is caught; a bite counts as progress.
 // A death is met as it comes (the revive for a crystal, else the way home with the
 // present); after the gate trip the heal rule is put aside to meet one. The quit through
 // the dialog, and the check that the save and the field come back as they were, happens
