@@ -1075,6 +1075,7 @@ private:
         const game::FishSozaiData* f = game::fishing::FishRow(row);
         return f ? f->Name_en : "fish " + std::to_string(row);
     }
+    static std::string Count(int n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
     static int FishingPower() { return Status().currentStatus[HeroStatusManager::Fishing]; }
     static std::vector<int> FishCounts() {
         std::vector<int> n;
@@ -1141,7 +1142,11 @@ private:
                 Note("the way to the fishing spot is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
             if (!walked || HeroCell() != path.back()) return;
         }
+        // A finger still down on arrival carries him on a cell: when that cell is the
+        // ring, he came in with the drill and steps back out at the next decision.
         Lift();
+        WaitFor([] { return Standing(HeroCell()); }, 2);
+        if (Ring(HeroCell(), spot) == kSpotRing && !Shown("FishingPanel")) return;
         TakeInHand(kFishing);
         Follow({last}, 5);
         Lift();
@@ -1168,7 +1173,7 @@ private:
         const std::vector<int> before = FishCounts();
         int casts = 1, bites = 0, missed = 0, materials = 0;  // the screen casts as it opens
         while (Shown("FishingPanel")) {
-            aim_ = where + "; " + std::to_string(casts) + " casts, " + std::to_string(bites) + " bites, no fish yet";
+            aim_ = where + "; " + Count(casts, "cast") + ", " + Count(bites, "bite") + ", no fish yet";
             if (Shown("HitUki")) {
                 ++bites;
                 Progress();
@@ -1186,9 +1191,9 @@ private:
                     MustPress("FishingCloseButton");
                     TakeInHand(kDigging);
                     Reached(9, FishName(static_cast<int>(i)) + " " + size + " at " + CellText(spot) + " with " + rod +
-                                   " (fishing power " + std::to_string(power) + "), " + std::to_string(casts) + " casts, " +
-                                   std::to_string(bites) + " bites, " + std::to_string(materials) + " materials, " +
-                                   std::to_string(missed) + " missed");
+                                   " (fishing power " + std::to_string(power) + "), " + Count(casts, "cast") + ", " +
+                                   Count(bites, "bite") + ", " + Count(materials, "material") + ", " + std::to_string(missed) +
+                                   " missed");
                     return;
                 }
                 ++materials;
