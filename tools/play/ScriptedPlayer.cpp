@@ -17,6 +17,7 @@
 #include "app/GameApp.h"
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/DrillTable.h"
+#include "core/masterdata/FishSozaiData.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/SozaiData.h"
 #include "core/masterdata/SozaiTable.h"
@@ -41,6 +42,7 @@
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
+#include "field/map/FishingPoint.h"
 #include "field/map/MapMaster.h"
 #include "field/travel/BackHomeKaidan.h"
 #include "field/travel/BackHomeYazirushi.h"
@@ -49,6 +51,8 @@
 #include "field/travel/WarpMortionPanel.h"
 #include "field/stones/StoneManager.h"
 #include "field/stones/StoneParent.h"
+#include "progression/fishing/FishingPanel.h"
+#include "progression/fishing/FishingRules.h"
 #include "progression/status/FuriwakePanel.h"
 #include "tools/game-server/GameServer.h"
 #include "tools/play/FieldView.h"
@@ -373,6 +377,11 @@ private:
         if (CellOf<game::GatePoint>(&at)) places.push_back({at, 2});
         if (CellOf<game::BackHomeKaidan>(&at)) places.push_back({at, 0});
         if (CellOf<game::BackHomeYazirushi>(&at)) places.push_back({at, 0});
+        for (auto& o : engine::World::Get().objects()) {  // the open ring around each fishing spot's water
+            if (o->IsDestroying() || !o->activeInHierarchy() || !o->GetComponent<game::FishingPoint>()) continue;
+            const engine::Vector3 p = o->transform().position();
+            places.push_back({{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}, kSpotRing});
+        }
         auto onPlace = [&places](Vector2Int c) {
             for (const auto& [p, reach] : places)
                 if (std::max(std::abs(c.x - p.x), std::abs(c.y - p.y)) <= reach) return true;
@@ -471,6 +480,7 @@ private:
         };
         add(NextTool(kDigging));
         if (Has(5)) add(NextTool(kWeapon));  // the bosses ahead are fought with a weapon
+        if (RodWanted()) add(NextTool(kFishing));
         if (options_.lastMilestone >= 5 && !Has(5) && Has(4)) {
             if (Held(kStarCoin) < kTenDrawCoins && EnchantStock() == 0) want[kStarCoin] = kTenDrawCoins - Held(kStarCoin);
             if (const int rune = RuneOfDrillInHand(); rune >= 0 && Held(rune) < 1) want[rune] = 1;
@@ -489,14 +499,17 @@ private:
         if (!d || d->drillTableNumber < 0 || static_cast<size_t>(d->drillTableNumber) >= rows.size()) return -1;
         return rows[static_cast<size_t>(d->drillTableNumber)].DrillRank;  // the rune stone it takes
     }
-    // The equip slot of each kind: the digging drill in slot 0, the weapon in slot 1.
-    static constexpr int kDigging = 0, kWeapon = 1;
+    // The equip slot of each kind, numbered as the drill table's categories: the digging
+    // drill in slot 0, the weapon in slot 1, the fishing rod in slot 2.
+    static constexpr int kDigging = 0, kWeapon = 1, kFishing = 2;
     static game::DrillSaveData* InSlot(int slot) {
         const int id = Slot().heroData.activeDrillUniqueIdList[static_cast<size_t>(slot)];
         return id != 0 ? Slot().GetDrillData(id) : nullptr;
     }
-    static int Value(const game::DrillData& r, int category) { return category == kDigging ? r.Mining : r.Attack; }
-    // The tool of a kind (0 digging, 1 fighting) to make next: among the released ones
+    static int Value(const game::DrillData& r, int category) {
+        return category == kDigging ? r.Mining : category == kWeapon ? r.Attack : r.Fishing;
+    }
+    // The tool of a kind (0 digging, 1 fighting, 2 fishing) to make next: among the released ones
     // the hero can open that beat the one in its slot, the best whose materials are all
     // held, else the cheapest to gather (the lowest row).
     static const game::DrillData* NextTool(int category) {
@@ -625,7 +638,7 @@ private:
     }
     bool AllAsked() const {
         for (int i = 1; i <= options_.lastMilestone; ++i)
-            if (!Has(i) && i != 9) return false;
+            if (!Has(i)) return false;
         return true;
     }
     // One decision of the policy.
@@ -636,6 +649,7 @@ private:
         if (Shown("CampPanel")) return (void)Press("CampCloseButton");
         if (Shown("GatePanel") && (!Has(6) || Has(7))) return (void)Press("GateCloseButton");
         if (Shown("BackHomeKaidanPanel") && !(Has(6) && !Has(7))) return (void)Press("BackHomeKaidanNoButton");
+        if (Shown("FishingPanel") && !FishingIsNext()) return (void)Press("FishingCloseButton");
         if (!seekingDeath_ && !stairsWalk_ && Status().nowHp < Status().maxHp * kHealBelow) return Heal();
         if (!InMap(Slot().currentMapNumber) || VeilUp()) {
             aim_ = "waiting for the field";
@@ -647,6 +661,7 @@ private:
         if (const game::DrillData* next = NextTool(kWeapon); Has(5) && next && Makeable(*next)) return MakeDrill(*next, kWeapon);
         if (Has(3) && game::Hero::Instance->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();
         if (Has(4) && !Has(5) && options_.lastMilestone >= 5 && ReadyToEnchant()) return Enchant();
+        if (FishingIsNext()) return GoFishing();
         if (Has(5) && !Has(6) && options_.lastMilestone >= 6) return FightBosses();
         if (Has(6) && !Has(7) && options_.lastMilestone >= 7) return GateTrip();
         if (Has(7) && !Has(8) && options_.lastMilestone >= 8) return SeekDeath();
@@ -743,7 +758,7 @@ private:
         MustPress("WorkshopCloseButton");
         Wait(0.5);
         if (slot != kDigging) {
-            Say("made " + row.Name_en + " for the fights, in slot " + std::to_string(slot));
+            Say("made " + row.Name_en + (slot == kWeapon ? " for the fights" : " for fishing") + ", in slot " + std::to_string(slot));
             return;
         }
         const int after = Mining();
@@ -1126,6 +1141,159 @@ private:
             if (n) o << n << " cells differ; ";
         }
         return o.str();
+    }
+
+    // ---- fishing ----
+
+    // The fish is the milestone to go for once the gate trip and a death are behind him,
+    // until one is caught. The one place that says when fishing comes in the play.
+    bool FishingIsNext() const { return options_.lastMilestone >= 9 && Has(7) && Has(8) && !Has(9); }
+    // A rod is made once, when fishing is next and its slot is empty.
+    bool RodWanted() const { return FishingIsNext() && !InSlot(kFishing); }
+    static constexpr int kSpotRing = 3;        // the open ring around a spot's water, in cells
+    static constexpr double kBiteReaction = 0.3;  // seconds from the bite float to the tap
+    static int Ring(Vector2Int a, Vector2Int b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+    static std::string DrillName(const game::DrillSaveData* d) {
+        const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+        if (!d || d->drillTableNumber < 0 || static_cast<size_t>(d->drillTableNumber) >= rows.size()) return "no drill";
+        return rows[static_cast<size_t>(d->drillTableNumber)].Name_en;
+    }
+    static std::string FishName(int row) {
+        const game::FishSozaiData* f = game::fishing::FishRow(row);
+        return f ? f->Name_en : "fish " + std::to_string(row);
+    }
+    static std::string Count(int n, const std::string& thing) { return std::to_string(n) + " " + thing + (n == 1 ? "" : "s"); }
+    static int FishingPower() { return Status().currentStatus[HeroStatusManager::Fishing]; }
+    static std::vector<int> FishCounts() {
+        std::vector<int> n;
+        for (const auto& f : Slot().fishSaveList) n.push_back(f.haveAmount);
+        return n;
+    }
+    // The spot of the field that asks the least fishing power (the first of equals).
+    static bool EasiestSpot(Vector2Int* at, int* minPower) {
+        bool found = false;
+        for (auto& o : engine::World::Get().objects()) {
+            if (o->IsDestroying() || !o->activeInHierarchy()) continue;
+            const game::FishingPoint* f = o->GetComponent<game::FishingPoint>();
+            if (!f || (found && f->status.minFishPower >= *minPower)) continue;
+            const engine::Vector3 p = o->transform().position();
+            *at = {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
+            *minPower = f->status.minFishPower;
+            found = true;
+        }
+        return found;
+    }
+    void TakeInHand(int slot) {
+        if (Slot().heroData.setDrillIndex != slot) Press("DrillButton" + std::to_string(slot));
+    }
+
+    // The rod first (its materials are among the missing ones), then the walk to the
+    // spot with the digging drill in hand: the rod is taken in hand for the last step,
+    // onto the open ring around the water, where the fishing screen opens.
+    void GoFishing() {
+        const game::DrillSaveData* rod = InSlot(kFishing);
+        if (!rod) {
+            const game::DrillData* next = NextTool(kFishing);
+            if (!next) throw Stop{"no fishing rod can be made: the drill table releases none"};
+            if (Makeable(*next)) return MakeDrill(*next, kFishing);
+            DigForMaterials();
+            return;
+        }
+        if (Shown("FishingPanel")) return Fish();
+        Vector2Int spot;
+        int minPower = 0;
+        if (!EasiestSpot(&spot, &minPower))
+            throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no fishing spot" + Where()};
+        aim_ = "walking to the fishing spot at " + CellText(spot) + " with " + DrillName(rod);
+        const bool byTheWater = Ring(HeroCell(), spot) == kSpotRing;
+        TakeInHand(kDigging);  // the way is dug with the drill
+        // By the water without the screen (the rod was not in hand when he came): a step
+        // back from the ring, and in again.
+        std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) {
+            return Ring(c, spot) == (byTheWater ? kSpotRing + 1 : kSpotRing);
+        }, false);
+        if (path.empty()) {
+            Note("no way to the fishing spot at " + CellText(spot) + " (Mining " + std::to_string(Mining()) + ")");
+            DigForMaterials();
+            return;
+        }
+        if (byTheWater) {
+            Follow(path, 30);
+            return;
+        }
+        const Vector2Int last = path.back();
+        path.pop_back();
+        if (!path.empty()) {
+            const bool walked = Follow(path, 30);
+            if (!walked && !Interrupted())
+                Note("the way to the fishing spot is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
+            if (!walked || HeroCell() != path.back()) return;
+        }
+        // A finger still down on arrival carries him on a cell: when that cell is the
+        // ring, he came in with the drill and steps back out at the next decision.
+        Lift();
+        WaitFor([] { return Standing(HeroCell()); }, 2);
+        if (Ring(HeroCell(), spot) == kSpotRing && !Shown("FishingPanel")) return;
+        TakeInHand(kFishing);
+        Follow({last}, 5);
+        Lift();
+        if (!WaitFor([] { return Shown("FishingPanel"); }, 2))
+            Note("stepped onto " + CellText(HeroCell()) + " by the fishing spot at " + CellText(spot) + " with " +
+                 DrillName(Status().GetCurrentDrill()) + " in hand: no fishing screen");
+    }
+
+    // At the fishing screen: cast, wait for the bite float, tap it, until a fish (not a
+    // material) is counted in the fish records. A bite is progress; a line that never
+    // bites stops the play through the progress watch, naming the spot, rod and power.
+    void Fish() {
+        Lift();
+        game::FishingPanel* panel = game::CommonCanvas::Instance()->fishingPanel.Get();
+        if (!panel) throw Stop{"the fishing screen is shown but the hub holds none"};
+        const Vector2Int spot = panel->status.fishingPosition;
+        const int minPower = panel->status.minFishPower;
+        const int power = FishingPower();
+        const std::string rod = DrillName(Status().GetCurrentDrill());
+        const std::string where = "fishing at the spot " + CellText(spot) + " (it asks fishing power " + std::to_string(minPower) +
+                                  ") with " + rod + " in hand, fishing power " + std::to_string(power) +
+                                  (power < minPower ? " (too little: no fish bites)" : "");
+        Say(where);
+        const std::vector<int> before = FishCounts();
+        int casts = 1, bites = 0, missed = 0, materials = 0;  // the screen casts as it opens
+        while (Shown("FishingPanel")) {
+            aim_ = where + "; " + Count(casts, "cast") + ", " + Count(bites, "bite") + ", no fish yet";
+            if (Shown("HitUki")) {
+                ++bites;
+                Progress();
+                Wait(kBiteReaction);
+                const int total = Slot().totalFishingCount;
+                if (!Shown("HitUki") || !Press("FishingButton") || Slot().totalFishingCount == total) {
+                    ++missed;
+                    continue;
+                }
+                const std::vector<int> after = FishCounts();
+                for (size_t i = 0; i < after.size(); ++i) {
+                    if (after[i] <= (i < before.size() ? before[i] : 0)) continue;
+                    const std::string size = game::fishing::SizeText(panel->gotSize);
+                    Wait(1.6);  // the catch is shown and settled
+                    MustPress("FishingCloseButton");
+                    TakeInHand(kDigging);
+                    Reached(9, FishName(static_cast<int>(i)) + " " + size + " at " + CellText(spot) + " with " + rod +
+                                   " (fishing power " + std::to_string(power) + "), " + Count(casts, "cast") + ", " +
+                                   Count(bites, "bite") + ", " + Count(materials, "material") + ", " + std::to_string(missed) +
+                                   " missed");
+                    return;
+                }
+                ++materials;
+                Say("a material came up instead of a fish: cast again");
+                continue;
+            }
+            if (!Shown("Uki") && !Shown("GetEffect")) {
+                ++casts;
+                Press("FishingButton");
+                continue;
+            }
+            Frame();
+        }
     }
 };
 

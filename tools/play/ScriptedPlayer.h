@@ -22,6 +22,10 @@
 //     the stairs are the way home, hit points or not; a boss fight once begun is seen
 //     through;
 //   - allot every free status point to Mining and Attack in turn once level 5 is reached.
+//   - once fishing is next, make a rod (slot 2), walk to the spot that asks the least
+//     fishing power with the drill in hand, take the rod in hand for the last step onto
+//     the open ring by the water, and cast and tap each bite float until a fish (not a
+//     material) is caught; a bite counts as progress.
 // A death is met as it comes (the revive for a crystal, else the way home with the
 // present); after the gate trip the heal rule is put aside to meet one. The quit through
 // the dialog, and the check that the save and the field come back as they were, happens
