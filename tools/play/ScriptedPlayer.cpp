@@ -870,6 +870,16 @@ private:
                (o && o->hasStoneStatus ? " with " + std::to_string(o->stoneStatus.hp) + " hit points" : "") +
                (p ? ", state " + std::to_string(p->aliveStatusInt) : "");
     }
+    // Walks the path but its last cell (a boss, the ring by the water): true when he
+    // stands on the cell before it.
+    bool WalkBeside(std::vector<Vector2Int> path, const std::string& what) {
+        path.pop_back();
+        if (path.empty()) return true;
+        const bool walked = Follow(path, 30);
+        if (!walked && !Interrupted())
+            Note("the way to " + what + " is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
+        return walked && HeroCell() == path.back();
+    }
     // Digs to the nearest standing boss and fights it; true when none stands any more.
     bool FightNearestBoss() {
         const std::vector<Vector2Int> bosses = Bosses();
@@ -891,14 +901,8 @@ private:
             return false;
         }
         const Vector2Int boss = path.back();
-        path.pop_back();
         // A long way is walked a stretch at a time.
-        if (!path.empty()) {
-            const bool walked = Follow(path, 30);
-            if (!walked && !Interrupted())
-                Note("the way to the boss is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
-            if (!walked || HeroCell() != path.back()) return false;
-        }
+        if (!WalkBeside(path, "the boss")) return false;
         // Next to the boss: the weapon in hand (its button under the field), and pushing
         // into the boss is the attack; the fight goes on until it falls.
         Lift();
@@ -1044,8 +1048,7 @@ private:
             return;
         }
         const Vector2Int enemy = path.back();
-        path.pop_back();
-        if (!path.empty() && (!Follow(path, 30) || HeroCell() != path.back())) return;
+        if (!WalkBeside(path, "the enemy")) return;
         const Vector2Int h = HeroCell();
         Push(std::clamp(enemy.x - h.x, -1, 1), std::clamp(enemy.y - h.y, -1, 1));
         WaitFor([] { return Shown("HeroDeadPanel"); }, 10);
@@ -1222,13 +1225,7 @@ private:
             return;
         }
         const Vector2Int last = path.back();
-        path.pop_back();
-        if (!path.empty()) {
-            const bool walked = Follow(path, 30);
-            if (!walked && !Interrupted())
-                Note("the way to the fishing spot is held up at " + CellText(HeroCell()) + ": " + CellWhy(path, HeroCell()));
-            if (!walked || HeroCell() != path.back()) return;
-        }
+        if (!WalkBeside(path, "the fishing spot")) return;
         // A finger still down on arrival carries him on a cell: when that cell is the
         // ring, he came in with the drill and steps back out at the next decision.
         Lift();
