@@ -8,7 +8,8 @@
 // roll of a recipe's values), bosses he can reach and hurt raise his story rank, and the
 // rank opens further maps. Each map is then searched over 20 seeded fields with the
 // weakest player allowed on it: its bosses and the objects of its bottom row (stairs,
-// goal, under-map entrance) must be reachable.
+// goal, under-map entrance) must be reachable. The first bosses, those of the maps a
+// fresh slot may enter, must also fall to the first weapon in a fight by the game's rules.
 #include <algorithm>
 #include <deque>
 #include <map>
