@@ -430,6 +430,11 @@ private:
         }
         return {};
     }
+    // A way that keeps clear of the enemies, else one through them.
+    std::vector<Vector2Int> PathAround(const std::function<bool(Vector2Int, StoneParent&)>& goal) {
+        std::vector<Vector2Int> path = PathTo(goal, false);
+        return path.empty() ? PathTo(goal, true) : path;
+    }
     // Walks the path cell by cell, digging what stands in the way; false when a cell
     // would not give way in time (the caller plans again).
     bool Follow(const std::vector<Vector2Int>& path, double secondsPerCell, size_t maxCells = 40) {
@@ -693,16 +698,20 @@ private:
                 Vector2Int way;
                 if (!CellOf<game::BackHomeYazirushi>(&way) && !CellOf<game::BackHomeKaidan>(&way))
                     throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no way home" + Where()};
-                std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) { return c == way; }, true);
+                std::vector<Vector2Int> path = PathAround([&](Vector2Int c, StoneParent&) { return c == way; });
                 if (path.empty()) throw Stop{"no way home from map " + std::to_string(Slot().currentMapNumber) + Where()};
                 HeldUp(path, Follow(path, 30, 400), "the way home");
-                if (Shown("BackHomeKaidanPanel")) MustPress("BackHomeKaidanYesButton");
+                const bool stairs = Shown("BackHomeKaidanPanel");
+                if (stairs) MustPress("BackHomeKaidanYesButton");
                 Lift();
-                WaitFor([] { return InMap(kHomeMap); }, 60);
-                Wait(2);
+                // On the arrow or the stairs the trip home runs; a walk cut short plans again.
+                if (stairs || VeilUp() || HeroCell() == way) {
+                    WaitFor([] { return InMap(kHomeMap) || Shown("HeroDeadPanel"); }, 60);
+                    Wait(2);
+                }
                 continue;
             }
-            std::vector<Vector2Int> path = PathTo([](Vector2Int c, StoneParent&) { return c == kCamp; }, true);
+            std::vector<Vector2Int> path = PathAround([](Vector2Int c, StoneParent&) { return c == kCamp; });
             if (path.empty()) throw Stop{"no way home to the camp" + Where()};
             HeldUp(path, Follow(path, 30, 400), "the way to the camp");
             Frame();
@@ -721,7 +730,7 @@ private:
     // A walk that stopped short for no reason a player stops for: said, and a moment's
     // pause before the next plan (planning again every frame would only find the same way).
     void HeldUp(const std::vector<Vector2Int>& path, bool walked, const std::string& what) {
-        if (walked || path.empty() || Shown("CampPanel")) return;
+        if (walked || path.empty() || Shown("CampPanel") || Shown("HeroDeadPanel")) return;
         // A place's panel he walked into on the way: closed, the walk goes on.
         if (Shown("GatePanel")) return (void)Press("GateCloseButton");
         if (Shown("FishingPanel")) return (void)Press("FishingCloseButton");
@@ -1019,8 +1028,7 @@ private:
         if (!CellOf<game::BackHomeKaidan>(&stairs)) throw Stop{"map " + std::to_string(Slot().currentMapNumber) + " shows no stairs"};
         if (!Shown("BackHomeKaidanPanel")) {
             auto onStairs = [&](Vector2Int c, StoneParent&) { return c == stairs; };
-            std::vector<Vector2Int> path = PathTo(onStairs, false);
-            if (path.empty()) path = PathTo(onStairs, true);  // through the enemies, if they stand in the way
+            std::vector<Vector2Int> path = PathAround(onStairs);
             if (path.empty()) throw Stop{"no way to the stairs at " + CellText(stairs) + " (" + CellWhy({stairs}, HeroCell()) + ")" + Where()};
             Follow(path, 30);
         }
@@ -1047,27 +1055,37 @@ private:
             DigForMaterials();
             return;
         }
-        const Vector2Int enemy = path.back();
         if (!WalkBeside(path, "the enemy")) return;
-        const Vector2Int h = HeroCell();
-        Push(std::clamp(enemy.x - h.x, -1, 1), std::clamp(enemy.y - h.y, -1, 1));
-        WaitFor([] { return Shown("HeroDeadPanel"); }, 10);
+        // Beside it, the finger off the stick: it strikes and he does not strike back.
+        Lift();
+        aim_ = "standing beside an enemy at " + CellText(HeroCell()) + " until he falls";
+        WaitFor([] { return Shown("HeroDeadPanel"); }, 90);
     }
 
+    // Every death is met the same way; the milestone is the first one after the gate trip
+    // (the earlier ones are counted in its note).
     void OnDeath() {
         Lift();
         aim_ = "dead";
+        std::string how;
         if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() > 0) {
             MustPress("RevivalButton");
-            Reached(8, "revived for a crystal");
+            how = "revived for a crystal";
         } else {
             Hold("HeroDeadAcceptButton", 1.2);
             WaitFor([] { return InMap(0); }, 30);
-            Reached(8, "home with the present");
+            how = "home with the present";
+        }
+        if (Has(7)) {
+            Reached(8, how + (earlyDeaths_ > 0 ? " (" + std::to_string(earlyDeaths_) + " earlier, met the same way)" : ""));
+        } else {
+            ++earlyDeaths_;
+            Say("fell before the gate trip: " + how);
         }
         seekingDeath_ = false;
         Wait(1);
     }
+    int earlyDeaths_ = 0;
 
     // Quits through the dialog at the random moment drawn at the start, starts again and
     // compares what the save and the field hold.

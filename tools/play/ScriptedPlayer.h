@@ -27,7 +27,8 @@
 //     the open ring by the water, and cast and tap each bite float until a fish (not a
 //     material) is caught; a bite counts as progress.
 // A death is met as it comes (the revive for a crystal, else the way home with the
-// present); after the gate trip the heal rule is put aside to meet one. The quit through
+// present); its milestone is the first one after the gate trip, for which the heal rule is
+// put aside and he stands beside an enemy, not striking back, until he falls. The quit through
 // the dialog, and the check that the save and the field come back as they were, happens
 // at a random moment drawn from the seed.
 // When nothing moves forward for 10 minutes of game time the player stops and says
