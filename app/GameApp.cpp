@@ -94,7 +94,6 @@ game::DrillSaveData* DrillInHand() {
     return slot->GetDrillData(ids[static_cast<size_t>(index)]);
 }
 
-// Fishing drills are the drill table's categories 2 and 102.
 bool HoldsFishingDrill() {
     const game::DrillSaveData* d = DrillInHand();
     const game::ResourcesMaster* rm = game::ResourcesMaster::Instance;
@@ -102,8 +101,7 @@ bool HoldsFishingDrill() {
         static_cast<size_t>(d->drillTableNumber) >= rm->drillTable->masters.size()) {
         return false;
     }
-    const int category = rm->drillTable->masters[static_cast<size_t>(d->drillTableNumber)].Category;
-    return category == 2 || category == 102;
+    return rm->drillTable->masters[static_cast<size_t>(d->drillTableNumber)].IsFishing();
 }
 
 // The main camera (persistent); the hero moves it onto his camera point.

@@ -73,6 +73,8 @@ public:
     bool GetMakeEnable() const;
     // Rows (Sozai k, SozaiAmount k) for k = 0 to 4.
     std::array<std::array<int, 2>, 5> GetMakeSozaiList() const;
+    // Fishing rods: categories 2 and 102 (the awakened rods).
+    bool IsFishing() const { return Category == 2 || Category == 102; }
 
     static const ColumnSet<DrillData>& Columns();
 

@@ -123,5 +123,12 @@ inline int64_t SaturatingMul(int64_t a, int64_t b) {
     return r;
 }
 
+// A 64-bit value brought into int's range: below the range gives int's minimum, above its maximum.
+inline int SaturatingToInt(int64_t v) {
+    if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+    if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+    return static_cast<int>(v);
+}
+
 }  // namespace math
 }  // namespace engine

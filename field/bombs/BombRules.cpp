@@ -1,5 +1,7 @@
 #include "field/bombs/BombRules.h"
 
+#include "engine/runtime/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,18 +10,16 @@ namespace game::bombrules {
 
 namespace {
 
-int Sat(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+using engine::math::SaturatingToInt;
 
 }  // namespace
 
 int KoteiDamage(int level3) {
     const int64_t l = level3;
-    return Sat(l <= 200 ? 50 + 30 * l : 1000 * l - 194000);
+    return SaturatingToInt(l <= 200 ? 50 + 30 * l : 1000 * l - 194000);
 }
 
-int BombSize(int addRange) { return Sat(static_cast<int64_t>(BASE_SIZE) + addRange); }
+int BombSize(int addRange) { return SaturatingToInt(static_cast<int64_t>(BASE_SIZE) + addRange); }
 
 int SelfDamage(int koteiDamage, int level13, float bombDamageDecRate) {
     const int64_t left = std::max<int64_t>(0, static_cast<int64_t>(koteiDamage) - 30 * static_cast<int64_t>(level13));
@@ -59,7 +59,7 @@ Fuse FuseCycles(float initial, float minimum, float duration) {
 
 int MakeAmount(int held, int maxAmount, int64_t m) {
     const int64_t room = static_cast<int64_t>(maxAmount) - held;
-    return Sat(std::max<int64_t>(0, std::min(room, m)));
+    return SaturatingToInt(std::max<int64_t>(0, std::min(room, m)));
 }
 
 }  // namespace game::bombrules

@@ -1,5 +1,7 @@
 #include "field/hero/HeroStatusManager.h"
 
+#include "engine/runtime/Math.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -35,9 +37,7 @@ namespace game {
 namespace {
 
 // Wide values stored in an int saturate at its range.
-int Sat(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+using engine::math::SaturatingToInt;
 // trunc(factor x value) in single precision, saturating.
 int Mul(float factor, int value) { return engine::math::TruncToInt<int>(factor * static_cast<float>(value)); }
 
@@ -181,7 +181,7 @@ void HeroStatusManager::CalculateCurrentStatus() {
     st[MoveSpeed] += L(6);
     st[Luck] += L(8);
     st[Defense] += L(12);
-    for (size_t i = 0; i < 8; ++i) currentStatus[i] = Sat(st[i]);
+    for (size_t i = 0; i < 8; ++i) currentStatus[i] = SaturatingToInt(st[i]);
     // 7. Accessories of the current preset, in entry order: they add to the status and
     // raise the rates.
     const AccessoryPresetData& preset = slot->GetAccePresetData();
@@ -211,7 +211,7 @@ void HeroStatusManager::CalculateCurrentStatus() {
             const StoneSaveData& rec = slot->GetStoneData(boss);
             if (k >= 0 && k <= 7 && rec.isKouka) {
                 currentStatus[static_cast<size_t>(k)] =
-                    Sat(static_cast<int64_t>(currentStatus[static_cast<size_t>(k)]) + 3LL * rec.getAmount);
+                    SaturatingToInt(static_cast<int64_t>(currentStatus[static_cast<size_t>(k)]) + 3LL * rec.getAmount);
             }
         }
         // 9. Pets, multiplied: each pet adds 1 %.
@@ -237,7 +237,7 @@ void HeroStatusManager::CalculateCurrentStatus() {
     // 12.
     currentStatus[Defense] = std::max(0, currentStatus[Defense]);
     // 13.
-    maxHp = Sat(185LL + 15LL * currentStatus[Health] + 20LL * L(4));
+    maxHp = SaturatingToInt(185LL + 15LL * currentStatus[Health] + 20LL * L(4));
     nowHp = std::min(nowHp, maxHp);
     ChangeHpUI();
     // 14.
@@ -350,7 +350,7 @@ void HeroStatusManager::AddDamage(int damage) {
     const int amount = engine::math::TruncToInt<int>(r * static_cast<float>(b));
     // 6.
     const int old = nowHp;
-    nowHp = Sat(std::max<int64_t>(0, static_cast<int64_t>(nowHp) - amount));
+    nowHp = SaturatingToInt(std::max<int64_t>(0, static_cast<int64_t>(nowHp) - amount));
     UpdateHP(old, nowHp, 0.15f);
     ShowDamageNumber(amount);
     BattleSe(9);
@@ -373,7 +373,7 @@ void HeroStatusManager::AddDamage(int damage) {
 }
 
 void HeroStatusManager::AddCurrentStatus(const std::array<int, 8>& add) {
-    for (size_t i = 0; i < 8; ++i) currentStatus[i] = Sat(static_cast<int64_t>(currentStatus[i]) + add[i]);
+    for (size_t i = 0; i < 8; ++i) currentStatus[i] = SaturatingToInt(static_cast<int64_t>(currentStatus[i]) + add[i]);
 }
 
 void HeroStatusManager::SetCurrentHP(int amount) {
@@ -382,13 +382,13 @@ void HeroStatusManager::SetCurrentHP(int amount) {
 }
 
 void HeroStatusManager::AddHp(int amount) {
-    nowHp = Sat(std::min<int64_t>(static_cast<int64_t>(nowHp) + amount, maxHp));
+    nowHp = SaturatingToInt(std::min<int64_t>(static_cast<int64_t>(nowHp) + amount, maxHp));
     ChangeHpUI();
 }
 
 void HeroStatusManager::AutoHeel() {
     const int64_t heal = static_cast<int64_t>(heelAmount) + engine::math::TruncToInt<int>(heelRate * static_cast<float>(maxHp));
-    nowHp = Sat(std::min<int64_t>(maxHp, static_cast<int64_t>(nowHp) + heal));
+    nowHp = SaturatingToInt(std::min<int64_t>(maxHp, static_cast<int64_t>(nowHp) + heal));
     ChangeHpUI();
 }
 

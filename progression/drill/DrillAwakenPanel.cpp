@@ -1,5 +1,7 @@
 #include "progression/drill/DrillAwakenPanel.h"
 
+#include "engine/runtime/Math.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -28,9 +30,7 @@ using namespace workshop;
 
 namespace {
 
-int Sat(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+using engine::math::SaturatingToInt;
 
 // The drill the drill list has selected, when it still exists.
 DrillSaveData* SelectedDrill() {
@@ -67,11 +67,11 @@ int DrillAwakenPanel::AddAmount(int current, int64_t step, int held, int plusAmo
     int64_t c = std::min<int64_t>(static_cast<int64_t>(current) + step, held);
     const int64_t room = static_cast<int64_t>(MAX_AWAKEN_AMOUNT) - plusAmount;
     if (c >= room) c = std::max<int64_t>(0, room);
-    return Sat(std::max<int64_t>(0, c));
+    return SaturatingToInt(std::max<int64_t>(0, c));
 }
 
 int DrillAwakenPanel::BackAmount(int current, int64_t step) {
-    return Sat(std::max<int64_t>(0, static_cast<int64_t>(current) - step));
+    return SaturatingToInt(std::max<int64_t>(0, static_cast<int64_t>(current) - step));
 }
 
 std::array<int, 8> DrillAwakenPanel::AfterStatus(const std::array<int, 8>& base, const std::array<int, 8>& gains,
@@ -81,7 +81,7 @@ std::array<int, 8> DrillAwakenPanel::AfterStatus(const std::array<int, 8>& base,
         const int64_t a = gains[k];
         const int64_t v = plusAmount > 0 ? base[k] + static_cast<int64_t>(n) * a
                                          : base[k] + 100 * a + (static_cast<int64_t>(n) - 1) * a;
-        out[k] = Sat(v);
+        out[k] = SaturatingToInt(v);
     }
     return out;
 }
@@ -190,7 +190,7 @@ void DrillAwakenPanel::Callback() {
     d->plusAmount += n;
     d->CalcAddKouka();
     RestoreHeldDrillExtras();
-    s->awakenDrillAmount = Sat(static_cast<int64_t>(s->awakenDrillAmount) + n);
+    s->awakenDrillAmount = SaturatingToInt(static_cast<int64_t>(s->awakenDrillAmount) + n);
     UseSozai();
     UpdateCurrentDrill();
     RefreshDrillBar();

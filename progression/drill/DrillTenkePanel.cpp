@@ -1,5 +1,7 @@
 #include "progression/drill/DrillTenkePanel.h"
 
+#include "engine/runtime/Math.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -19,9 +21,7 @@ namespace game {
 using namespace workshop;
 
 namespace {
-int Sat(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
+using engine::math::SaturatingToInt;
 }  // namespace
 
 // ---- TenkeStatusSet ----
@@ -80,14 +80,14 @@ void TenkeStatusSet::PressAddButton() {
     const int64_t room = std::max<int64_t>(0, static_cast<int64_t>(maxPoint) - currentPoint);
     const int64_t wanted = static_cast<int64_t>(addPoint) + std::min<int64_t>(StepSize(), std::max(0, Nokori()));
     // Never below 0: a value above its cap (after awakening) plans nothing.
-    addPoint = Sat(std::max<int64_t>(0, std::min(room, wanted)));
+    addPoint = SaturatingToInt(std::max<int64_t>(0, std::min(room, wanted)));
     SetAddPointText(addPoint);
     if (DrillTenkePanel* p = panel.Get()) p->NokoriPointUpdate();
 }
 
 void TenkeStatusSet::PressBackButton() {
     Se(3);
-    addPoint = Sat(std::max<int64_t>(0, static_cast<int64_t>(addPoint) - StepSize()));
+    addPoint = SaturatingToInt(std::max<int64_t>(0, static_cast<int64_t>(addPoint) - StepSize()));
     SetAddPointText(addPoint);
     if (DrillTenkePanel* p = panel.Get()) p->NokoriPointUpdate();
 }
@@ -101,7 +101,7 @@ void TenkeStatusSet::PushNagaoshi(bool b) {
 
 void TenkeStatusSet::PullNagaoshi() { EndHold(); }
 
-int TenkeStatusSet::FuriwakeDecideValue() const { return Sat(static_cast<int64_t>(currentPoint) + addPoint); }
+int TenkeStatusSet::FuriwakeDecideValue() const { return SaturatingToInt(static_cast<int64_t>(currentPoint) + addPoint); }
 
 void TenkeStatusSet::FuriwakeReset() {
     addPoint = 0;
@@ -171,11 +171,11 @@ int DrillTenkePanel::GetUsingPoint() const {
     for (const auto& r : tenkeStatusSetList) {
         if (const TenkeStatusSet* t = r.Get()) sum += t->addPoint;
     }
-    return Sat(sum);
+    return SaturatingToInt(sum);
 }
 
 void DrillTenkePanel::NokoriPointUpdate() {
-    nokoriPoint = Sat(static_cast<int64_t>(Held(TENKE_SOZAI)) - GetUsingPoint());
+    nokoriPoint = SaturatingToInt(static_cast<int64_t>(Held(TENKE_SOZAI)) - GetUsingPoint());
     enableTenkePointText.Set(FormatN0(nokoriPoint));
     for (auto& r : tenkeStatusSetList) {
         if (TenkeStatusSet* t = r.Get()) t->ButtonCheck();

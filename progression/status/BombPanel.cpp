@@ -1,5 +1,7 @@
 #include "progression/status/BombPanel.h"
 
+#include "engine/runtime/Math.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -20,7 +22,7 @@ namespace game {
 namespace {
 
 int SatMul(int64_t a, int64_t b) {
-    return static_cast<int>(std::clamp<int64_t>(a * b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return engine::math::SaturatingToInt(engine::math::SaturatingMul(a, b));
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ bool BombPanel::isOpen() const { return gameObject()->activeSelf(); }
 int BombPanel::Multiplier() const {
     const BairituButton* b = bairituButton.Get();
     const int64_t m = b ? b->bairitu : 1;
-    return static_cast<int>(std::clamp<int64_t>(m, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return engine::math::SaturatingToInt(m);
 }
 
 std::map<int, int> BombPanel::NeedsFor(int n) const {

@@ -1,5 +1,7 @@
 #include "progression/status/FuriwakeStatusSet.h"
 
+#include "engine/runtime/Math.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -16,16 +18,16 @@
 namespace game {
 
 namespace {
-int Clamp32(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
+using engine::math::SaturatingToInt;
 }  // namespace
 
 int FuriwakeStatusSet::AfterPlus(int addPoint, int step, int nokori, int cap, int committed) {
     const int64_t room = int64_t{cap} - committed;
     const int64_t add = int64_t{addPoint} + std::min<int64_t>(step, std::max(0, nokori));
-    return Clamp32(std::max<int64_t>(0, std::min(room, add)));
+    return SaturatingToInt(std::max<int64_t>(0, std::min(room, add)));
 }
 
-int FuriwakeStatusSet::AfterMinus(int addPoint, int step) { return Clamp32(std::max<int64_t>(0, int64_t{addPoint} - step)); }
+int FuriwakeStatusSet::AfterMinus(int addPoint, int step) { return SaturatingToInt(std::max<int64_t>(0, int64_t{addPoint} - step)); }
 
 int FuriwakeStatusSet::Committed() const {
     SaveSlot* s = workshop::Slot();
@@ -73,7 +75,7 @@ void FuriwakeStatusSet::FuriwakeDecide() {
     SaveSlot* s = workshop::Slot();
     if (s && statusNumber >= 0 && statusNumber < 8) {
         int& v = s->heroData.kisoStatusList[static_cast<size_t>(statusNumber)];
-        v = Clamp32(int64_t{v} + addPoint);
+        v = SaturatingToInt(int64_t{v} + addPoint);
     }
     ContentInit(statusNumber);
 }

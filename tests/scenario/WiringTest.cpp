@@ -234,7 +234,7 @@ TEST_F(Wiring, AFishingSpotChecksTheDrillInHandAndUploadsTheFishRecord) {
     int fishingRow = -1;
     const auto& drills = game::ResourcesMaster::Instance->drillTable->masters;
     for (size_t i = 0; i < drills.size() && fishingRow < 0; ++i) {
-        if (drills[i].Category == 2 || drills[i].Category == 102) fishingRow = static_cast<int>(i);
+        if (drills[i].IsFishing()) fishingRow = static_cast<int>(i);
     }
     ASSERT_GE(fishingRow, 0) << "the drill table holds a fishing drill";
     game::SaveSlot& slot = Save().GetNowSaveSlot();
