@@ -1,11 +1,18 @@
 // What the player sees on entering a map: the stones around the hero drawn with their
-// fog by light level, and the map's name. Rendered with the software renderer.
+// fog by light level, and the map's name in the hub's own banner. Rendered with the software
+// renderer.
+#include <algorithm>
 #include <filesystem>
 
 #include "FieldWorld.h"
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/CommonCanvasBuilder.h"
+#include "core/ui/MapNameAnimation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "field/map/MapObjectPrefabs.h"
 #include "field/stones/StoneSprites.h"
 
@@ -28,24 +35,41 @@ public:
         engine::GameObject::DontDestroyOnLoad(camera);
         auto* cam = camera->AddComponent<engine::Camera>();
         cam->orthographicSize = 10.0f;
-        // The map name goes to a banner at the top of the screen.
-        FieldHooks::Get().showMapNameBanner = [this](const std::string& n) { mapName = n; };
+        // The hub with its own map-name banner, which the map shows its name in.
+        hub = CommonCanvasBuilder::Build();
+        // The tables are in (FieldWorld loads them by hand): the start-up cover goes.
+        if (ResourcesMaster::hooks.destroyLoadObject) ResourcesMaster::hooks.destroyLoadObject();
+        engine::Ref<MapNameAnimation> banner = hub->mapNameAnimation;
+        // Only the banner of the hub is looked at: the header and the drill bar would
+        // cover the cells the field checks measure.
+        HideAllBut(&hub->gameObject()->transform(), &banner.Get()->gameObject()->transform());
+        FieldHooks::Get().showMapNameBanner = [banner](const std::string& n) {
+            if (MapNameAnimation* b = banner.Get()) b->PanelInit(n);
+        };
     }
     ~FieldScreenshot() {
         engine::SpriteLibrary::Clear();
         StoneSprites::ClearCache();
     }
 
+    // Hides every object under root that neither holds keep nor lies under it.
+    static void HideAllBut(engine::Transform* root, const engine::Transform* keep) {
+        for (int i = 0; i < root->childCount(); ++i) {
+            engine::Transform* c = root->GetChild(i);
+            if (c == keep) continue;
+            if (keep->IsChildOf(c)) {
+                HideAllBut(c, keep);
+            } else {
+                c->gameObject()->SetActive(false);
+            }
+        }
+    }
+
     // The renderer joins for the one frame that is looked at (drawing every frame of the
     // entry would only slow the test).
     std::shared_ptr<engine::PixelImage> Shot(const std::string& name) {
         engine::RenderSystem render{w.game, engine::RenderSystem::MakeBackend(engine::RenderSystem::Mode::Software, kW, kH)};
-        render.AddLayer(engine::RenderSystem::kUiLayer, [this](engine::Painter& p) {
-            if (!mapName.empty()) {
-                p.DrawLabel({0, static_cast<float>(kH - 120), static_cast<float>(kW), 80},
-                            engine::Color(0, 0, 0, 0.7f), mapName, engine::Color::White(), 40);
-            }
-        });
+        engine::UiSystem ui{w.game};  // the hub's canvas over the field
         w.game.RunFrames(1);
         auto path = std::filesystem::temp_directory_path() / ("velmora_field_" + name + ".png");
         EXPECT_TRUE(render.SaveScreenshot(path.string()));
@@ -80,16 +104,33 @@ public:
             }
         return sum / static_cast<float>(n);
     }
-    int BrightPixelsInBanner(const engine::PixelImage& img) {
+    // The name's gold pixels inside the banner's band, found on screen where the hub
+    // placed it.
+    int GoldPixelsInBanner(const engine::PixelImage& img) {
+        MapNameAnimation* banner = hub->mapNameAnimation.Get();
+        if (!banner || !banner->isShown()) return 0;
+        // Screen rects count from the bottom, the picture's rows from the top.
+        const engine::Rect r = banner->gameObject()->GetComponent<engine::RectTransform>()->screenRect();
+        const int top = std::max(0, kH - engine::math::TruncToInt(r.y + r.height));
+        const int bottom = std::min(kH, kH - engine::math::TruncToInt(r.y));
+        const int left = std::max(0, engine::math::TruncToInt(r.x));
+        const int right = std::min(kW, engine::math::TruncToInt(r.x + r.width));
         int n = 0;
-        for (int y = 40; y < 120; ++y)
-            for (int x = 0; x < kW; ++x) n += Brightness(img, {x, y}) > 2.5f ? 1 : 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const engine::Color c = img.GetPixel(x, y);
+                n += (c.r > 0.55f && c.g > 0.45f && c.r - c.b > 0.3f) ? 1 : 0;  // the gold of the name
+            }
         return n;
+    }
+    std::string MapName() const {
+        MapNameAnimation* banner = hub->mapNameAnimation.Get();
+        return banner ? banner->mapNameText.value : std::string();
     }
 
     FieldWorld w;
     engine::GameObject* camera = nullptr;
-    std::string mapName;
+    CommonCanvas* hub = nullptr;
 };
 
 }  // namespace
@@ -118,8 +159,8 @@ TEST(FieldScreenshot, HomeCaveOnEntryShowsLitSurfaceDarkDepthsAndTheName) {
     EXPECT_GT(dim, dark);
     EXPECT_LT(dark, 0.15f);
     // The name of the home cave in the banner.
-    EXPECT_EQ(s.mapName, s.w.rm->mapGateTable->masters[0].mapName());
-    EXPECT_GT(s.BrightPixelsInBanner(*img), 200);
+    EXPECT_EQ(s.MapName(), s.w.rm->mapGateTable->masters[0].mapName());
+    EXPECT_GT(s.GoldPixelsInBanner(*img), 200);
 }
 
 TEST(FieldScreenshot, GeneratedGateMapShowsTheShaftAndItsName) {
@@ -144,8 +185,8 @@ TEST(FieldScreenshot, GeneratedGateMapShowsTheShaftAndItsName) {
     EXPECT_GT(std::abs(side.b - sky.b) + std::abs(side.g - sky.g), 0.1f);
     // Underground, the top row is lit where stones stand and the depths are fogged.
     EXPECT_GT(s.CellBrightness(*img, 26, 299), s.CellBrightness(*img, 26, 295) + 0.3f);
-    EXPECT_EQ(s.mapName, s.w.rm->mapGateTable->masters[5].mapName());
-    EXPECT_GT(s.BrightPixelsInBanner(*img), 200);
+    EXPECT_EQ(s.MapName(), s.w.rm->mapGateTable->masters[5].mapName());
+    EXPECT_GT(s.GoldPixelsInBanner(*img), 200);
 }
 
 // A fresh slot enters the home cave at the top of the shaft: the camera's upper half lies
