@@ -322,15 +322,19 @@ TEST_F(FieldUi, TheBackKeyIsIgnoredWhileAnyKindOfTripRuns) {
         begin.at(c.name)();
         if (HasFatalFailure()) return;
         // The back key, again and again, for as long as the veil hides the screen.
-        int presses = 0;
+        // (A second press would close a quit question the first opened: it is looked for
+        // after every press.)
+        int presses = 0, quitAsked = 0;
         for (int frame = 0; frame < 60 * 40 && VeilUp(); ++frame) {
             if (frame % 6 == 0) {
                 engine::Input::FeedBackKey();
                 ++presses;
             }
             app->game().RunFrames(1);
+            quitAsked += Shown("BackHomePanel") ? 1 : 0;
         }
         EXPECT_GE(presses, 3) << "the trip was under way for the presses";
+        EXPECT_EQ(quitAsked, 0) << "the quit question opened under the veil";
         ASSERT_FALSE(VeilUp());
         const int to = c.to;
         ASSERT_TRUE(RunUntil([to, &c] { return to >= 0 ? InMap(to) : !InMap(c.from); }, 5));
