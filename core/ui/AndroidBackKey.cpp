@@ -45,6 +45,10 @@ void AndroidBackKey::DeleteActionList(const CloseAction& closeAction) {
 }
 
 void AndroidBackKey::PressBackKey() {
+    // During a trip the veil hides the screen: a press would close the panel that started
+    // the trip or open the quit confirmation under the veil, to be found over the
+    // destination.
+    if (FrameHooks::tripUnderWay && FrameHooks::tripUnderWay()) return;
     // An entry whose owner no longer exists (a panel of a scene that was left) can
     // close nothing: it is dropped when it comes up, and the press goes on to the
     // next entry or to the quit confirmation.

@@ -27,8 +27,9 @@ public:
     void AddActionList(CloseAction closeAction);
     // Removes the first equal entry.
     void DeleteActionList(const CloseAction& closeAction);
-    // What one press of the back key does: dead entries on top are removed, then the
-    // newest live entry runs (or the quit confirmation opens).
+    // What one press of the back key does: nothing while a trip is under way; else dead
+    // entries on top are removed, then the newest live entry runs (or the quit
+    // confirmation opens).
     void PressBackKey();
 };
 

@@ -84,6 +84,16 @@ void CommonCanvas::SomeThingPanelClose() {
     if (FrameHooks::setMultiTouch) FrameHooks::setMultiTouch(true);
 }
 
+bool CommonCanvas::TakePause() {
+    if (g_panelOpen) return false;
+    SomeThingPanelOpen();
+    return true;
+}
+
+void CommonCanvas::ReturnPause(bool taken) {
+    if (taken) SomeThingPanelClose();
+}
+
 void CommonCanvas::ChangeMap(int mapNum, bool withSound) {
     if (MapNameAnimation* banner = mapNameAnimation.Get()) banner->SelfClose();
     if (auto* drops = engine::World::Get().FindObjectOfType<DropSozaiManager>()) drops->DestroyAllChildren();

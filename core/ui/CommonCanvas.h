@@ -165,6 +165,12 @@ public:
 
     void SomeThingPanelOpen();
     void SomeThingPanelClose();
+    // The pause of a panel that hides the field but may open over another panel: it sets
+    // the pause when the field is running (true: this call set it) and leaves a pause it
+    // found alone. The panel hands the answer back on closing, so that it lifts only a
+    // pause it set.
+    bool TakePause();
+    void ReturnPause(bool taken);
     void GoToNextMap(int mapNum);
     void GoToNextMap_NoneSound(int mapNum);
     void CommonInit();

@@ -36,6 +36,13 @@ using namespace uiparts;
 
 namespace {
 
+// The information notice's box, its place below the minimap button and its text sizes.
+constexpr Vector2 kInfoSize{600, 90};
+constexpr float kInfoLaneY = -440;
+constexpr float kInfoMargin = 20;
+constexpr float kInfoFontSize = 32;
+constexpr float kInfoMinFontSize = 22;
+
 void BuildHeader(CommonCanvas* hub, GameObject* root) {
     GameObject* headerObj = UiBuilder::CreateRect("HeaderPanel", root);
     UiBuilder::Rect(headerObj)->Stretch();
@@ -123,19 +130,34 @@ void BuildHeader(CommonCanvas* hub, GameObject* root) {
         getPanel->getContents.push_back(c);
         slot->gameObject()->SetActive(false);
     }
+    // The information notice waits just past the right edge, below the minimap button, and
+    // slides in until its right side is kInfoMargin inside the screen.
     GameObject* infoLane = UiBuilder::CreateRect("InfoShowPanel", headerObj);
-    Place(infoLane, {1, 1}, {250, -340}, {10, 10});
+    Place(infoLane, {1, 1}, {0, kInfoLaneY}, {10, 10});
     auto* infoPanel = infoLane->AddComponent<InfoShowPanel>();
     header->infoShowPanel = infoPanel;
-    engine::Image* info = UiBuilder::CreateImage("InfoContent", infoLane, Color{0.15f, 0.1f, 0.25f, 0.85f});
-    Place(info->gameObject(), {0.5f, 0.5f}, {0, 0}, {480, 70});
+    engine::Image* info = UiBuilder::CreateImage("InfoContent", infoLane, Color{0.15f, 0.1f, 0.25f, 0.9f});
+    Place(info->gameObject(), {0.5f, 0.5f}, {kInfoSize.x / 2 + 10, 0}, kInfoSize);
     auto* infoContent = info->gameObject()->AddComponent<InfoContent>();
+    infoContent->slideDistance = kInfoSize.x + 10 + kInfoMargin;
+    const float left = -kInfoSize.x / 2;
     engine::Image* infoPicture = UiBuilder::CreateImage("InfoContentImage", info->gameObject(), Color::White());
-    Place(infoPicture->gameObject(), {0.5f, 0.5f}, {-205, 0}, {56, 56});
+    Place(infoPicture->gameObject(), {0.5f, 0.5f}, {left + 14 + 28, 0}, {56, 56});
     infoPicture->gameObject()->SetActive(false);
     infoContent->contentImageView = infoPicture;
-    CommonCanvasBuilder::BindText(infoContent->nameText, Label("InfoContentName", info->gameObject(), {0.5f, 0.5f}, {30, 0},
-                                                               {400, 64}, 30, Color::White()));
+    // The text takes the rest of the box, on two lines when it must, smaller when even two
+    // lines do not hold it.
+    const float textLeft = left + 14 + 56 + 14;
+    const Vector2 textSize{kInfoSize.x / 2 - 14 - textLeft, kInfoSize.y - 6};
+    engine::Text* infoName = Label("InfoContentName", info->gameObject(), {0.5f, 0.5f}, {textLeft + textSize.x / 2, 0}, textSize,
+                                   kInfoFontSize, Color::White(), TextAnchor::MiddleLeft);
+    engine::Ref<engine::Text> infoNameRef(infoName);
+    infoContent->nameText.Bind([infoNameRef](const std::string& s) {
+        engine::Text* t = infoNameRef.Get();
+        if (!t) return;
+        t->text = s;
+        CommonCanvasBuilder::FitText(*t, kInfoFontSize, kInfoMinFontSize);
+    });
     infoPanel->infoContent = infoContent;
     info->gameObject()->SetActive(false);
 
@@ -280,6 +302,13 @@ void BuildSections(CommonCanvasBuilder::Layer layer, CommonCanvas* hub, GameObje
 
 void CommonCanvasBuilder::AddSection(Layer layer, Section section) { Sections().emplace_back(layer, std::move(section)); }
 void CommonCanvasBuilder::ClearSections() { Sections().clear(); }
+
+void CommonCanvasBuilder::FitText(engine::Text& text, float largest, float smallest) {
+    const float height = text.rectTransform() ? text.rectTransform()->size().y : 0.0f;
+    text.fontSize = largest;
+    while (text.fontSize > smallest && text.preferredHeight() > height) text.fontSize -= 2.0f;
+    if (text.fontSize < smallest) text.fontSize = smallest;
+}
 
 void CommonCanvasBuilder::BindText(TextSlot& slot, engine::Text* text) {
     engine::Ref<engine::Text> ref(text);

@@ -36,6 +36,9 @@ public:
     static void AddSection(Layer layer, Section section);
     static void ClearSections();
 
+    // Sets the text's font size to the largest (in steps of 2, from largest down to
+    // smallest) at which the text fits its rect's height, wrapped at its width.
+    static void FitText(engine::Text& text, float largest, float smallest);
     // Mirrors a text slot into a text widget.
     static void BindText(TextSlot& slot, engine::Text* text);
     // Mirrors a flag slot into a button's interactable state.

@@ -34,6 +34,7 @@ std::tm DefaultLocalTime() {
 
 std::function<bool()> FrameHooks::backKeyDown = DefaultBackKeyDown;
 std::function<void(bool)> FrameHooks::setMultiTouch = DefaultSetMultiTouch;
+std::function<bool()> FrameHooks::tripUnderWay;
 std::function<void()> FrameHooks::joystickPointUp;
 std::function<void(bool)> FrameHooks::showJoystick;
 std::function<SaveSlot*()> FrameHooks::nowSaveSlot = DefaultNowSaveSlot;
@@ -77,6 +78,7 @@ void FrameHooks::RestoreDefaults() {
 void FrameHooks::ResetForTests() {
     backKeyDown = nullptr;
     setMultiTouch = nullptr;
+    tripUnderWay = nullptr;
     joystickPointUp = nullptr;
     showJoystick = nullptr;
     nowSaveSlot = nullptr;

@@ -25,6 +25,8 @@ struct FrameHooks {
     // Input (default: the engine's input).
     static std::function<bool()> backKeyDown;             // the back key went down this frame
     static std::function<void(bool)> setMultiTouch;       // multi-touch input on or off
+    // A trip is under way or its veil is still up: the back key is ignored meanwhile.
+    static std::function<bool()> tripUnderWay;
     // The hero's floating joystick.
     static std::function<void()> joystickPointUp;         // release the stick
     static std::function<void(bool)> showJoystick;        // show or hide its object

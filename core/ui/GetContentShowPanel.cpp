@@ -133,9 +133,10 @@ engine::Routine InfoContent::Slide(engine::Ref<InfoContent> self) {
     if (!c) co_return;
     engine::Ref<engine::GameObject> go(c->gameObject());
     const float rest = go->transform().localPosition().x;
-    co_await MoveX(go, rest, -300.0f, 0.8f, true);
+    const float by = c->slideDistance;
+    co_await MoveX(go, rest, -by, 0.8f, true);
     co_await engine::WaitSeconds(1.8f);
-    co_await MoveX(go, rest - 300.0f, 300.0f, 0.7f, false);
+    co_await MoveX(go, rest - by, by, 0.7f, false);
     if (engine::GameObject* g = go.Get()) g->SetActive(false);
 }
 

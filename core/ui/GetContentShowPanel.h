@@ -53,10 +53,13 @@ private:
     engine::RoutineHandle routine_{};
 };
 
-// One information notice: slides 300 units left (0.8 s), holds 1.8 s, slides back
-// (0.7 s) and hides.
+// One information notice: slides slideDistance units left (0.8 s), holds 1.8 s, slides
+// back (0.7 s) and hides. The header waits it just past the screen's right edge and sets
+// the distance so that the whole box comes on screen.
 class InfoContent : public engine::Component {
 public:
+    static constexpr float kDefaultSlide = 300.0f;
+    float slideDistance = kDefaultSlide;
     TextSlot nameText;
     const void* contentImage = nullptr;
     engine::Ref<engine::Image> contentImageView;

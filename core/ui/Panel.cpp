@@ -33,6 +33,17 @@ void Panel::SelfClose() {
     if (CommonCanvas* hub = CommonCanvas::Instance()) hub->SomeThingPanelClose();
 }
 
+void Panel::HoldPause() {
+    if (heldPause_) return;
+    if (CommonCanvas* hub = CommonCanvas::Instance()) heldPause_ = hub->TakePause();
+}
+
+void Panel::ReleasePause() {
+    if (!heldPause_) return;
+    heldPause_ = false;
+    if (CommonCanvas* hub = CommonCanvas::Instance()) hub->ReturnPause(true);
+}
+
 void Panel::AddCloseAction(CloseAction action) {
     if (AndroidBackKey* k = AndroidBackKey::Instance()) k->closeActionList.push_back(std::move(action));
 }

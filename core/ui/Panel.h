@@ -25,8 +25,17 @@ public:
     void Show() const;
     void Hide() const;
 
+protected:
+    // For a panel that hides the field and may open over another panel: pauses the field
+    // through the hub unless it is paused already, and on release lifts only the pause
+    // this panel set. Releasing twice, or without holding, does nothing.
+    void HoldPause();
+    void ReleasePause();
+    bool holdsPause() const { return heldPause_; }
+
 private:
     void Open();
+    bool heldPause_ = false;
 };
 
 }  // namespace game

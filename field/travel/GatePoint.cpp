@@ -1,15 +1,40 @@
 #include "field/travel/GatePoint.h"
 
 #include "core/ui/CommonCanvas.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/runtime/GameObject.h"
 #include "field/travel/GatePanel.h"
 #include "field/travel/TravelCommon.h"
 
 namespace game {
 
-void GatePoint::OnTriggerEnter2D(engine::Collider2D* other) {
-    if (!travel::HeroMayTouch(other)) return;
+namespace {
+bool IsHero(engine::Collider2D* other) { return other && other->gameObject()->CompareTag("Hero"); }
+}  // namespace
+
+void GatePoint::OpenPanel() {
     CommonCanvas* hub = travel::Hub();
-    if (GatePanel* p = hub ? hub->gatePanel.Get() : nullptr) p->PanelInit();
+    GatePanel* p = hub ? hub->gatePanel.Get() : nullptr;
+    if (p && !p->isOpen()) p->PanelInit();
+}
+
+void GatePoint::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (!IsHero(other)) return;
+    if (travel::HeroMayTouch(other)) {
+        OpenPanel();
+        return;
+    }
+    heroWaiting_ = true;
+}
+
+void GatePoint::OnTriggerExit2D(engine::Collider2D* other) {
+    if (IsHero(other)) heroWaiting_ = false;
+}
+
+void GatePoint::Update() {
+    if (!heroWaiting_ || !travel::FieldPlayable() || CommonCanvas::isSomeThingPanelOpen()) return;
+    heroWaiting_ = false;
+    OpenPanel();
 }
 
 }  // namespace game

@@ -44,11 +44,15 @@ void VeilDown() {
     if (WarpMortionPanel* v = Veil()) v->SelfClose();
 }
 
-bool HeroMayTouch(engine::Collider2D* other) {
-    if (!other || !other->gameObject()->CompareTag("Hero")) return false;
+bool FieldPlayable() {
     if (!FieldReady() || VeilUp()) return false;
     TripRunner* r = TripRunner::Instance();
     return !(r && r->running());
+}
+
+bool HeroMayTouch(engine::Collider2D* other) {
+    if (!other || !other->gameObject()->CompareTag("Hero")) return false;
+    return FieldPlayable();
 }
 
 MapMaster* CurrentMap() { return StoneManager::Instance ? StoneManager::Instance->currentMap.Get() : nullptr; }

@@ -32,7 +32,9 @@ bool FieldReady();
 bool VeilUp();
 void VeilUpNow();
 void VeilDown();
-// A collider of the hero entered, on a ready field with no trip under way.
+// The field is ready, the veil down and no trip under way.
+bool FieldPlayable();
+// A collider of the hero entered, on a playable field.
 bool HeroMayTouch(engine::Collider2D* other);
 
 MapMaster* CurrentMap();

@@ -2,6 +2,7 @@
 
 #include "core/startup/StartupHooks.h"
 #include "core/ui/CommonCanvas.h"
+#include "core/ui/FrameHooks.h"
 #include "engine/runtime/GameObject.h"
 #include "field/hero/HeroSeams.h"
 #include "field/map/MapMaster.h"
@@ -49,6 +50,12 @@ void TravelHooks::Install() {
         TripRunner* r = TripRunner::Instance();
         return r && r->running();
     };
+    // A trip ends for the runner when its starter closes; after a map change the veil
+    // stays up until the new field is ready, and the trip lasts that long for the player.
+    FrameHooks::tripUnderWay = [] {
+        TripRunner* r = TripRunner::Instance();
+        return (r && r->running()) || travel::VeilUp();
+    };
 }
 
 void TravelHooks::Uninstall() {
@@ -60,6 +67,7 @@ void TravelHooks::Uninstall() {
     HeroSeams::deathPanelShowing = nullptr;
     HeroSeams::warpPointsRefresh = nullptr;
     HeroSeams::damageBlocked = nullptr;
+    FrameHooks::tripUnderWay = nullptr;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/audio/SoundManager.h"
 #include "engine/render/PixelImage.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/RawImage.h"
@@ -65,8 +66,12 @@ void MiniMapPanel::Draw(StoneField& field, engine::Vector2Int centre, const std:
 
 bool MiniMapPanel::isOpen() const { return gameObject()->activeSelf(); }
 
+// Opens over the field or over another panel (the header's button stays on screen): the
+// pause it found is the pause it leaves.
 void MiniMapPanel::PanelInit() {
-    Panel::PanelInit();
+    HoldPause();
+    AddCloseAction(SelfCloseAction());
+    if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     MakeMiniMap();
     Show();
 }
@@ -96,7 +101,8 @@ void MiniMapPanel::OnSliderValueChanged() {
 }
 
 void MiniMapPanel::SelfClose() {
-    Panel::SelfClose();
+    DeleteCloseAction(SelfCloseAction());
+    ReleasePause();
     if (DragRawImage* d = dragImage.Get()) d->ResetPosition();
     Hide();
 }

@@ -61,6 +61,11 @@ public:
     static void Draw(StoneField& field, engine::Vector2Int centre, const std::vector<Rgba8>& colors,
                      engine::PixelImage& img);
 
+    // The middle of the hero's pixel as a pivot of the picture (0 to 1 on each axis).
+    static constexpr engine::Vector2 HeroPivot() {
+        return {(static_cast<float>(HALF) + 0.5f) / SIZE, (static_cast<float>(HALF) + 0.5f) / SIZE};
+    }
+
     const std::shared_ptr<engine::PixelImage>& picture() const { return picture_; }
 
 private:

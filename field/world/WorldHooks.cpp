@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -178,11 +179,16 @@ void BuildMiniMap(CommonCanvas& hub, GameObject* root) {
     const WorldSceneData& data = WorldSceneData::Get();
     p->miniMapColorList = data.miniMapColorList;
     p->miniMapColorList.resize(WorldSceneData::MINIMAP_COLOR_COUNT, Rgba8{});
-    // The picture in a clipping frame, 500 units at scale 1.
+    // The picture in a clipping frame, 500 units at scale 1: however far it is zoomed or
+    // dragged, nothing of it is drawn or touched outside the frame.
     GameObject* frame = UiBuilder::CreateRect("MiniMapFrame", box);
     P::Place(frame, {0.5f, 0.5f}, {0, 80}, {1000, 1100});
+    frame->AddComponent<engine::RectMask>();
     GameObject* imgObj = UiBuilder::CreateRect("MiniMapRawImage", frame);
     P::Place(imgObj, {0.5f, 0.5f}, {0, 0}, {MiniMapPanel::SIZE, MiniMapPanel::SIZE});
+    // Pivoted on the middle of the hero's pixel: the slider zooms about the hero, who
+    // starts at the frame's centre.
+    UiBuilder::Rect(imgObj)->pivot = MiniMapPanel::HeroPivot();
     auto* raw = imgObj->AddComponent<engine::RawImage>();
     auto* drag = imgObj->AddComponent<DragRawImage>();
     p->rawImage = raw;
@@ -201,9 +207,11 @@ void BuildMiniMap(CommonCanvas& hub, GameObject* root) {
                [](MiniMapPanel& m) { m.SelfClose(); });
     hub.miniMapPanel = p;
     obj->SetActive(false);
-    // The header's minimap button.
+    // The header's minimap button, one of the header's contents: the fishing screen hides
+    // it with them.
     if (HeaderPanel* header = hub.headerPanel.Get()) {
-        engine::Button* b = P::ButtonAt("MiniMapButton", header->gameObject(), P::Home("マップ"), {1, 1}, {-90, -300}, {150, 90},
+        GameObject* under = header->contentParent ? header->contentParent.Get() : header->gameObject();
+        engine::Button* b = P::ButtonAt("MiniMapButton", under, P::Home("マップ"), {1, 1}, {-90, -300}, {150, 90},
                                         Color::FromRGBA32(60, 110, 160), 34);
         P::OnClick(b, p, [](MiniMapPanel& m) { m.PanelInit(); });
     }

@@ -61,6 +61,8 @@ void PresentPanel::EmptyField() {
 
 void PresentPanel::PanelInit() {
     AddCloseAction(SelfCloseAction());
+    // The gift-code box sits over the dimmed play area: the field waits under it.
+    HoldPause();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     EmptyField();
     Show();
@@ -114,6 +116,7 @@ void PresentPanel::GotData(int num) {
 
 void PresentPanel::SelfClose() {
     DeleteCloseAction(SelfCloseAction());
+    ReleasePause();
     Hide();
 }
 

@@ -48,6 +48,8 @@ const RankingKind RaceRankingPanel::kKind = {
 void RankingPanel::PanelInit() {
     if (AndroidBackKey* k = AndroidBackKey::Instance()) k->AddActionList(SelfCloseAction());
     open_ = true;
+    // The list covers the play area: the field waits under it.
+    HoldPause();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     if (LoadingPanel* l = Loading()) l->PanelInit();
     BackendMaster* backend = BackendMaster::Instance;
@@ -106,6 +108,7 @@ void RankingPanel::RankingGetCallBack(int n) {
         // key is not spent on it.
         DeleteCloseAction(SelfCloseAction());
         open_ = false;
+        ReleasePause();
     }
     if (LoadingPanel* l = Loading()) l->SelfClose();
 }
@@ -126,6 +129,7 @@ void RankingPanel::SelfClose() {
     DeleteChild();
     DeleteCloseAction(SelfCloseAction());
     open_ = false;
+    ReleasePause();
     Hide();
 }
 

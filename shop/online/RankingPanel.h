@@ -1,8 +1,8 @@
 #pragma once
 // The two ranking screens (fish and race) are one panel with a table of their
 // differences (RankingKind). Each list is fetched from the server once and kept in the
-// server client; reopening shows the kept list without a request. Opening does not pause
-// the field.
+// server client; reopening shows the kept list without a request. The list covers the
+// play area, so it pauses the field while open (lifting on closing only a pause it set).
 #include <string>
 
 #include "core/server/BackendMaster.h"

@@ -109,7 +109,7 @@ TEST_F(Online, RankingsShowTheServersRowsWithTheOwnRowsInRedAndAreFetchedOnce) {
 
     ASSERT_TRUE(OpenOnline("OnlineFishRankingButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("FishRankingPanel") && Shown("FishRankingContent0"); }, 5));
-    EXPECT_FALSE(Paused()) << "the rankings leave the field running";
+    EXPECT_TRUE(Paused()) << "the list covers the play area: the field waits under it";
     struct FishRow {
         const char* place;
         const char* name;
@@ -139,6 +139,7 @@ TEST_F(Online, RankingsShowTheServersRowsWithTheOwnRowsInRedAndAreFetchedOnce) {
     ASSERT_TRUE(shot);
     BackKey();
     EXPECT_FALSE(Shown("FishRankingPanel"));
+    EXPECT_FALSE(Paused()) << "closing lifts its pause";
     // The second opening shows the kept list without a request.
     ASSERT_TRUE(OpenOnline("OnlineFishRankingButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("FishRankingPanel"); }, 2));
@@ -174,6 +175,7 @@ TEST_F(Online, RankingsShowTheServersRowsWithTheOwnRowsInRedAndAreFetchedOnce) {
     Run(0.2);
     EXPECT_FALSE(Shown("RaceRankingPanel"));
     EXPECT_FALSE(Shown("LoadingPanel"));
+    EXPECT_FALSE(Paused()) << "a screen closed before its reply leaves no pause";
     EXPECT_EQ(game::BackendMaster::Instance->raceRankingList->size(), 3u);
 }
 
@@ -349,6 +351,7 @@ TEST_F(Online, WithoutAServerTheRaceRankingSaysSoAndLeavesTheBackKeyAlone) {
     EXPECT_FALSE(Shown("RaceRankingPanel"));
     EXPECT_FALSE(Shown("LoadingPanel"));
     CloseCaution();
+    EXPECT_FALSE(Paused()) << "the list that never showed lifts its pause";
     BackKey();
     EXPECT_TRUE(Shown("BackHomePanel"));
 }

@@ -82,7 +82,11 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     Boot();
     EnterFromTitle(0);
     EXPECT_EQ(Hero::Instance->gameObject()->transform().position(), (engine::Vector3{77, 252, 0}));
-    EXPECT_FALSE(Shown("GatePanel")) << "entering on the ring does not open the gate";
+    // Entering on the ring, he finds the gate open once the veil is down; once only.
+    ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 0.5));
+    ASSERT_TRUE(Press("GateCloseButton"));
+    Run(1.0);
+    EXPECT_FALSE(Shown("GatePanel")) << "standing on, it does not reopen";
 
     // Step off the ring and back on: the gate opens with destination 1 of 1.
     PutHero(77, 258);
@@ -224,9 +228,8 @@ TEST_F(TravelScreens, GatePanelDeathPanelWithHighlightAndWarpListOverCamp) {
     Boot(velmora::GameApp::Display::Software);
     EnterFromTitle(0);
 
-    PutHero(77, 258);
-    PutHero(77, 252);
-    ASSERT_TRUE(Shown("GatePanel"));
+    // On the ring as the veil lifts: the gate is open.
+    ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 0.5));
     auto gate = Shot("travel_gate_panel");
     ASSERT_TRUE(gate);
     // The move button is lit (crystals held), the gate's picture is drawn.

@@ -55,7 +55,7 @@ std::vector<Hook> EveryHook() {
         FIELD_HOOK(calculateCurrentStatus), FIELD_HOOK(fishingPointTouched), FIELD_HOOK(showHeroText),
         FIELD_HOOK(openFishingPanel), FIELD_HOOK(applicationVersion), FIELD_HOOK(systemLanguageJapanese),
 
-        FRAME_HOOK(backKeyDown), FRAME_HOOK(setMultiTouch), FRAME_HOOK(joystickPointUp), FRAME_HOOK(showJoystick),
+        FRAME_HOOK(backKeyDown), FRAME_HOOK(setMultiTouch), FRAME_HOOK(tripUnderWay), FRAME_HOOK(joystickPointUp), FRAME_HOOK(showJoystick),
         FRAME_HOOK(nowSaveSlot), FRAME_HOOK(commonSaveData), FRAME_HOOK(saveStoneData), FRAME_HOOK(quitApplication),
         FRAME_HOOK(markFieldNotReady), FRAME_HOOK(heroImageFaceDown), FRAME_HOOK(loadScene),
         FRAME_HOOK(titleParentObject), FRAME_HOOK(heroHpIsMax), FRAME_HOOK(heroAddHp), FRAME_HOOK(calculateCurrentStatus),
