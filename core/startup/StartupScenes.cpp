@@ -16,6 +16,7 @@
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/FrameHooks.h"
+#include "core/ui/Palette.h"
 #include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
@@ -44,10 +45,7 @@ using engine::Vector2;
 // Texts built into these scenes follow the device's language.
 std::string L(const char* ja, const char* en) { return engine::Device::IsSystemLanguageJapanese() ? ja : en; }
 
-const Color kInk = Color::FromRGBA32(40, 30, 24);
-const Color kPaper = Color::FromRGBA32(246, 236, 214);
-const Color kGold = Color::FromRGBA32(232, 178, 64);
-const Color kButton = Color::FromRGBA32(92, 64, 44);
+using namespace palette;  // the screens' colours
 
 engine::RectTransform* Place(GameObject* g, Vector2 anchor, Vector2 pos, Vector2 size) {
     auto* rt = UiBuilder::Rect(g);
@@ -58,11 +56,11 @@ engine::RectTransform* Place(GameObject* g, Vector2 anchor, Vector2 pos, Vector2
 }
 
 engine::Button* MakeButton(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos,
-                           Vector2 size = {640, 150}, Color bg = kButton, float font = 54) {
+                           Vector2 size = {640, 150}, Color bg = kWoodButtonColor, float font = 54) {
     auto* b = UiBuilder::CreateButton(name, parent, label, bg, font);
     Place(b->gameObject(), {0.5f, 0.5f}, pos, size);
     if (auto* t = b->gameObject()->transform().Find("Text")) {
-        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->color = bg == kGold ? kInk : kPaper;
+        if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->color = bg == kGold ? kInk : kBoxColor;
     }
     return b;
 }
@@ -78,7 +76,7 @@ engine::Text* MakeText(const std::string& name, GameObject* parent, const std::s
 GameObject* MakeDialog(const std::string& name, GameObject* canvas, Vector2 windowSize, GameObject** window) {
     auto* cover = UiBuilder::CreateImage(name, canvas, Color{0, 0, 0, 0.6f});
     UiBuilder::Rect(cover->gameObject())->Stretch();
-    auto* win = UiBuilder::CreateImage("Window", cover->gameObject(), kPaper);
+    auto* win = UiBuilder::CreateImage("Window", cover->gameObject(), kBoxColor);
     Place(win->gameObject(), {0.5f, 0.5f}, {0, 0}, windowSize);
     *window = win->gameObject();
     return cover->gameObject();
@@ -132,9 +130,9 @@ void StartupScenes::BuildTitle() {
     master->parentObject = canvas;
 
     MakeText("TitleText", canvas, L("ヴェルモラの洞窟", "Caves of Velmora"), {0, 480}, {1000, 200}, 110, kGold);
-    MakeText("SubtitleText", canvas, L("掘って、集めて、強くなれ", "Dig deep. Grow strong."), {0, 330}, {1000, 90}, 50, kPaper);
-    master->versionText = MakeText("VersionText", canvas, "", {-300, -880}, {440, 80}, 40, kPaper, TextAnchor::MiddleLeft);
-    master->userIdText = MakeText("UserIdText", canvas, "", {280, -880}, {480, 80}, 40, kPaper, TextAnchor::MiddleRight);
+    MakeText("SubtitleText", canvas, L("掘って、集めて、強くなれ", "Dig deep. Grow strong."), {0, 330}, {1000, 90}, 50, kBoxColor);
+    master->versionText = MakeText("VersionText", canvas, "", {-300, -880}, {440, 80}, 40, kBoxColor, TextAnchor::MiddleLeft);
+    master->userIdText = MakeText("UserIdText", canvas, "", {280, -880}, {480, 80}, 40, kBoxColor, TextAnchor::MiddleRight);
 
     auto* start = MakeButton("StartButton", canvas, L("はじめる", "Start"), {0, -120}, {700, 180}, kGold, 72);
     master->startButton = start;
@@ -154,11 +152,11 @@ void StartupScenes::BuildTitle() {
     start->SetInteractable(false);
     slot->SetInteractable(false);
     auto* privacy = MakeButton("PrivacyButton", canvas, L("プライバシーポリシー", "Privacy policy"), {-260, -720}, {460, 110},
-                               kButton, 38);
+                               kWoodButtonColor, 38);
     privacy->onClick.AddListener([m] {
         if (m) m->OpenSite();
     });
-    auto* tarsk = MakeButton("TarskButton", canvas, L("他のゲーム", "Our other game"), {260, -720}, {460, 110}, kButton, 38);
+    auto* tarsk = MakeButton("TarskButton", canvas, L("他のゲーム", "Our other game"), {260, -720}, {460, 110}, kWoodButtonColor, 38);
     master->tarskButton = tarsk;
     tarsk->onClick.AddListener([m] {
         if (m) m->PressTarskButton();
@@ -174,8 +172,8 @@ void StartupScenes::BuildTitle() {
              L("遊ぶ前に利用規約とプライバシーポリシーをお読みください。同意すると冒険がはじまります。",
                "Please read the terms of use and the privacy policy. Agree to begin your adventure."),
              {0, 170}, {820, 360}, 46, kInk);
-    auto* kiyakuButton = MakeButton("KiyakuButton", win, L("利用規約", "Terms of use"), {-210, -110}, {380, 120}, kButton, 42);
-    auto* policyButton = MakeButton("PuraporiButton", win, L("ポリシー", "Privacy"), {210, -110}, {380, 120}, kButton, 42);
+    auto* kiyakuButton = MakeButton("KiyakuButton", win, L("利用規約", "Terms of use"), {-210, -110}, {380, 120}, kWoodButtonColor, 42);
+    auto* policyButton = MakeButton("PuraporiButton", win, L("ポリシー", "Privacy"), {210, -110}, {380, 120}, kWoodButtonColor, 42);
     auto* accept = MakeButton("AcceptButton", win, L("同意してはじめる", "Agree and start"), {0, -340}, {760, 160}, kGold, 56);
     engine::Ref<DouiPanel> dp(douiPanel);
     accept->onClick.AddListener([m] {
@@ -232,11 +230,11 @@ void StartupScenes::BuildTitle() {
         if (dl) dl->LoadData();
     });
     auto* storeButton = MakeButton("StoreCheckButton", dwin, L("ストアで更新を確認", "Check for updates"), {0, -370},
-                                   {600, 110}, kButton, 38);
+                                   {600, 110}, kWoodButtonColor, 38);
     storeButton->onClick.AddListener([dl] {
         if (dl) dl->StoreCheck();
     });
-    auto* dclose = MakeButton("DataLoadCloseButton", dwin, L("閉じる", "Close"), {0, -500}, {400, 100}, kButton, 40);
+    auto* dclose = MakeButton("DataLoadCloseButton", dwin, L("閉じる", "Close"), {0, -500}, {400, 100}, kWoodButtonColor, 40);
     dclose->onClick.AddListener([dl] {
         if (dl) dl->SelfClose();
     });
@@ -273,7 +271,7 @@ void StartupScenes::BuildTitle() {
         });
         slotPanel->slotButtonContents.push_back(content);
     }
-    auto* sclose = MakeButton("SlotCloseButton", swin, L("閉じる", "Close"), {0, -300}, {400, 110}, kButton, 40);
+    auto* sclose = MakeButton("SlotCloseButton", swin, L("閉じる", "Close"), {0, -300}, {400, 110}, kWoodButtonColor, 40);
     sclose->onClick.AddListener([sp] {
         if (sp) sp->SelfClose();
     });
@@ -296,7 +294,7 @@ void StartupScenes::BuildTitle() {
     // The title's own overlay: covers the screen (taking every tap) while a request runs.
     auto* overlay = UiBuilder::CreateImage("TitleLoadingPanel", canvas, Color{0, 0, 0, 0.5f});
     UiBuilder::Rect(overlay->gameObject())->Stretch();
-    MakeText("LoadingText", overlay->gameObject(), L("通信中…", "Connecting..."), {0, 0}, {800, 120}, 56, kPaper);
+    MakeText("LoadingText", overlay->gameObject(), L("通信中…", "Connecting..."), {0, 0}, {800, 120}, 56, kBoxColor);
     master->loadingPanel = overlay->gameObject();
     dlp->requestOverlay = overlay->gameObject();
     overlay->gameObject()->SetActive(false);
@@ -322,7 +320,7 @@ void StartupScenes::BuildPrologue() {
                "With one old drill in hand, you start to dig.\n"
                "Glowing ores, sleeping treasures, and the lords who wait in the deep.\n\n"
                "The deeper you dig, the stronger the cave makes you."),
-             {0, 80}, {940, 1000}, 50, kPaper, TextAnchor::UpperLeft);
+             {0, 80}, {940, 1000}, 50, kBoxColor, TextAnchor::UpperLeft);
     auto* next = MakeButton("NextButton", canvas, L("洞窟へ", "Into the cave"), {0, -600}, {640, 170}, kGold, 62);
     engine::Ref<PrologueMaster> pm(master);
     next->onClick.AddListener([pm] {

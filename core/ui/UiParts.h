@@ -3,6 +3,7 @@
 // framed boxes, labels, buttons with their click, and bars.
 #include <string>
 
+#include "core/ui/Palette.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/Button.h"
@@ -24,14 +25,7 @@ struct TextSlot;
 
 namespace game::uiparts {
 
-inline const engine::Color kBoxColor = engine::Color::FromRGBA32(250, 246, 236);
-inline const engine::Color kBoxEdge = engine::Color::FromRGBA32(120, 86, 52);
-inline const engine::Color kDim{0, 0, 0, 0.6f};
-inline const engine::Color kHeaderColor = engine::Color::FromRGBA32(28, 33, 48, 235);
-inline const engine::Color kInk = engine::Color::FromRGBA32(40, 32, 26);
-inline const engine::Color kGold = engine::Color::FromRGBA32(255, 214, 90);
-inline const engine::Color kYesColor = engine::Color::FromRGBA32(236, 112, 64);
-inline const engine::Color kNoColor = engine::Color::FromRGBA32(96, 110, 140);
+using namespace game::palette;  // the screens' colours
 
 // The home (caution) text of a key, or the key itself when the table lacks it.
 std::string Home(const std::string& key);

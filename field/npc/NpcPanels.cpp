@@ -3,6 +3,7 @@
 #include "core/ui/BairituButton.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/CommonCanvasBuilder.h"
+#include "core/ui/Palette.h"
 #include "core/ui/UiParts.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -26,14 +27,12 @@ namespace P = uiparts;
 
 namespace {
 
-const Color kTitleInk = Color::FromRGBA32(70, 40, 20);
-const Color kBankColor = Color::FromRGBA32(60, 130, 90);
-const Color kVaultFace = Color::FromRGBA32(252, 244, 220);
+using namespace palette;  // the screens' colours
 
 GameObject* PanelRoot(const std::string& name, GameObject* root, engine::Vector2 boxSize, GameObject*& box) {
     GameObject* panel = P::Stretched(name, root);
     P::Dim(name + "Dim", panel);
-    box = P::Box(name + "Box", panel, {0, 0}, boxSize, kVaultFace);
+    box = P::Box(name + "Box", panel, {0, 0}, boxSize, kBoxColor);
     return panel;
 }
 
@@ -67,7 +66,7 @@ void BuildBank(CommonCanvas& hub, GameObject* root) {
         b.ChangeBairitu();
     });
     p->bairituButton = m;
-    P::OnClick(P::ButtonAt("BankWithdrawButton", box, P::Home("引き出す"), {0.5f, 0.5f}, {-220, -270}, {380, 130}, kBankColor, 48),
+    P::OnClick(P::ButtonAt("BankWithdrawButton", box, P::Home("引き出す"), {0.5f, 0.5f}, {-220, -270}, {380, 130}, kMoveColor, 48),
                p, [](BankPanel& b) { b.withdrawButton(); });
     P::OnClick(P::ButtonAt("BankDepositButton", box, P::Home("預ける"), {0.5f, 0.5f}, {220, -270}, {380, 130}, P::kYesColor, 48),
                p, [](BankPanel& b) { b.depositButton(); });

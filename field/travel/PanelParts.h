@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/masterdata/MasterSeams.h"
+#include "core/ui/Palette.h"
 #include "engine/runtime/Math.h"
 
 namespace engine {
@@ -16,9 +17,7 @@ class ScrollView;
 
 namespace game::panelparts {
 
-inline const engine::Color kTitleInk = engine::Color::FromRGBA32(70, 40, 20);
-inline const engine::Color kMoveColor = engine::Color::FromRGBA32(70, 150, 90);
-inline const engine::Color kRowColor = engine::Color::FromRGBA32(236, 226, 204);
+using namespace game::palette;  // the screens' colours
 
 // A panel object: stretched, dimmed beneath, its box (out) centred.
 engine::GameObject* PanelRoot(const std::string& name, engine::GameObject* root, engine::Vector2 boxSize, engine::GameObject*& box);

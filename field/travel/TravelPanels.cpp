@@ -36,8 +36,8 @@ namespace P = uiparts;
 
 namespace {
 
-using panelparts::kMoveColor;
-using panelparts::kTitleInk;
+using palette::kMoveColor;
+using palette::kTitleInk;
 
 using panelparts::PanelRoot;
 using panelparts::Picture;
@@ -201,7 +201,7 @@ void BuildMapKakunin(GameObject* root) {
 void TravelPanels::RegisterRowTemplate() {
     if (engine::Prefabs::Has(WarpSelectPanel::ROW_TEMPLATE)) return;
     engine::Prefabs::Register(WarpSelectPanel::ROW_TEMPLATE, [](GameObject* parent) {
-        engine::Image* bg = UiBuilder::CreateImage("WarpRow", parent, panelparts::kRowColor);
+        engine::Image* bg = UiBuilder::CreateImage("WarpRow", parent, palette::kPaperRowColor);
         UiBuilder::Rect(bg->gameObject())->SetSize({900, 180});
         GameObject* row = bg->gameObject();
         auto* c = row->AddComponent<WarpSelectContent>();

@@ -48,9 +48,9 @@ namespace P = uiparts;
 
 namespace {
 
-using panelparts::kMoveColor;
-using panelparts::kTitleInk;
-using panelparts::kRowColor;
+using palette::kMoveColor;
+using palette::kTitleInk;
+using palette::kPaperRowColor;
 
 using panelparts::PanelRoot;
 using panelparts::Picture;
@@ -72,7 +72,7 @@ void BuildCourseList(CommonCanvas& hub, GameObject* root) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const TimeAtkRow& r = rows[i];
         const std::string n = std::to_string(i);
-        engine::Image* bg = UiBuilder::CreateImage("TimeAtkContent" + n, content, kRowColor);
+        engine::Image* bg = UiBuilder::CreateImage("TimeAtkContent" + n, content, kPaperRowColor);
         UiBuilder::Rect(bg->gameObject())->SetSize({900, 200});
         GameObject* row = bg->gameObject();
         auto* c = row->AddComponent<TimeAtkContent>();
@@ -145,7 +145,7 @@ void BuildUnderMaps(CommonCanvas& hub, GameObject* root) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const UnderMapRow& r = rows[i];
         const std::string n = std::to_string(r.mapNum);
-        engine::Image* bg = UiBuilder::CreateImage("UnderMapContent" + n, content, kRowColor);
+        engine::Image* bg = UiBuilder::CreateImage("UnderMapContent" + n, content, kPaperRowColor);
         UiBuilder::Rect(bg->gameObject())->SetSize({900, 150});
         GameObject* row = bg->gameObject();
         auto* c = row->AddComponent<UnderMapContent>();

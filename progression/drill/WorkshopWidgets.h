@@ -34,15 +34,7 @@ using engine::Vector2;
 
 inline std::string Home(const std::string& key) { return workshop::HomeText(key); }
 
-inline const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
-inline const Color kAreaColor = Color::FromRGBA32(48, 54, 72);
-inline const Color kDim{0, 0, 0, 0.6f};
-inline const Color kGold = Color::FromRGBA32(255, 214, 90);
-inline const Color kYesColor = Color::FromRGBA32(236, 112, 64);
-inline const Color kNoColor = Color::FromRGBA32(96, 110, 140);
-inline const Color kActColor = Color::FromRGBA32(64, 140, 200);
-inline const Color kCellColor = Color::FromRGBA32(58, 63, 75);
-inline const Color kRowColor = Color::FromRGBA32(70, 76, 96);
+using namespace game::palette;  // the screens' colours
 
 using uiparts::OnClick;
 using uiparts::Place;

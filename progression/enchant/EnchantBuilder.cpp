@@ -7,6 +7,7 @@
 #include "core/masterdata/ItemData.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/CommonCanvas.h"
+#include "core/ui/Palette.h"
 #include "engine/config/Settings.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Prefab.h"
@@ -28,8 +29,7 @@ using namespace workshop::widgets;
 
 namespace {
 
-const Color kRed = Color::FromRGBA32(255, 110, 110);
-const Color kInk = Color::FromRGBA32(40, 32, 26);
+using namespace palette;  // the screens' colours
 
 engine::SpritePtr EnchantSprite(const std::string& name) { return engine::SpriteLibrary::Load("Enchant/" + name); }
 
@@ -251,7 +251,7 @@ void BuildAttachPanel(CommonCanvas* hub, GameObject* panels) {
     OnClick(reset, p, [](DrillEnchantPanel& x) { x.RemoveEnchant(); });
     p->resetButton = reset->gameObject();
     p->useSozaiContent = UseSozaiRow("DrillEnchantUseSozai", "", box, {0, 40});
-    Bound(p->cationText, "DrillEnchantCationText", box, {0, -40}, {900, 56}, 32, kRed);
+    Bound(p->cationText, "DrillEnchantCationText", box, {0, -40}, {900, 56}, 32, kCautionRed);
     engine::Button* sokan = ButtonAt("DrillEnchantSokanButton", box, Home("究極送還"), {0, -170}, {420, 100}, kActColor, 38);
     OnClick(sokan, p, [](DrillEnchantPanel& x) { x.PressAddSokanButton(); });
     p->addSokanButton = sokan->gameObject();

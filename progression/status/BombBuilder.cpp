@@ -3,6 +3,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/Palette.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "field/bombs/Bomb.h"
@@ -19,7 +20,7 @@ using namespace workshop::widgets;
 
 namespace {
 
-const Color kCationColor = Color::FromRGBA32(255, 110, 110);
+using namespace palette;  // the screens' colours
 
 engine::SpritePtr BombSprite() { return engine::SpriteLibrary::Load("Effect/bomb"); }
 
@@ -37,7 +38,7 @@ void BuildBombPanel(CommonCanvas* hub, GameObject* panels) {
     p->bairituButton = Multiplier("BombBairitu", box, {-350, -110}, BairituButton::BairituType::Bomb, StatusSceneData::Get().bombSteps);
     // A new multiplier changes the costs shown.
     if (auto* step = p->bairituButton->gameObject()->GetComponent<engine::Button>()) OnClick(step, p, [](BombPanel& x) { x.ReLoad(); });
-    Bound(p->cationText, "BombCationText", box, {100, -110}, {680, 56}, 32, kCationColor);
+    Bound(p->cationText, "BombCationText", box, {100, -110}, {680, 56}, 32, kCautionRed);
     p->createButton = LongPress("BombCreateButton", box, Home("作成"), {-190, -330}, {420, 110});
     OnClick(ButtonAt("BombCloseButton", box, Home("閉じる"), {270, -330}, {300, 110}, kNoColor, 40), p, [](BombPanel& x) {
         workshop::Se(1);

@@ -23,10 +23,7 @@ class Toggle;
 
 namespace game::collection {
 
-inline const engine::Color kPanelColor = engine::Color::FromRGBA32(34, 38, 52);
-inline const engine::Color kAreaColor = engine::Color::FromRGBA32(48, 54, 72);
-inline const engine::Color kRowColor = engine::Color::FromRGBA32(70, 76, 96);
-inline const engine::Color kActColor = engine::Color::FromRGBA32(64, 140, 200);
+using namespace game::palette;  // the screens' colours
 inline const engine::Vector2 kTop{0.5f, 1};
 inline const engine::Vector2 kMid{0.5f, 0.5f};
 

@@ -8,6 +8,7 @@
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/Palette.h"
 #include "core/ui/TextFormat.h"
 #include "core/ui/UiParts.h"
 #include "engine/ui/Image.h"
@@ -50,14 +51,7 @@ using namespace uiparts;
 
 namespace {
 
-const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
-const Color kAreaColor = Color::FromRGBA32(48, 54, 72);
-const Color kRowColor = Color::FromRGBA32(70, 76, 96);
-const Color kSelectColor = Color::FromRGBA32(214, 160, 52);
-const Color kGold = Color::FromRGBA32(255, 214, 90);
-const Color kActColor = Color::FromRGBA32(64, 140, 200);
-const Color kNoColor = Color::FromRGBA32(96, 110, 140);
-const Color kYesColor = Color::FromRGBA32(236, 112, 64);
+using namespace palette;  // the screens' colours
 const Vector2 kTop{0.5f, 1};
 const Vector2 kMid{0.5f, 0.5f};
 

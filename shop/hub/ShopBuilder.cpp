@@ -7,6 +7,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/Palette.h"
 #include "core/ui/TextFormat.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteLibrary.h"
@@ -44,8 +45,7 @@ using namespace workshop::widgets;
 namespace {
 
 const Vector2 kTop{0.5f, 1};
-const Color kCrystalColor = Color::FromRGBA32(120, 200, 255);
-const Color kBuyColor = Color::FromRGBA32(52, 120, 200);
+using namespace palette;  // the screens' colours
 
 engine::SpritePtr ShopSprite(const std::string& name) { return engine::SpriteLibrary::Load("Shop/" + name); }
 
@@ -88,7 +88,7 @@ Row* BuildRow(const std::string& name, GameObject* parent, ShopPanel* shop) {
     Bound(row->nameText, name + "Name", r, {-110, 42}, {460, 56}, 38, Color::White(), TextAnchor::MiddleLeft);
     Bound(row->disc, name + "Disc", r, {-110, -28}, {460, 80}, 26, Color{1, 1, 1, 0.75f}, TextAnchor::UpperLeft);
     Bound(row->haveAmountText, name + "Have", r, {190, 42}, {140, 56}, 34, kGold, TextAnchor::MiddleRight);
-    engine::Button* buy = ButtonAt(name + "Button", r, "", {370, 0}, {200, 110}, kBuyColor, 38);
+    engine::Button* buy = ButtonAt(name + "Button", r, "", {370, 0}, {200, 110}, kActColor, 38);
     if (auto* t = buy->gameObject()->transform().Find(name + "ButtonText")) {
         CommonCanvasBuilder::BindText(row->valueText, t->gameObject()->GetComponent<engine::Text>());
     }
@@ -266,7 +266,7 @@ void BuildShopSelect(CommonCanvas* hub, GameObject* panels) {
     for (size_t i = 0; i < std::size(entries); ++i) {
         const float y = -260.0f - 180.0f * static_cast<float>(i);
         auto open = entries[i].open;
-        OnClick(ButtonAt(entries[i].name, obj, Home(entries[i].key), {0, y}, {800, 150}, i == 0 ? kBuyColor : kActColor, 46, kTop),
+        OnClick(ButtonAt(entries[i].name, obj, Home(entries[i].key), {0, y}, {800, 150}, i == 0 ? kActColor : kActColor, 46, kTop),
                 hub, [open](CommonCanvas& h) { open(h); });
     }
     obj->SetActive(false);
@@ -289,7 +289,7 @@ void HeaderCrystalIcon(CommonCanvas* hub) {
 // The shop hub's button on the hub's menu bar (built with the workshop), right of the item
 // list's; the sale opens from the shop hub.
 void AddMenuButton(CommonCanvas* hub) {
-    engine::Button* open = uiparts::MenuBarButton(hub, "MenuBarShopButton", Home("ショップ"), uiparts::MenuSlot::Shop, kBuyColor);
+    engine::Button* open = uiparts::MenuBarButton(hub, "MenuBarShopButton", Home("ショップ"), uiparts::MenuSlot::Shop, kActColor);
     if (!open) return;
     OnClick(open, hub,
             [](CommonCanvas& h) {

@@ -5,6 +5,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/Palette.h"
 #include "core/ui/UiParts.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
@@ -34,9 +35,7 @@ using namespace uiparts;
 
 namespace {
 
-const Color kPanelColor = Color::FromRGBA32(34, 38, 52);
-const Color kRowColor = Color::FromRGBA32(70, 76, 96);
-const Color kActColor = Color::FromRGBA32(64, 140, 200);
+using namespace palette;  // the screens' colours
 const Vector2 kTop{0.5f, 1};
 const Vector2 kMid{0.5f, 0.5f};
 const Vector2 kRowSize{1000, 170};

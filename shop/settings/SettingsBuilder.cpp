@@ -7,6 +7,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/Palette.h"
 #include "core/ui/UiParts.h"
 #include "engine/config/Settings.h"
 #include "engine/runtime/GameObject.h"
@@ -30,8 +31,7 @@ using namespace uiparts;
 
 namespace {
 
-const Color kPanelColor = Color::FromRGBA32(30, 40, 52);
-const Color kActColor = Color::FromRGBA32(64, 140, 200);
+using namespace palette;  // the screens' colours
 const Vector2 kTop{0.5f, 1};
 const Vector2 kMid{0.5f, 0.5f};
 
