@@ -1,5 +1,6 @@
 #include "field/travel/TravelPanels.h"
 
+#include "core/ui/HelpPages.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/NagaoshiButton.h"
@@ -95,7 +96,10 @@ void BuildCamp(CommonCanvas& hub, GameObject* root) {
     P::OnClick(P::ButtonAt("CampWarpButton", box, P::Home("ワープ一覧"), {0.5f, 0}, {-200, 120}, {360, 130}, kMoveColor), p,
                [](CampPanel&) {
                    CommonCanvas* h = travel::Hub();
-                   if (WarpSelectPanel* w = h ? h->warpSelectPanel.Get() : nullptr) w->PanelInit(true);
+                   if (WarpSelectPanel* w = h ? h->warpSelectPanel.Get() : nullptr) {
+                       w->PanelInit(true);
+                       w->SetNormalizedPos();
+                   }
                });
     P::OnClick(P::ButtonAt("CampCloseButton", box, P::Home("出発"), {0.5f, 0}, {200, 120}, {360, 130}, P::kNoColor), p,
                [](CampPanel& c) { c.SelfClose(); });
@@ -113,6 +117,7 @@ void BuildCamp(CommonCanvas& hub, GameObject* root) {
                [](CampPanel& c) { c.CloseHowTo(); });
     howTo->SetActive(false);
     p->howToPanel = howTo;
+    help::AddHelpButton("CampHelp", help::Topic::Camp, obj, box, {1, 1}, {-70, -70});
     hub.campPanel = p;
     obj->SetActive(false);
 }

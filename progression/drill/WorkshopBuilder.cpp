@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/HelpPages.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/BairituButton.h"
 #include "core/ui/CommonCanvas.h"
@@ -194,6 +195,7 @@ void BuildMenu(CommonCanvas* hub, GameObject* panels) {
             [](WorkshopMenuPanel& m) { m.OpenDrillCreateSelectPanel(); });
     OnClick(ButtonAt("WorkshopCloseButton", box, Home("閉じる"), {0, -290}, {420, 110}, kNoColor, 44), menu,
             [](WorkshopMenuPanel& m) { m.SelfClose(); });
+    help::AddHelpButton("WorkshopHelp", help::Topic::Workshop, panel, box, {1, 1}, {-70, -70});
     panel->SetActive(false);
     hub->workshopMenuPanel = menu;
 
