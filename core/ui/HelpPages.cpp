@@ -52,8 +52,19 @@ HatenaPanel* AddHelpButton(const std::string& name, Topic topic, GameObject* pan
     Label(name + "Title", box, {0.5f, 1}, {0, -90}, {820, 100}, 56, kInk)->text = Home(keys.title);
     Label(name + "Text", box, {0.5f, 1}, {0, -560}, {820, 780}, 40, kInk, TextAnchor::UpperLeft)->text = Home(keys.text);
     OnClick(ButtonAt(name + "GuideButton", box, Home("ガイドを見る"), {0.5f, 0}, {-210, 110}, {380, 120}, kHelpColor, 38), hatena,
-            [](HatenaPanel&) {
-                if (CommonCanvas* hub = CommonCanvas::Instance()) hub->CreateDiscriptionPanel();
+            [](HatenaPanel& h) {
+                CommonCanvas* hub = CommonCanvas::Instance();
+                GameObject* parent = hub ? hub->parentObject.Get() : nullptr;
+                if (!hub) return;
+                hub->CreateDiscriptionPanel();
+                // The guide is made among the hub's panels; over a help page it goes over
+                // that page, whatever layer the screen beneath is on.
+                engine::Transform* made = parent && parent->transform().childCount() > 0
+                                              ? parent->transform().GetChild(parent->transform().childCount() - 1)
+                                              : nullptr;
+                if (made && made->gameObject()->name() == hub->discriptionsPanelPrefab) {
+                    made->SetParent(&h.transform(), false);
+                }
             });
     OnClick(ButtonAt(name + "CloseButton", box, Home("閉じる"), {0.5f, 0}, {210, 110}, {380, 120}, kNoColor, 40), hatena,
             [](HatenaPanel& h) { h.SelfClose(); });

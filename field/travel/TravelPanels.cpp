@@ -1,5 +1,6 @@
 #include "field/travel/TravelPanels.h"
 
+#include "core/ui/PlayOneShotButton.h"
 #include "core/ui/HelpPages.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/CommonCanvasBuilder.h"
@@ -54,10 +55,12 @@ void BuildGate(CommonCanvas& hub, GameObject* root) {
     CommonCanvasBuilder::BindText(p->subTitleName, P::Label("GateSubTitleText", box, {0.5f, 1}, {0, -170}, {860, 50}, 34, P::kInk));
     p->mapImage = SpriteSink(Picture("GateMapImage", box, {0, 220}, {360, 360}));
     CommonCanvasBuilder::BindText(p->indexText, P::Label("GateIndexText", box, {0.5f, 0.5f}, {0, -10}, {300, 70}, 44, P::kInk));
-    P::OnClick(P::ButtonAt("GateBackButton", box, "<", {0.5f, 0.5f}, {-330, 220}, {140, 160}, P::kNoColor, 72), p,
-               [](GatePanel& g) { g.PressBackButton(); });
-    P::OnClick(P::ButtonAt("GateNextButton", box, ">", {0.5f, 0.5f}, {330, 220}, {140, 160}, P::kNoColor, 72), p,
-               [](GatePanel& g) { g.PressNextButton(); });
+    engine::Button* back = P::ButtonAt("GateBackButton", box, "<", {0.5f, 0.5f}, {-330, 220}, {140, 160}, P::kNoColor, 72);
+    P::OnClick(back, p, [](GatePanel& g) { g.PressBackButton(); });
+    engine::Button* next = P::ButtonAt("GateNextButton", box, ">", {0.5f, 0.5f}, {330, 220}, {140, 160}, P::kNoColor, 72);
+    P::OnClick(next, p, [](GatePanel& g) { g.PressNextButton(); });
+    // The arrows answer with the click even when there is no other destination yet.
+    for (engine::Button* arrow : {back, next}) arrow->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 0;
     p->needSozaiImage = SpriteSink(Picture("GateNeedSozaiImage", box, {-120, -120}, {110, 110}));
     CommonCanvasBuilder::BindText(p->amountText, P::Label("GateAmountText", box, {0.5f, 0.5f}, {60, -120}, {240, 80}, 44, P::kInk,
                                                           TextAnchor::MiddleLeft));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/PlayOneShotButton.h"
 #include "core/ui/HelpPages.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/BairituButton.h"
@@ -241,8 +242,11 @@ void BuildDrillPanel(CommonCanvas* hub, GameObject* panels) {
         holderBg->raycastTarget = false;
         Place(holderBg->gameObject(), top, {x, -265}, {190, 190});
         dp->activeDrillParents.emplace_back(holderBg->gameObject()->AddComponent<DrillParent>());
-        OnClick(ButtonAt("SetActiveDrillButton" + std::to_string(i), panel, Home("装備"), {x, -400}, {200, 64}, kActColor, 32, top), dp,
-                [i](DrillPanel& p) { p.SetActiveDrill(i); });
+        engine::Button* equip = ButtonAt("SetActiveDrillButton" + std::to_string(i), panel, Home("装備"), {x, -400}, {200, 64}, kActColor, 32, top);
+        OnClick(equip, dp, [i](DrillPanel& p) { p.SetActiveDrill(i); });
+        // Heard with no drill selected too; with one, it is the equip sound itself (a
+        // sound is played once however many ask for it at the same moment).
+        equip->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 5;
     }
     OnClick(ButtonAt("RemoveActiveDrillButton", panel, Home("外す"), {450, -265}, {140, 120}, kNoColor, 34, top), dp,
             [](DrillPanel& p) { p.RemoveActiveDrill(); });
