@@ -229,18 +229,17 @@ protected:
             if (!alive) dead.push_back(root.name + ": " + Where(path) + kind);
             if (left) continue;  // the next Reach starts a new game
             const size_t opened = Stack();
-            if (opened > stack0 && depth < 4) {
-                std::vector<std::string> deeper = path;
-                deeper.push_back(b);
-                if (kindCount[kind]++ == 0) Sweep(root, deeper, depth + 1);
-                if (!Reach(root, path, false)) continue;
-                continue;
-            }
             // The back key closes what the press opened, and the pause is as it was.
             BackOut(stack0);
             if (Stack() == stack0) {
                 EXPECT_EQ(game::CommonCanvas::isSomeThingPanelOpen(), pause0)
                     << root.name << ": the pause after " << Where(path) << kind << " and the back key";
+            }
+            if (opened > stack0 && depth < 4 && kindCount[kind]++ == 0) {
+                std::vector<std::string> deeper = path;
+                deeper.push_back(b);
+                Sweep(root, deeper, depth + 1);
+                continue;
             }
             BackOut(0);
             EXPECT_EQ(Stack(), 0u) << root.name << ": the back key cannot close what " << Where(path) << kind << " opened";
