@@ -238,3 +238,59 @@ TEST_F(ReachedControls, ListsOpenAtTheirTop) {
 
 }  // namespace
 }  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// Dark text pixels inside an element (the ink of the page texts on their light boxes).
+int Ink(const engine::PixelImage& img, engine::GameObject* g) {
+    if (!g) return 0;
+    engine::Rect r = g->GetComponent<engine::RectTransform>()->screenRect();
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+        for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+            if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+            engine::Color p = img.GetPixel(x, img.height() - 1 - y);
+            n += p.r + p.g + p.b < 1.0f ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+// The help page, the guide's page and the title's reset question as a person sees them,
+// in both languages: their texts are drawn inside their boxes.
+TEST_F(ReachedControls, HelpGuideAndResetAsDrawn) {
+    StartServer();
+    SeedSave();
+    for (const std::string lang : {"en", "ja"}) {
+        SCOPED_TRACE(lang);
+        engine::Settings::Get().lang = lang;
+        Boot(velmora::GameApp::Display::Software);
+        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+        auto title = Shot("title-" + lang);
+        ASSERT_TRUE(title);
+        EXPECT_GT(Share(*title, "DataResetButton", engine::Color::FromRGBA32(150, 50, 40)), 0.3f);
+        ASSERT_TRUE(Press("DataResetButton"));
+        auto question = Shot("title-data-reset-" + lang);
+        ASSERT_TRUE(question);
+        EXPECT_GT(Ink(*question, Any("DataResetText")), 300);
+        BackKey();
+        EnterHomeMap();
+        PressAll({"MenuBarWorkshopButton", "WorkshopHelpButton"});
+        auto help = Shot("help-workshop-" + lang);
+        ASSERT_TRUE(help);
+        EXPECT_GT(Ink(*help, Any("WorkshopHelpText")), 2000);
+        ASSERT_TRUE(Press("WorkshopHelpGuideButton"));
+        auto guide = Shot("guide-" + lang);
+        ASSERT_TRUE(guide);
+        EXPECT_GT(Ink(*guide, Any("DiscriptionsTitle")), 200);
+        ASSERT_TRUE(Press("DiscriptionButton0"));
+        auto page = Shot("guide-page-digging-" + lang);
+        ASSERT_TRUE(page);
+        EXPECT_GT(Ink(*page, Any("DiscriptionContentText0")), 2000);
+        app.reset();
+    }
+}
+
+}  // namespace
+}  // namespace scenario
