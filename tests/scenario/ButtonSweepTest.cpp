@@ -3,8 +3,6 @@
 // and on the panels the field opens (the camp, the gate). No press may throw; each must
 // open something, change something on screen or play a sound; and after the back key has
 // closed what it opened, the back key's stack is empty again and the field unpaused.
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
@@ -222,7 +220,6 @@ protected:
             const size_t sounds0 = sounds ? sounds->plays.size() : 0;
             const size_t urls0 = engine::Device::openedUrls().size();
             PressObject(g);
-            if (std::getenv("SWEEP_LOG")) std::printf("SWEEP %s: %s%s\n", root.name.c_str(), Where(path).c_str(), kind.c_str());
             const bool left = Scene() != root.scene || engine::Device::quitRequested();
             const bool alive = left || Fingerprint() != before || (sounds && sounds->plays.size() > sounds0) ||
                                engine::Device::openedUrls().size() > urls0 || Stack() != stack0;
