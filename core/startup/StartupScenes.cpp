@@ -14,6 +14,12 @@
 #include "core/startup/TitleMaster.h"
 #include "core/ui/AndroidBackKey.h"
 #include "core/ui/CommonCanvasBuilder.h"
+#include "core/ui/IDColors.h"
+#include "core/ui/PlayOneShotButton.h"
+#include "core/ui/PuruPuruButtonTween.h"
+#include "core/ui/StableAspect.h"
+#include "core/ui/VersionAndId.h"
+#include "core/ui/YesNoPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/FrameHooks.h"
 #include "core/ui/Palette.h"
@@ -87,6 +93,8 @@ GameObject* MakeCamera(Color bg) {
     camObj->SetTag("MainCamera");
     auto* cam = camObj->AddComponent<engine::Camera>();
     cam->backgroundColor = bg;
+    // Fitted to the design resolution, the design width always in view.
+    camObj->AddComponent<game::StableAspect>()->cam = cam;
     return camObj;
 }
 
@@ -131,11 +139,27 @@ void StartupScenes::BuildTitle() {
 
     MakeText("TitleText", canvas, L("ヴェルモラの洞窟", "Caves of Velmora"), {0, 480}, {1000, 200}, 110, kGold);
     MakeText("SubtitleText", canvas, L("掘って、集めて、強くなれ", "Dig deep. Grow strong."), {0, 330}, {1000, 90}, 50, kBoxColor);
-    master->versionText = MakeText("VersionText", canvas, "", {-300, -880}, {440, 80}, 40, kBoxColor, TextAnchor::MiddleLeft);
-    master->userIdText = MakeText("UserIdText", canvas, "", {280, -880}, {480, 80}, 40, kBoxColor, TextAnchor::MiddleRight);
+    master->versionText = MakeText("VersionText", canvas, "", {-300, -880}, {440, 70}, 36, kBoxColor, TextAnchor::MiddleLeft);
+    master->userIdText = MakeText("UserIdText", canvas, "", {-300, -820}, {440, 70}, 36, kBoxColor, TextAnchor::MiddleLeft);
+    // The support code beside the version: the player ID's colour code and its head.
+    GameObject* code = UiBuilder::CreateRect("IdColorCode", canvas);
+    Place(code, {0.5f, 0.5f}, {-300, -940}, {440, 50});
+    auto* colors = code->AddComponent<IDColors>();
+    for (int i = 0; i < 6; ++i) {
+        auto* square = UiBuilder::CreateImage("IdColor" + std::to_string(i), code, Color::White());
+        Place(square->gameObject(), {0.5f, 0.5f}, {-200.0f + 40.0f * static_cast<float>(i), 0}, {32, 32});
+        colors->idImageList.emplace_back(square);
+    }
+    auto* idHead = code->AddComponent<VersionAndId>();
+    engine::Text* idHeadText = MakeText("IdHeadText", code, "", {100, 0}, {220, 50}, 34, kBoxColor, TextAnchor::MiddleLeft);
+    engine::Ref<engine::Text> idHeadRef(idHeadText);
+    idHead->versionText.Bind([idHeadRef](const std::string& s) {
+        if (engine::Text* t = idHeadRef.Get()) t->text = s;
+    });
 
     auto* start = MakeButton("StartButton", canvas, L("はじめる", "Start"), {0, -120}, {700, 180}, kGold, 72);
     master->startButton = start;
+    start->gameObject()->AddComponent<PuruPuruButtonTween>();
     start->onClick.AddListener([m] {
         if (m) m->PressStart();
     });
@@ -156,10 +180,18 @@ void StartupScenes::BuildTitle() {
     privacy->onClick.AddListener([m] {
         if (m) m->OpenSite();
     });
+    // Buttons that only open a web page answer with the click sound.
+    privacy->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 0;
     auto* tarsk = MakeButton("TarskButton", canvas, L("他のゲーム", "Our other game"), {260, -720}, {460, 110}, kWoodButtonColor, 38);
     master->tarskButton = tarsk;
     tarsk->onClick.AddListener([m] {
         if (m) m->PressTarskButton();
+    });
+    tarsk->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 0;
+    auto* reset = MakeButton("DataResetButton", canvas, L("データ削除", "Reset data"), {330, -880}, {320, 80},
+                             Color::FromRGBA32(150, 50, 40), 34);
+    reset->onClick.AddListener([m] {
+        if (m) m->OpenDataReset();
     });
 
     // Consent and terms.
@@ -276,6 +308,27 @@ void StartupScenes::BuildTitle() {
         if (sp) sp->SelfClose();
     });
     slotPanelObj->SetActive(false);
+
+    // The data reset's question: yes deletes the save, no and the back key keep it.
+    GameObject* rwin = nullptr;
+    GameObject* resetDialog = MakeDialog("DataResetPanel", canvas, {900, 700}, &rwin);
+    auto* resetPanel = resetDialog->AddComponent<YesNoPanel>();
+    master->dataResetPanel = resetPanel;
+    MakeText("DataResetText", rwin,
+             L("セーブデータをすべて削除して、最初からはじめますか?\nこの操作は取り消せません。",
+               "Delete all save data and start over?\nThis cannot be undone."),
+             {0, 120}, {800, 320}, 46, kInk);
+    engine::Ref<YesNoPanel> rp(resetPanel);
+    auto* resetYes = MakeButton("DataResetYesButton", rwin, L("削除する", "Delete"), {-210, -200}, {360, 140},
+                                Color::FromRGBA32(150, 50, 40), 48);
+    resetYes->onClick.AddListener([rp] {
+        if (rp) rp->PressYes();
+    });
+    auto* resetNo = MakeButton("DataResetNoButton", rwin, L("やめる", "Keep"), {210, -200}, {360, 140}, kWoodButtonColor, 48);
+    resetNo->onClick.AddListener([rp] {
+        if (rp) rp->PressNo();
+    });
+    resetDialog->SetActive(false);
 
     // The update prompt: no way out but the store.
     GameObject* uwin = nullptr;

@@ -10,8 +10,10 @@
 #include "core/startup/DataLoadPanel.h"
 #include "core/startup/DouiPanel.h"
 #include "core/startup/SlotSelectPanel.h"
+#include "core/startup/StartupScenes.h"
 #include "core/startup/TitleErrorPanel.h"
 #include "core/startup/TitleUi.h"
+#include "core/ui/YesNoPanel.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Routine.h"
@@ -132,6 +134,32 @@ void TitleMaster::OpenSite() { engine::Device::OpenURL(engine::Settings::Get().p
 
 void TitleMaster::DataReset() {
     if (SaveModel* save = SaveModel::Instance) save->ResetCall();
+}
+
+void TitleMaster::OpenDataReset() {
+    YesNoPanel* dialog = dataResetPanel.Get();
+    if (!dialog) return;
+    title::PlaySystemSE(0);
+    engine::Ref<TitleMaster> self(this);
+    dialog->PanelInit([self](int answer) {
+        if (TitleMaster* t = self.Get()) t->DataResetAnswer(answer);
+    });
+}
+
+void TitleMaster::DataResetAnswer(int answer) {
+    if (answer != 1) {
+        title::PlaySystemSE(1);
+        return;
+    }
+    title::PlaySystemSE(0);
+    DataReset();
+    // The fields dug under the old save go with it: the fresh save starts in new caves.
+    if (MapSaveModel* maps = MapSaveModel::Instance) {
+        maps->DeleteMapKey();
+        for (int map = 0; map < 50; ++map) maps->DeleteMapData(map);
+    }
+    // The title again, built from the fresh save (its ID, its slots, the consent).
+    title::LoadScene(StartupScenes::TITLE);
 }
 
 void TitleMaster::OpenDataLoad() {

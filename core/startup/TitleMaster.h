@@ -14,6 +14,7 @@ class Text;
 namespace game {
 
 class DataLoadPanel;
+class YesNoPanel;
 class DouiPanel;
 class SlotSelectPanel;
 
@@ -31,6 +32,8 @@ public:
     engine::Ref<engine::Button> startButton;
     // Opens the slot choice; follows the start button's gate.
     engine::Ref<engine::Button> slotButton;
+    // The question before the data reset (its yes runs the reset).
+    engine::Ref<YesNoPanel> dataResetPanel;
 
     void Awake() override;
     void Start() override;
@@ -45,6 +48,10 @@ public:
     void PressTarskButton();
     void OpenSite();
     void DataReset();
+    // The reset button: asks first; yes resets the save, drops the stored fields and
+    // starts the title again with the fresh data.
+    void OpenDataReset();
+    void DataResetAnswer(int answer);
     void OpenDataLoad();
     void OpenSlotSelect();
     // The consent dialog (start without consent, or a slot chosen before it).

@@ -6,6 +6,7 @@
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/DiscriptionsPanel.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/HelpPages.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/MapNameAnimation.h"
 #include "core/ui/LocalizationManager.h"
@@ -388,23 +389,7 @@ void CommonCanvasBuilder::RegisterPrefabs() {
         GameObject* box = Box("DiscriptionsBox", panel, {0, 0}, {960, 1300});
         auto* guide = panel->AddComponent<DiscriptionsPanel>();
         Label("DiscriptionsTitle", box, {0.5f, 1}, {0, -90}, {800, 100}, 56, kInk)->text = Home("遊び方");
-        for (int i = 0; i < 3; ++i) {
-            const std::string key = "遊び方" + std::to_string(i + 1);
-            engine::Button* open = ButtonAt("DiscriptionButton" + std::to_string(i), box, std::to_string(i + 1) + ". " + Home(key),
-                                            {0.5f, 1}, {0, -260.0f - 180.0f * static_cast<float>(i)}, {820, 140}, kNoColor, 32);
-            GameObject* page = UiBuilder::CreateRect("DiscriptionContent" + std::to_string(i), panel);
-            UiBuilder::Rect(page)->Stretch();
-            Dim("DiscriptionContentDim" + std::to_string(i), page);
-            GameObject* pbox = Box("DiscriptionContentBox" + std::to_string(i), page, {0, 0}, {900, 900});
-            auto* content = page->AddComponent<DiscriptionContent>();
-            Label("DiscriptionContentText" + std::to_string(i), pbox, {0.5f, 0.5f}, {0, 80}, {800, 600}, 44, kInk)->text = Home(key);
-            OnClick(ButtonAt("DiscriptionContentClose" + std::to_string(i), pbox, Home("閉じる"), {0.5f, 0}, {0, 90}, {340, 110},
-                             kNoColor),
-                    content, [](DiscriptionContent& c) { c.SelfClose(); });
-            guide->discriptionContents.push_back(content);
-            page->SetActive(false);
-            OnClick(open, guide, [i](DiscriptionsPanel& g) { g.OpenButton(i); });
-        }
+        help::BuildGuide(panel);
         OnClick(ButtonAt("DiscriptionsCloseButton", box, Home("閉じる"), {0.5f, 0}, {0, 100}, {360, 120}, kNoColor), guide,
                 [](DiscriptionsPanel& g) { g.SelfClose(); });
         panel->SetActive(false);

@@ -41,6 +41,7 @@ CloseAction DiscriptionsPanel::SelfCloseAction() {
 
 void DiscriptionsPanel::PanelInit() {
     if (AndroidBackKey* k = AndroidBackKey::Instance()) k->AddActionList(SelfCloseAction());
+    setPause_ = !CommonCanvas::isSomeThingPanelOpen();
     if (CommonCanvas* hub = CommonCanvas::Instance()) hub->SomeThingPanelOpen();
     Se(0);
     gameObject()->SetActive(true);
@@ -53,7 +54,7 @@ void DiscriptionsPanel::OpenButton(int contentNum) {
 
 void DiscriptionsPanel::SelfClose() {
     Se(1);
-    if (CommonCanvas* hub = CommonCanvas::Instance()) hub->SomeThingPanelClose();
+    if (CommonCanvas* hub = CommonCanvas::Instance(); hub && setPause_) hub->SomeThingPanelClose();
     if (AndroidBackKey* k = AndroidBackKey::Instance()) k->DeleteActionList(SelfCloseAction());
     // Pages still open go with the guide; their back-key entries go with them.
     for (auto& page : discriptionContents) {

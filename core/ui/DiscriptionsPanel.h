@@ -23,6 +23,10 @@ public:
     void OpenButton(int contentNum);
     void SelfClose();
     CloseAction SelfCloseAction();
+
+private:
+    // Opened over a panel that had already paused the field: closing leaves that pause.
+    bool setPause_ = false;
 };
 
 }  // namespace game

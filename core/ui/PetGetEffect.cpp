@@ -1,5 +1,7 @@
 #include "core/ui/PetGetEffect.h"
 
+#include "core/ui/AnimationDestroy.h"
+
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/SpriteHandles.h"
@@ -14,7 +16,13 @@ engine::Routine ShrinkAway(engine::Ref<engine::GameObject> go) {
     co_await engine::WaitSeconds(1.5f);
     if (engine::GameObject* g = go.Get()) engine::Tweens::Scale(g, 0.0f, 0.1f);
     co_await engine::WaitSeconds(0.1f);
-    if (engine::GameObject* g = go.Get()) engine::GameObject::Destroy(g);
+    engine::GameObject* g = go.Get();
+    if (!g) co_return;
+    if (auto* end = g->GetComponent<AnimationDestroy>()) {
+        end->DestroySelf();
+    } else {
+        engine::GameObject::Destroy(g);
+    }
 }
 }  // namespace
 

@@ -28,7 +28,13 @@ void RainbowBG::Update() {
     hue += speed * engine::Time::deltaTime();
     if (hue > 1.0f) hue -= 1.0f;
     if (!spriteRenderer) spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
-    if (engine::SpriteRenderer* sr = spriteRenderer.Get()) sr->color = HsvToRgb(hue, saturation, brightness);
+    if (!spriteRenderer && !image) image = gameObject()->GetComponent<engine::Image>();
+    const engine::Color c = HsvToRgb(hue, saturation, brightness);
+    if (engine::SpriteRenderer* sr = spriteRenderer.Get()) {
+        sr->color = c;
+    } else if (engine::Image* img = image.Get()) {
+        img->color = c;
+    }
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "core/ui/UiParts.h"
 
+#include "core/ui/PuruPuruButtonTween.h"
+
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/CommonCanvasBuilder.h"
@@ -127,7 +129,10 @@ engine::Button* MenuBarButton(CommonCanvas* hub, const std::string& name, const 
     const int i = static_cast<int>(slot);
     const float x = (static_cast<float>(i % kPerRow) - (kPerRow - 1) / 2.0f) * kStep;
     const float y = i < kPerRow ? -kMenuBarHeight / 4 : kMenuBarHeight / 4;
-    return ButtonAt(name, bar->gameObject(), label, {0.5f, 0.5f}, {x, y}, {kWidth, kHeight}, color, 34);
+    engine::Button* b = ButtonAt(name, bar->gameObject(), label, {0.5f, 0.5f}, {x, y}, {kWidth, kHeight}, color, 34);
+    // The bar's buttons bounce under the finger.
+    b->gameObject()->AddComponent<PuruPuruButtonTween>();
+    return b;
 }
 
 }  // namespace game::uiparts

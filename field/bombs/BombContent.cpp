@@ -51,7 +51,7 @@ void BombContent::OnDisable() {
     isPushing = false;
     isCooldown = false;
     SetMask(originalSize.y, false);
-    SetButtonInteractable(true);
+    if (dropsBombs) SetButtonInteractable(true);
 }
 
 void BombContent::CreateBomb() {

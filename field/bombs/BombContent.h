@@ -27,6 +27,8 @@ public:
     bool isCooldown = false;
     engine::Vector2 originalSize{50, 50};
     bool isPushing = false;
+    // False for a counter only (the status menu's): its button never takes a press.
+    bool dropsBombs = true;
 
     // The header's button: shown only while bombs are held; then its count.
     void HeaderContentInit();

@@ -2,6 +2,7 @@
 
 #include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
+#include "core/ui/AnimationDestroy.h"
 #include "core/ui/PetGetEffect.h"
 #include "core/util/DropSozaiManager.h"
 #include "core/util/Pool.h"
@@ -95,6 +96,8 @@ void EffectScene::RegisterTemplates() {
             chara->raycastTarget = false;
             chara->preserveAspect = true;
             root->AddComponent<PetGetEffect>()->charaImage = chara;
+            // The end of its animation removes it.
+            root->AddComponent<AnimationDestroy>();
             return root;
         });
     }

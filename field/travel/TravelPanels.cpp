@@ -1,5 +1,7 @@
 #include "field/travel/TravelPanels.h"
 
+#include "core/ui/PlayOneShotButton.h"
+#include "core/ui/HelpPages.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/NagaoshiButton.h"
@@ -53,10 +55,12 @@ void BuildGate(CommonCanvas& hub, GameObject* root) {
     CommonCanvasBuilder::BindText(p->subTitleName, P::Label("GateSubTitleText", box, {0.5f, 1}, {0, -170}, {860, 50}, 34, P::kInk));
     p->mapImage = SpriteSink(Picture("GateMapImage", box, {0, 220}, {360, 360}));
     CommonCanvasBuilder::BindText(p->indexText, P::Label("GateIndexText", box, {0.5f, 0.5f}, {0, -10}, {300, 70}, 44, P::kInk));
-    P::OnClick(P::ButtonAt("GateBackButton", box, "<", {0.5f, 0.5f}, {-330, 220}, {140, 160}, P::kNoColor, 72), p,
-               [](GatePanel& g) { g.PressBackButton(); });
-    P::OnClick(P::ButtonAt("GateNextButton", box, ">", {0.5f, 0.5f}, {330, 220}, {140, 160}, P::kNoColor, 72), p,
-               [](GatePanel& g) { g.PressNextButton(); });
+    engine::Button* back = P::ButtonAt("GateBackButton", box, "<", {0.5f, 0.5f}, {-330, 220}, {140, 160}, P::kNoColor, 72);
+    P::OnClick(back, p, [](GatePanel& g) { g.PressBackButton(); });
+    engine::Button* next = P::ButtonAt("GateNextButton", box, ">", {0.5f, 0.5f}, {330, 220}, {140, 160}, P::kNoColor, 72);
+    P::OnClick(next, p, [](GatePanel& g) { g.PressNextButton(); });
+    // The arrows answer with the click even when there is no other destination yet.
+    for (engine::Button* arrow : {back, next}) arrow->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 0;
     p->needSozaiImage = SpriteSink(Picture("GateNeedSozaiImage", box, {-120, -120}, {110, 110}));
     CommonCanvasBuilder::BindText(p->amountText, P::Label("GateAmountText", box, {0.5f, 0.5f}, {60, -120}, {240, 80}, 44, P::kInk,
                                                           TextAnchor::MiddleLeft));
@@ -95,7 +99,10 @@ void BuildCamp(CommonCanvas& hub, GameObject* root) {
     P::OnClick(P::ButtonAt("CampWarpButton", box, P::Home("ワープ一覧"), {0.5f, 0}, {-200, 120}, {360, 130}, kMoveColor), p,
                [](CampPanel&) {
                    CommonCanvas* h = travel::Hub();
-                   if (WarpSelectPanel* w = h ? h->warpSelectPanel.Get() : nullptr) w->PanelInit(true);
+                   if (WarpSelectPanel* w = h ? h->warpSelectPanel.Get() : nullptr) {
+                       w->PanelInit(true);
+                       w->SetNormalizedPos();
+                   }
                });
     P::OnClick(P::ButtonAt("CampCloseButton", box, P::Home("出発"), {0.5f, 0}, {200, 120}, {360, 130}, P::kNoColor), p,
                [](CampPanel& c) { c.SelfClose(); });
@@ -113,6 +120,7 @@ void BuildCamp(CommonCanvas& hub, GameObject* root) {
                [](CampPanel& c) { c.CloseHowTo(); });
     howTo->SetActive(false);
     p->howToPanel = howTo;
+    help::AddHelpButton("CampHelp", help::Topic::Camp, obj, box, {1, 1}, {-70, -70});
     hub.campPanel = p;
     obj->SetActive(false);
 }

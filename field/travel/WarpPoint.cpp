@@ -35,7 +35,10 @@ void WarpPoint::FixedUpdate() {
     if (IsHeroNear() && !isHit) {
         isHit = true;
         CommonCanvas* hub = travel::Hub();
-        if (WarpSelectPanel* p = hub ? hub->warpSelectPanel.Get() : nullptr) p->PanelInit(false);
+        if (WarpSelectPanel* p = hub ? hub->warpSelectPanel.Get() : nullptr) {
+            p->PanelInit(false);
+            p->SetNormalizedPos();
+        }
     }
     angle_ = std::fmod(angle_ + rotationSpeed * engine::Time::deltaTime(), 360.0f);
     if (engine::SpriteRenderer* r = warpImage.Get()) r->transform().SetLocalRotation(angle_);

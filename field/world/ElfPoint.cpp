@@ -68,7 +68,10 @@ engine::Vector2 UnderMapPoint::NearCenter() const {
 
 void UnderMapPoint::OnHeroNear() {
     CommonCanvas* hub = travel::Hub();
-    if (UnderMapPanel* p = hub ? hub->underMapPanel.Get() : nullptr) p->PanelInit();
+    if (UnderMapPanel* p = hub ? hub->underMapPanel.Get() : nullptr) {
+        p->PanelInit();
+        p->SetNormalizedPos();
+    }
 }
 
 }  // namespace game

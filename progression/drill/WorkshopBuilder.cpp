@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ui/PlayOneShotButton.h"
+#include "core/ui/HelpPages.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/BairituButton.h"
 #include "core/ui/CommonCanvas.h"
@@ -194,6 +196,7 @@ void BuildMenu(CommonCanvas* hub, GameObject* panels) {
             [](WorkshopMenuPanel& m) { m.OpenDrillCreateSelectPanel(); });
     OnClick(ButtonAt("WorkshopCloseButton", box, Home("閉じる"), {0, -290}, {420, 110}, kNoColor, 44), menu,
             [](WorkshopMenuPanel& m) { m.SelfClose(); });
+    help::AddHelpButton("WorkshopHelp", help::Topic::Workshop, panel, box, {1, 1}, {-70, -70});
     panel->SetActive(false);
     hub->workshopMenuPanel = menu;
 
@@ -239,8 +242,11 @@ void BuildDrillPanel(CommonCanvas* hub, GameObject* panels) {
         holderBg->raycastTarget = false;
         Place(holderBg->gameObject(), top, {x, -265}, {190, 190});
         dp->activeDrillParents.emplace_back(holderBg->gameObject()->AddComponent<DrillParent>());
-        OnClick(ButtonAt("SetActiveDrillButton" + std::to_string(i), panel, Home("装備"), {x, -400}, {200, 64}, kActColor, 32, top), dp,
-                [i](DrillPanel& p) { p.SetActiveDrill(i); });
+        engine::Button* equip = ButtonAt("SetActiveDrillButton" + std::to_string(i), panel, Home("装備"), {x, -400}, {200, 64}, kActColor, 32, top);
+        OnClick(equip, dp, [i](DrillPanel& p) { p.SetActiveDrill(i); });
+        // Heard with no drill selected too; with one, it is the equip sound itself (a
+        // sound is played once however many ask for it at the same moment).
+        equip->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 5;
     }
     OnClick(ButtonAt("RemoveActiveDrillButton", panel, Home("外す"), {450, -265}, {140, 120}, kNoColor, 34, top), dp,
             [](DrillPanel& p) { p.RemoveActiveDrill(); });

@@ -36,12 +36,16 @@ void WorkshopMenuPanel::OpenDrillPanel() {
     if (DrillPanel* p = hub ? hub->drillPanel.Get() : nullptr) {
         workshop::Se(0);
         p->PanelInit();
+        p->SetNormalizedPos();
     }
 }
 
 void WorkshopMenuPanel::OpenDrillCreateSelectPanel() {
     CommonCanvas* hub = workshop::Hub();
-    if (DrillCreateSelectPanel* p = hub ? hub->drillCreateSelectPanel.Get() : nullptr) p->PanelInit();
+    if (DrillCreateSelectPanel* p = hub ? hub->drillCreateSelectPanel.Get() : nullptr) {
+        p->PanelInit();
+        p->SetNormalizedPos();
+    }
 }
 
 WorkshopSceneData WorkshopSceneData::FromJsonText(const std::string& text, const std::string& source) {

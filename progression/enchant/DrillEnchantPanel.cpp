@@ -152,7 +152,10 @@ void DrillEnchantPanel::RemoveEnchant() {
 
 void DrillEnchantPanel::OpenEnchantList() {
     CommonCanvas* hub = Hub();
-    if (AddEnchantPanel* list = hub ? hub->addEnchantPanel.Get() : nullptr) list->PanelInit();
+    if (AddEnchantPanel* list = hub ? hub->addEnchantPanel.Get() : nullptr) {
+        list->PanelInit();
+        list->SetNormalizedPos();
+    }
 }
 
 void DrillEnchantPanel::Message(const std::string& text) {

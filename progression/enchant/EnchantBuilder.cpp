@@ -7,7 +7,9 @@
 #include "core/masterdata/ItemData.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/CommonCanvas.h"
+#include "core/ui/HelpPages.h"
 #include "core/ui/Palette.h"
+#include "core/ui/RainbowBG.h"
 #include "engine/config/Settings.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Prefab.h"
@@ -95,6 +97,8 @@ TamatebakoContent* BuildBox(int i, GameObject* parent, Vector2 pos) {
     auto* c = root->AddComponent<TamatebakoContent>();
     Picture(n + "Plinth", root, {0, -40}, {180, 180}, EnchantSprite("box"));
     c->rainbowBG = Backdrop(n + "Rainbow", root, EnchantSprite("rainbow_bg"));
+    // A top-rank result glows through the colours.
+    c->rainbowBG->AddComponent<RainbowBG>();
     c->enchantBG = Picture(n + "EnchantBG", root, {0, 20}, {180, 260}, EnchantSprite("enchant_bg"))->gameObject();
     c->kage = Picture(n + "Kage", root, {0, -70}, {170, 170}, EnchantSprite("shadow"))->gameObject();
     c->tamatebakoImage = Picture(n + "Image", root, {0, -20}, {150, 150});
@@ -115,6 +119,7 @@ void BuildDrawPanel(CommonCanvas* hub, GameObject* panels) {
     p->tamatebakoValue = data.tamatebakoValue;
     p->tamatebakoOpenSpd = data.tamatebakoOpenSpd;
     Label("CreateEnchantTitle", box, {0, 790}, {800, 90}, 56, kGold)->text = Home("エンチャントガチャ");
+    help::AddHelpButton("CreateEnchantHelp", help::Topic::Enchants, p->gameObject(), box, {1, 1}, {-70, -70});
     struct Held {
         const char* name;
         engine::SpritePtr sprite;
@@ -187,6 +192,7 @@ void BuildListPanel(CommonCanvas* hub, GameObject* panels) {
     GameObject* box = nullptr;
     auto* p = NewPanel<AddEnchantPanel>("AddEnchantPanel", panels, {1020, 1760}, &box);
     Label("AddEnchantTitle", box, {0, 800}, {800, 80}, 52, kGold)->text = Home("エンチャント一覧");
+    help::AddHelpButton("AddEnchantHelp", help::Topic::Enchants, p->gameObject(), box, {1, 1}, {-70, -70});
     engine::Toggle* fab = UiBuilder::CreateToggle("AddEnchantFabToggle", box, Home("お気に入りのみ"), {400, 80});
     Place(fab->gameObject(), {0.5f, 0.5f}, {-270, 700}, {400, 80});
     BindToggle(p->fabToggle, fab, p, [](AddEnchantPanel& x) { x.ChangeFab(); });
@@ -330,7 +336,13 @@ void ExtendMenu(CommonCanvas* hub) {
     OnClick(ButtonAt("WorkshopEnchantDrawButton", box, Home("エンチャントガチャ"), {0, 100}, {620, 130}, kActColor, 46), menu,
             open(&CommonCanvas::createEnchantPanel));
     OnClick(ButtonAt("WorkshopEnchantListButton", box, Home("エンチャント一覧"), {0, -50}, {620, 130}, kActColor, 46), menu,
-            open(&CommonCanvas::addEnchantPanel));
+            [](WorkshopMenuPanel&) {
+                CommonCanvas* h = CommonCanvas::Instance();
+                if (AddEnchantPanel* list = h ? h->addEnchantPanel.Get() : nullptr) {
+                    list->PanelInit();
+                    list->SetNormalizedPos();
+                }
+            });
     OnClick(ButtonAt("WorkshopKegareButton", box, Home("浄化"), {0, -200}, {620, 130}, kActColor, 46), menu,
             open(&CommonCanvas::kegarePanel));
 }
@@ -439,7 +451,10 @@ void EnchantBuilder::InstallSeams() {
     };
     DrillCreatePanel::enchantSeam.openEnchantList = [] {
         CommonCanvas* h = CommonCanvas::Instance();
-        if (AddEnchantPanel* list = h ? h->addEnchantPanel.Get() : nullptr) list->PanelInit();
+        if (AddEnchantPanel* list = h ? h->addEnchantPanel.Get() : nullptr) {
+            list->PanelInit();
+            list->SetNormalizedPos();
+        }
     };
     DrillStatusUI::openEnchantDisc = [](int uniqueId, int slot) {
         CommonCanvas* h = CommonCanvas::Instance();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/ui/HelpPages.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/SaveModel.h"
 #include "core/ui/CommonCanvas.h"
@@ -83,7 +84,10 @@ GameObject* BuildFishRow(GameObject* parent) {
 
 void OpenFishList() {
     CommonCanvas* hub = CommonCanvas::Instance();
-    if (FishSozaiPanel* f = hub ? hub->fishSozaiPanel.Get() : nullptr) f->PanelInit();
+    if (FishSozaiPanel* f = hub ? hub->fishSozaiPanel.Get() : nullptr) {
+        f->PanelInit();
+        f->SetNormalizedPos();
+    }
 }
 
 void BuildFishingPanel(CommonCanvas* hub, GameObject* panels) {
@@ -122,6 +126,8 @@ void BuildFishingPanel(CommonCanvas* hub, GameObject* panels) {
             [](FishingPanel& f) { f.FishingButton(); });
     OnClick(ButtonAt("FishingCloseButton", a, Home("閉じる"), kMid, {370, -200}, {260, 120}, kNoColor, 40), p,
             [](FishingPanel& f) { f.SelfClose(); });
+    // Just above the fishing area, at its right.
+    help::AddHelpButton("FishingHelp", help::Topic::Fishing, panel, a, {1, 1}, {-64, 60});
     panel->SetActive(false);
     hub->fishingPanel = p;
 }

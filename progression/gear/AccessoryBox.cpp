@@ -52,7 +52,10 @@ void AccessoryBox::ContentInit(int num) {
 void AccessoryBox::PressMyButton() {
     if (!IsUnlocked()) return;
     CommonCanvas* hub = workshop::Hub();
-    if (AccessoryPanel* p = hub ? hub->accessoryPanel.Get() : nullptr) p->PanelInit(slotNum);
+    if (AccessoryPanel* p = hub ? hub->accessoryPanel.Get() : nullptr) {
+        p->PanelInit(slotNum);
+        p->SetNormalizedPos();
+    }
 }
 
 void AccessoryBox::UnlockButton() {

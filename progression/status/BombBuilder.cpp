@@ -62,6 +62,7 @@ void BuildStatusCounter(CommonCanvas* hub) {
     counter->SetInteractable(false);
     auto* c = counter->gameObject()->AddComponent<BombContent>();
     c->bombButton = counter;
+    c->dropsBombs = false;
     Bound(c->bombAmount, "StatusBombAmount", menu, {370, -1440}, {180, 60}, 36, Color::White(), TextAnchor::MiddleLeft, {0.5f, 1});
     sp->bombContent = c;
     OnClick(ButtonAt("StatusBombPanelButton", menu, Home("ボム作成"), {390, -1580}, {240, 90}, kActColor, 34, {0.5f, 1}), hub,

@@ -110,7 +110,10 @@ void BuildSozaiDiscPanel(CommonCanvas* hub, GameObject* panels) {
 void AddButtons(CommonCanvas* hub) {
     if (engine::Button* open = MenuBarButton(hub, "MenuBarSozaiButton", Home("素材一覧"), MenuSlot::Materials, kActColor)) {
         OnClick(open, hub, [](CommonCanvas& h) {
-            if (SozaiPanel* s = h.sozaiPanel.Get()) s->PanelInit();
+            if (SozaiPanel* s = h.sozaiPanel.Get()) {
+                s->PanelInit();
+                s->SetNormalizedPos();
+            }
         });
     }
     StatusPanel* status = hub->statusPanel.Get();
@@ -118,11 +121,17 @@ void AddButtons(CommonCanvas* hub) {
     GameObject* menu = status->gameObject();
     OnClick(ButtonAt("StatusBossButton", menu, Home("ボス一覧"), kTop, {-390, -1580}, {240, 90}, kActColor, 34), hub,
             [](CommonCanvas& h) {
-                if (BossPanel* b = h.bossPanel.Get()) b->PanelInit();
+                if (BossPanel* b = h.bossPanel.Get()) {
+                    b->PanelInit();
+                    b->SetNormalizedPos();
+                }
             });
     OnClick(ButtonAt("StatusSoubiButton", menu, Home("装備一覧"), kTop, {130, -1580}, {240, 90}, kActColor, 34), hub,
             [](CommonCanvas& h) {
-                if (SoubiPanel* s = h.soubiPanel.Get()) s->PanelInit();
+                if (SoubiPanel* s = h.soubiPanel.Get()) {
+                    s->PanelInit();
+                    s->SetNormalizedPos();
+                }
             });
 }
 

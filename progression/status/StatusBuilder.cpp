@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/HelpPages.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/BairituButton.h"
 #include "core/ui/CommonCanvas.h"
@@ -122,6 +123,7 @@ void BuildStatusPanel(CommonCanvas* hub, GameObject* panels) {
     Bound(sp->levelText, "StatusLevelText", panel, {-150, -60}, {240, 70}, 44, Color::White(), TextAnchor::MiddleLeft, kTop);
     OnClick(ButtonAt("StatusCloseButton", panel, Home("閉じる"), kTop, {400, -60}, {220, 90}, kNoColor, 38), sp,
             [](StatusPanel& p) { p.SelfClose(); });
+    help::AddHelpButton("StatusHelp", help::Topic::Status, panel, panel, kTop, {225, -60});
 
     engine::Image* chara = Picture("StatusCharaImage", panel, {0, 0}, {200, 200});
     Place(chara->gameObject(), kTop, {-380, -250}, {200, 200});

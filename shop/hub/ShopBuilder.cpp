@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ui/PlayOneShotButton.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/CautionPanel.h"
 #include "core/ui/CommonCanvas.h"
@@ -189,6 +190,8 @@ void BuildKakinShop(CommonCanvas* hub, GameObject* panels, NewKakinManager* kaki
         const std::string name = "KakinButton" + std::to_string(i);
         const float y = -340.0f - 190.0f * static_cast<float>(i);
         engine::Button* b = ButtonAt(name, obj, "", {0, y}, {1000, 170}, kRowColor, 40, kTop);
+        // The store answers after a moment: the tap is heard at once.
+        b->gameObject()->AddComponent<PlayOneShotButton>()->soundNumber = 0;
         engine::SpritePtr icon = ShopSprite("crystal");
         Picture(name + "Icon", b->gameObject(), {-420, 0}, {110, 110}, icon, icon ? Color::White() : kCrystalColor);
         Label(name + "Amount", b->gameObject(), {-120, 24}, {460, 70}, 48, Color::White(), TextAnchor::MiddleLeft)->text =

@@ -1,0 +1,301 @@
+// Every button a player can reach, pressed one at a time: on the title, from the home
+// cave's screen (the header, the menu bar and every panel they open, to four panels deep)
+// and on the panels the field opens (the camp, the gate). No press may throw; each must
+// open something, change something on screen or play a sound; and after the back key has
+// closed what it opened, the back key's stack is empty again and the field unpaused.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/audio/SoundBackend.h"
+#include "core/audio/SoundManager.h"
+#include "core/ui/AndroidBackKey.h"
+#include "core/ui/CommonCanvas.h"
+#include "core/ui/NagaoshiButton.h"
+#include "engine/ui/Image.h"
+#include "field/travel/CampPanel.h"
+#include "field/travel/GatePanel.h"
+#include "tests/scenario/Scenario.h"
+
+namespace scenario {
+namespace {
+
+using engine::GameObject;
+
+// The object's place in the tree, from the root down: names, each with its place among
+// the siblings of the same name (stable when other siblings move).
+std::string PathOf(const GameObject* g) {
+    std::vector<std::string> parts;
+    for (const GameObject* o = g; o;) {
+        engine::Transform* p = o->transform().parent();
+        int same = 0;
+        if (p) {
+            for (int i = 0; i < p->childCount(); ++i) {
+                GameObject* c = p->GetChild(i)->gameObject();
+                if (c == o) break;
+                if (c->name() == o->name()) ++same;
+            }
+        }
+        parts.push_back(o->name() + "#" + std::to_string(same));
+        o = p ? p->gameObject() : nullptr;
+    }
+    std::string s;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) s += (s.empty() ? "" : "/") + *it;
+    return s;
+}
+
+// The same without the indexes: rows of one list share it.
+std::string KindOf(const GameObject* g) {
+    std::string s;
+    for (const GameObject* o = g; o;) {
+        s = o->name() + (s.empty() ? "" : "/") + s;
+        engine::Transform* p = o->transform().parent();
+        o = p ? p->gameObject() : nullptr;
+    }
+    return s;
+}
+
+GameObject* ByPath(const std::string& path) {
+    for (auto& o : engine::World::Get().objects()) {
+        if (!o->IsDestroying() && o->activeInHierarchy() && PathOf(o.get()) == path) return o.get();
+    }
+    return nullptr;
+}
+
+size_t Stack() {
+    game::AndroidBackKey* k = game::AndroidBackKey::Instance();
+    return k ? k->closeActionList.size() : 0;
+}
+
+// Texts that change with time alone.
+bool Ticking(const std::string& name) {
+    return name == "DayTimeText" || name == "LocateText" || name == "BossLocateText" || name == "LoadingText" ||
+           name == "HeroHpText";
+}
+
+class ButtonSweep : public Scenario {
+protected:
+    std::shared_ptr<game::RecordingSoundBackend> sounds;
+    std::vector<std::string> dead;     // pressed, nothing happened
+    std::vector<std::string> stuck;    // left something the back key cannot close
+    std::map<std::string, int> kindCount;
+    int presses = 0;
+    // Writes the save every new game starts from.
+    std::function<void()> seed;
+
+    void TearDown() override {
+        game::SoundManager::SetDefaultBackend(nullptr);
+        Scenario::TearDown();
+    }
+
+    void ListenToSounds() {
+        sounds = std::make_shared<game::RecordingSoundBackend>();
+        game::SoundManager::Instance();  // found first, so that it takes the recorder
+        game::SoundManager::SetDefaultBackend(sounds);
+    }
+
+    // What a player sees: every shown object's name, place and picture, every text, every
+    // button's state.
+    static std::string Fingerprint() {
+        std::ostringstream out;
+        for (auto& o : engine::World::Get().objects()) {
+            if (o->IsDestroying() || !o->activeInHierarchy()) continue;
+            auto* rt = o->GetComponent<engine::RectTransform>();
+            if (!rt) continue;
+            out << o->name() << '@' << rt->anchoredPosition.x << ',' << rt->anchoredPosition.y;
+            if (auto* t = o->GetComponent<engine::Text>(); t && !Ticking(o->name())) out << '"' << t->plainText() << '"';
+            if (auto* b = o->GetComponent<engine::Button>()) out << (b->interactable() ? "+" : "-");
+            if (auto* i = o->GetComponent<engine::Image>()) out << '[' << i->sprite.get() << ']';
+            out << '\n';
+        }
+        return out.str();
+    }
+
+    // Every button a finger can press now (shown, enabled, on top at its centre); two of
+    // each kind of list row.
+    std::vector<std::string> Pressable() {
+        std::vector<std::string> out;
+        std::map<std::string, int> seen;
+        for (auto& o : engine::World::Get().objects()) {
+            if (o->IsDestroying() || !o->activeInHierarchy()) continue;
+            auto* b = o->GetComponent<engine::Button>();
+            auto* rt = o->GetComponent<engine::RectTransform>();
+            if (!b || !rt || !b->interactable()) continue;
+            GameObject* hit = app->events().Raycast(rt->screenCentre());
+            if (!hit || !(hit == o.get() || hit->transform().IsChildOf(&o->transform()))) continue;
+            if (++seen[KindOf(o.get())] > 2) continue;
+            out.push_back(PathOf(o.get()));
+        }
+        return out;
+    }
+
+    // A tap, or a hold long enough for a long-press button.
+    void PressObject(GameObject* g) {
+        ++presses;
+        if (auto* n = g->GetComponent<game::NagaoshiButton>()) {
+            const engine::Vector2 c = g->GetComponent<engine::RectTransform>()->screenCentre();
+            app->events().PointerDown(9, c);
+            Run(n->holdTime + 0.3);
+            app->events().PointerUp(9, c);
+        } else {
+            app->events().ClickObject(g);
+        }
+        Run(0.4);
+    }
+
+    // Closes with the back key what is open, newest first.
+    // (A panel at work refuses to close for a while: the synthesis runs for seconds.)
+    void BackOut(size_t to) {
+        for (int i = 0; i < 16 && Stack() > to; ++i) {
+            const size_t n = Stack();
+            BackKey();
+            if (Stack() >= n) Run(0.5);
+        }
+        Run(0.2);
+    }
+
+    struct Root {
+        std::string name;
+        std::string scene;
+        std::function<void()> open;  // from the screen with nothing open to this root
+    };
+
+    // The clean state of the root: nothing open (a new game when needed), then the root.
+    bool Reach(const Root& root, const std::vector<std::string>& path, bool fresh) {
+        if (fresh || !app || Scene() != root.scene || engine::Device::quitRequested()) {
+            app.reset();
+            engine::Device::ResetForTests();
+            if (seed) seed();
+            engine::Device::ResetForTests();
+            Boot();
+            ListenToSounds();
+            if (root.scene == "Title") {
+                if (!RunUntil([] { return ButtonOf("StartButton") && ButtonOf("StartButton")->interactable(); }, 5)) return false;
+            } else {
+                EnterHomeMap();
+                if (::testing::Test::HasFatalFailure()) return false;
+            }
+        }
+        BackOut(0);
+        if (Stack() != 0) return false;
+        if (root.open) {
+            root.open();
+            Run(0.4);
+        }
+        for (const std::string& step : path) {
+            GameObject* g = ByPath(step);
+            if (!g) return false;
+            PressObject(g);
+            if (Scene() != root.scene) return false;
+        }
+        return true;
+    }
+
+    static std::string Where(const std::vector<std::string>& path) {
+        std::string s;
+        for (const std::string& p : path) s += p.substr(p.rfind('/') + 1) + " > ";
+        return s;
+    }
+
+    void Sweep(const Root& root, std::vector<std::string> path, int depth) {
+        // Twice: what shows only the first time (the camp's how-to page) is past.
+        if (!Reach(root, path, false) || !Reach(root, path, false)) return;
+        const std::vector<std::string> buttons = Pressable();
+        for (const std::string& b : buttons) {
+            if (presses > 1500) return;
+            if (!Reach(root, path, false)) {
+                // The way here changed the game (a spent material, a moved list): start again.
+                if (!Reach(root, path, true)) return;
+            }
+            GameObject* g = ByPath(b);
+            if (!g) continue;
+            const std::string kind = KindOf(g);
+            const std::string before = Fingerprint();
+            const size_t stack0 = Stack();
+            const bool pause0 = game::CommonCanvas::isSomeThingPanelOpen();
+            const size_t sounds0 = sounds ? sounds->plays.size() : 0;
+            const size_t urls0 = engine::Device::openedUrls().size();
+            PressObject(g);
+            const bool left = Scene() != root.scene || engine::Device::quitRequested();
+            const bool alive = left || Fingerprint() != before || (sounds && sounds->plays.size() > sounds0) ||
+                               engine::Device::openedUrls().size() > urls0 || Stack() != stack0;
+            if (!alive) dead.push_back(root.name + ": " + Where(path) + kind);
+            if (left) continue;  // the next Reach starts a new game
+            const size_t opened = Stack();
+            // The back key closes what the press opened, and the pause is as it was.
+            BackOut(stack0);
+            if (Stack() == stack0) {
+                EXPECT_EQ(game::CommonCanvas::isSomeThingPanelOpen(), pause0)
+                    << root.name << ": the pause after " << Where(path) << kind << " and the back key";
+            }
+            if (opened > stack0 && depth < 4 && kindCount[kind]++ == 0) {
+                std::vector<std::string> deeper = path;
+                deeper.push_back(b);
+                Sweep(root, deeper, depth + 1);
+                continue;
+            }
+            BackOut(0);
+            EXPECT_EQ(Stack(), 0u) << root.name << ": the back key cannot close what " << Where(path) << kind << " opened";
+            if (Scene() == root.scene && root.scene != "Title") {
+                EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen())
+                    << root.name << ": the field stays paused after " << Where(path) << kind << " and the back key";
+            }
+            // Nothing the back key cannot close stands over the screen.
+            if (depth == 0 && !root.open) {
+                std::vector<std::string> now = Pressable();
+                std::set<std::string> nowSet(now.begin(), now.end());
+                for (const std::string& other : buttons) {
+                    GameObject* o = ByPath(other);
+                    if (o && !nowSet.count(other) && o->GetComponent<engine::Button>()->interactable()) {
+                        stuck.push_back(root.name + ": " + Where(path) + kind + " covers " + KindOf(o));
+                        Reach(root, path, true);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+
+    void Report() {
+        std::string d, s;
+        for (auto& x : dead) d += "\n  " + x;
+        for (auto& x : stuck) s += "\n  " + x;
+        EXPECT_TRUE(dead.empty()) << "buttons that do nothing:" << d;
+        EXPECT_TRUE(stuck.empty()) << "left open past the back key:" << s;
+        EXPECT_GT(presses, 100);
+    }
+};
+
+TEST_F(ButtonSweep, TitleHubAndFieldPanels) {
+    StartServer();
+    seed = [this] {
+        std::filesystem::remove_all(dir / "save");
+        std::filesystem::create_directories(dir / "save");
+        WriteSave([](game::SaveModel& s) {
+            s.commonSaveData.isKiyaku = true;
+            game::SaveSlot& slot = s.GetNowSaveSlot();
+            slot.gold = 100'000;
+            slot.totalExp = 5'000;
+        });
+    };
+    Sweep(Root{"title", "Title", nullptr}, {}, 0);
+    Sweep(Root{"hub", "Map0", nullptr}, {}, 0);
+    Sweep(Root{"camp", "Map0",
+               [] {
+                   if (auto* c = game::CommonCanvas::Instance()->campPanel.Get()) c->PanelInit();
+               }},
+          {}, 0);
+    Sweep(Root{"gate", "Map0",
+               [] {
+                   if (auto* g = game::CommonCanvas::Instance()->gatePanel.Get()) g->PanelInit();
+               }},
+          {}, 0);
+    Report();
+}
+
+}  // namespace
+}  // namespace scenario
