@@ -18,9 +18,9 @@ std::shared_ptr<engine::BannerService>& DefaultService() {
 }
 }  // namespace
 
-std::function<bool()> BannerAdManager::isNoAds = [] {
+engine::Seam<bool()> BannerAdManager::isNoAds{"BannerAdManager.isNoAds", [] {
     return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNoAds;
-};
+}};
 
 BannerAdManager* BannerAdManager::Instance() { return g_instance.Get(); }
 

@@ -10,6 +10,7 @@
 #include "engine/ads/BannerService.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ public:
     static void SetDefaultService(std::shared_ptr<engine::BannerService> service);
     // Whether the player bought the removal of adverts (default: the save model's
     // CommonSaveData.isNoAds).
-    static std::function<bool()> isNoAds;
+    static engine::Seam<bool()> isNoAds;
 
     // Default: the settings' advert unit.
     std::string _adUnitId;

@@ -31,7 +31,7 @@
 
 namespace game {
 
-std::function<void()> StartupScenes::ensureGameServices;
+engine::Seam<void()> StartupScenes::ensureGameServices{"StartupScenes.ensureGameServices"};
 
 namespace {
 
