@@ -24,7 +24,7 @@
 
 namespace game {
 
-std::function<void()> StatusPanel::bombContentInit;
+engine::Seam<void()> StatusPanel::bombContentInit{"StatusPanel.bombContentInit"};
 
 namespace {
 
