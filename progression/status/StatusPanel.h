@@ -37,7 +37,6 @@ public:
     engine::Ref<engine::Image> currentDrillImage;
     engine::Ref<engine::Image> charaImage;
     // The bomb counter and button; filled by the bombs when they exist.
-    static engine::Seam<void()> bombContentInit;
     engine::Ref<BombContent> bombContent;
     std::vector<engine::Ref<BuffShowContent>> buffContentList;
     engine::Ref<engine::GameObject> furiwakeEffect;
