@@ -237,9 +237,6 @@ void GameApp::InstallHooks() {
 
     game::StartupScenes::ensureGameServices = EnsureGameServices;
 
-    game::BannerAdManager::isNoAds = [] {
-        return game::SaveModel::Instance && game::SaveModel::Instance->commonSaveData.isNoAds;
-    };
     game::MasterSeams::spriteLookup = [](const std::string& path) -> game::SpriteHandle {
         return engine::SpriteLibrary::Load(path).get();
     };
