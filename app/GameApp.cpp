@@ -50,8 +50,10 @@
 #include "field/map/MapScenes.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
+#include "progression/drill/DrillCreatePanel.h"
 #include "progression/drill/WorkshopBuilder.h"
 #include "field/travel/TravelHooks.h"
+#include "field/npc/ExchangeNPC.h"
 #include "field/npc/NpcHooks.h"
 #include "field/world/WorldHooks.h"
 #include "progression/enchant/EnchantBuilder.h"
@@ -216,6 +218,7 @@ void GameApp::ResetHooks() {
     game::EffectSeams::ResetForTests();
     game::MapMaster::warpPointsInit = nullptr;
     game::StartupScenes::ensureGameServices = nullptr;
+    game::ExchangeNPC::createDrillByOtherScene = nullptr;
     DigLoopHooks::Uninstall();
     game::HeroAttackHooks::Uninstall();
     game::TravelHooks::Uninstall();
@@ -232,9 +235,6 @@ void GameApp::InstallHooks() {
 
     game::StartupScenes::ensureGameServices = EnsureGameServices;
 
-    game::BannerAdManager::isNoAds = [] {
-        return game::SaveModel::Instance && game::SaveModel::Instance->commonSaveData.isNoAds;
-    };
     game::MasterSeams::spriteLookup = [](const std::string& path) -> game::SpriteHandle {
         return engine::SpriteLibrary::Load(path).get();
     };
@@ -260,6 +260,10 @@ void GameApp::InstallHooks() {
     game::BombBuilder::InstallHooks();    // the header's bomb button, the menu's bomb counter
     game::ShopBuilder::InstallHooks();    // the death panel's crystal shop, the shopkeeper
     game::OnlineBuilder::InstallHooks();  // the load scene's take-over screen
+    game::ExchangeNPC::createDrillByOtherScene = [](int drillNum) {  // the traders' drills
+        game::DrillCreatePanel* p = CommonCanvas::Instance() ? CommonCanvas::Instance()->drillCreatePanel.Get() : nullptr;
+        return p ? p->CreateDrillByOtherScene(drillNum) : -1;
+    };
     FrameHooks::markFieldNotReady = [] {
         if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
     };

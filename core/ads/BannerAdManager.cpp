@@ -18,9 +18,10 @@ std::shared_ptr<engine::BannerService>& DefaultService() {
 }
 }  // namespace
 
-std::function<bool()> BannerAdManager::isNoAds = [] {
-    return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNoAds;
-};
+namespace {
+// The player bought the removal of adverts.
+bool IsNoAds() { return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNoAds; }
+}  // namespace
 
 BannerAdManager* BannerAdManager::Instance() { return g_instance.Get(); }
 
@@ -76,7 +77,7 @@ void BannerAdManager::OnDestroy() {
 }
 
 bool BannerAdManager::AdsAllowedHere() const {
-    if (isNoAds && isNoAds()) return false;
+    if (IsNoAds()) return false;
     return engine::World::Get().activeSceneIndex() != 0;
 }
 

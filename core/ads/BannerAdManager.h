@@ -19,9 +19,6 @@ public:
 
     // The service used by managers made after this call. Default: the local stand-in.
     static void SetDefaultService(std::shared_ptr<engine::BannerService> service);
-    // Whether the player bought the removal of adverts (default: the save model's
-    // CommonSaveData.isNoAds).
-    static std::function<bool()> isNoAds;
 
     // Default: the settings' advert unit.
     std::string _adUnitId;

@@ -22,10 +22,10 @@ bool InRange(int index, const std::vector<std::string>& table) {
 }
 }  // namespace
 
-std::function<SoundManager::Levels()> SoundManager::savedLevels = []() -> SoundManager::Levels {
+engine::Seam<SoundManager::Levels()> SoundManager::savedLevels{"SoundManager.savedLevels", []() -> SoundManager::Levels {
     if (!SaveModel::Instance) return {};
     return {SaveModel::Instance->commonSaveData.bgmValue, SaveModel::Instance->commonSaveData.seValue};
-};
+}};
 
 SoundManager* SoundManager::Instance() {
     if (SoundManager* s = g_instance.Get(); s && !s->IsDestroying()) return s;

@@ -11,6 +11,7 @@
 #include "core/audio/SoundTables.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -30,7 +31,7 @@ public:
         int bgm = 5;
         int se = 5;
     };
-    static std::function<Levels()> savedLevels;
+    static engine::Seam<Levels()> savedLevels;
 
     // Read from <dataDir>/scenes/sounds.json when the manager wakes.
     SoundTables tables;

@@ -9,10 +9,10 @@ int EngineRange(int min, int maxExclusive) { return engine::Random::Range(min, m
 float EngineRangeF(float min, float maxInclusive) { return engine::Random::Range(min, maxInclusive); }
 }  // namespace
 
-std::function<SaveSlot*()> EffectSeams::slot;
-std::function<HeroStatusValues*()> EffectSeams::heroStatus;
-std::function<int(int, int)> EffectSeams::randomRange = EngineRange;
-std::function<float(float, float)> EffectSeams::randomRangeF = EngineRangeF;
+engine::Seam<SaveSlot*()> EffectSeams::slot{"EffectSeams.slot"};
+engine::Seam<HeroStatusValues*()> EffectSeams::heroStatus{"EffectSeams.heroStatus"};
+engine::Seam<int(int, int)> EffectSeams::randomRange{"EffectSeams.randomRange", EngineRange};
+engine::Seam<float(float, float)> EffectSeams::randomRangeF{"EffectSeams.randomRangeF", EngineRangeF};
 
 int EffectSeams::RandomRange(int min, int maxExclusive) {
     return randomRange ? randomRange(min, maxExclusive) : EngineRange(min, maxExclusive);

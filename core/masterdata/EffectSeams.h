@@ -15,6 +15,8 @@
 // accessory records); it calls no function of core/save, so this library does not link it.
 #include <functional>
 
+#include "engine/runtime/Seam.h"
+
 namespace game {
 
 class SaveSlot;
@@ -36,12 +38,12 @@ inline constexpr int COUNT = 8;
 
 class EffectSeams {
 public:
-    static std::function<SaveSlot*()> slot;
-    static std::function<HeroStatusValues*()> heroStatus;
+    static engine::Seam<SaveSlot*()> slot;
+    static engine::Seam<HeroStatusValues*()> heroStatus;
     // Integer in [min, maxExclusive) (min when maxExclusive <= min).
-    static std::function<int(int min, int maxExclusive)> randomRange;
+    static engine::Seam<int(int min, int maxExclusive)> randomRange;
     // Float in [min, maxInclusive], both ends possible.
-    static std::function<float(float min, float maxInclusive)> randomRangeF;
+    static engine::Seam<float(float min, float maxInclusive)> randomRangeF;
 
     // Wrappers applying the rules above.
     static SaveSlot* Slot() { return slot ? slot() : nullptr; }

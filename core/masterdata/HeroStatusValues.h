@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "engine/runtime/Seam.h"
+
 namespace game {
 
 struct HeroStatusValues {
@@ -22,7 +24,7 @@ struct HeroStatusValues {
     int bombAddRange = 0;  // added to the bomb size 3
     // HeroStatusManager::SetCurrentHP (sets the hit points and refreshes their display);
     // nothing while unset.
-    std::function<void(int amount)> setCurrentHP;
+    engine::Seam<void(int amount)> setCurrentHP{"HeroStatusValues.setCurrentHP"};
 
     // Adds element by element, each sum saturated to 32 bits.
     void AddCurrentStatus(const std::array<int, 8>& addStatusList);

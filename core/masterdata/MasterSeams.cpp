@@ -31,11 +31,11 @@ std::optional<std::string> DefaultReadTextResource(const std::string& path) {
 
 }  // namespace
 
-std::function<std::optional<std::string>()> MasterSeams::locale = DefaultLocale;
-std::function<SpriteHandle(const std::string&)> MasterSeams::spriteLookup;
-std::function<std::optional<std::string>(const std::string&)> MasterSeams::readTextResource = DefaultReadTextResource;
+engine::Seam<std::optional<std::string>()> MasterSeams::locale{"MasterSeams.locale", DefaultLocale};
+engine::Seam<SpriteHandle(const std::string&)> MasterSeams::spriteLookup{"MasterSeams.spriteLookup"};
+engine::Seam<std::optional<std::string>(const std::string&)> MasterSeams::readTextResource{"MasterSeams.readTextResource", DefaultReadTextResource};
 MasterSeams::Slot MasterSeams::slot;
-std::function<std::optional<int>()> MasterSeams::currentMapNumber;
+engine::Seam<std::optional<int>()> MasterSeams::currentMapNumber{"MasterSeams.currentMapNumber"};
 
 std::optional<std::string> MasterSeams::Locale() { return locale ? locale() : std::nullopt; }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -19,25 +20,25 @@ class MasterSeams {
 public:
     // Selected locale code ("ja", "en", ...), or nullopt while none is selected.
     // Default: "ja" when the device language (or the settings' lang) is Japanese, else "en".
-    static std::function<std::optional<std::string>()> locale;
+    static engine::Seam<std::optional<std::string>()> locale;
     // Sprite by resource path without extension, e.g. "StoneImage/stone_001".
-    static std::function<SpriteHandle(const std::string& path)> spriteLookup;
+    static engine::Seam<SpriteHandle(const std::string& path)> spriteLookup;
     // Text resource by path, e.g. "Table/velmora - stone_data"; nullopt when missing.
     // Default: the file Settings::Get().dataDir + "/" + path.
-    static std::function<std::optional<std::string>(const std::string& path)> readTextResource;
+    static engine::Seam<std::optional<std::string>(const std::string& path)> readTextResource;
 
     // The current save slot, read at each call.
     struct Slot {
-        std::function<int(int)> kokuinLevel;        // artifact level, 0 while switched off
-        std::function<int(int)> storedKokuinLevel;  // stored artifact level, switch ignored
-        std::function<int(int)> rareItemAmount;     // held amount of a rare item
-        std::function<bool(int)> sozaiFirstGot;     // material ever obtained
-        std::function<void(engine::Vector2Int)> setBackVelmoraCavePos;
-        std::function<void()> deleteSaveData;       // new slot with defaults, saved
+        engine::Seam<int(int)> kokuinLevel{"MasterSeams::slot.kokuinLevel"};        // artifact level, 0 while switched off
+        engine::Seam<int(int)> storedKokuinLevel{"MasterSeams::slot.storedKokuinLevel"};  // stored artifact level, switch ignored
+        engine::Seam<int(int)> rareItemAmount{"MasterSeams::slot.rareItemAmount"};     // held amount of a rare item
+        engine::Seam<bool(int)> sozaiFirstGot{"MasterSeams::slot.sozaiFirstGot"};     // material ever obtained
+        engine::Seam<void(engine::Vector2Int)> setBackVelmoraCavePos{"MasterSeams::slot.setBackVelmoraCavePos"};
+        engine::Seam<void()> deleteSaveData{"MasterSeams::slot.deleteSaveData"};       // new slot with defaults, saved
     };
     static Slot slot;
     // Map number of the current map controller; nullopt when there is none.
-    static std::function<std::optional<int>()> currentMapNumber;
+    static engine::Seam<std::optional<int>()> currentMapNumber;
 
     // Wrappers that apply the "unset answers nothing" rule.
     static std::optional<std::string> Locale();

@@ -24,6 +24,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -70,11 +71,11 @@ public:
     // Hooks into objects built elsewhere. Each runs when set; an unset hook is a step
     // that does nothing (the frame still passes).
     struct Hooks {
-        std::function<void()> heroInit;           // Hero::Instance->HeroInit()
-        std::function<void()> commonInit;         // CommonCanvas::Instance->CommonInit()
-        std::function<void()> destroyLoadObject;  // destroy CommonCanvas::Instance->loadObject
-        std::function<void()> owabiInit;          // owabi.OwabiInit()
-        std::function<void()> releaseJoystick;    // the hero's floating joystick PointUp()
+        engine::Seam<void()> heroInit{"ResourcesMaster::hooks.heroInit"};           // Hero::Instance->HeroInit()
+        engine::Seam<void()> commonInit{"ResourcesMaster::hooks.commonInit"};         // CommonCanvas::Instance->CommonInit()
+        engine::Seam<void()> destroyLoadObject{"ResourcesMaster::hooks.destroyLoadObject"};  // destroy CommonCanvas::Instance->loadObject
+        engine::Seam<void()> owabiInit{"ResourcesMaster::hooks.owabiInit"};          // owabi.OwabiInit()
+        engine::Seam<void()> releaseJoystick{"ResourcesMaster::hooks.releaseJoystick"};    // the hero's floating joystick PointUp()
     };
     static Hooks hooks;
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/runtime/Seam.h"
+
 namespace game {
 
 class DrillData;
@@ -55,9 +57,9 @@ public:
     // What computing a drill hands to the hero and the camera (steps 7 and 8 of
     // CalcAddKouka). The hero fills them; each does nothing while unset.
     struct Hooks {
-        std::function<void(int level)> setReise;     // Hero::SetReise: show the level-th spirit, 0 none
-        std::function<void(int level)> setSyuriken;  // Hero::SetSyuriken: the level-th shuriken, 0 none
-        std::function<void(float size)> setCameraViewSize;  // the main camera's view size
+        engine::Seam<void(int level)> setReise{"DrillSaveData::hooks.setReise"};     // Hero::SetReise: show the level-th spirit, 0 none
+        engine::Seam<void(int level)> setSyuriken{"DrillSaveData::hooks.setSyuriken"};  // Hero::SetSyuriken: the level-th shuriken, 0 none
+        engine::Seam<void(float size)> setCameraViewSize{"DrillSaveData::hooks.setCameraViewSize"};  // the main camera's view size
     };
     static Hooks hooks;
     static constexpr int BASE_VIEW_SIZE = 12;  // the view size is 12 + addVision

@@ -9,7 +9,7 @@
 namespace game {
 
 MapSaveModel* MapSaveModel::Instance = nullptr;
-std::function<void()> MapSaveModel::closeLoadingPanel;
+engine::Seam<void()> MapSaveModel::closeLoadingPanel{"MapSaveModel.closeLoadingPanel"};
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "core/save/StoneGridView.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -24,7 +25,7 @@ public:
     static inline const std::string storeDefaultFile = "SaveFile.es3";
 
     // Closes the loading overlay (set by the screen hub; nothing by default).
-    static std::function<void()> closeLoadingPanel;
+    static engine::Seam<void()> closeLoadingPanel;
 
     MapSaveData _loadedData;
 

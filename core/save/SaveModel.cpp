@@ -20,8 +20,8 @@ namespace game {
 
 SaveModel* SaveModel::Instance = nullptr;
 bool SaveModel::_isBackground = false;
-std::function<std::optional<int>()> SaveModel::heroHpProvider;
-std::function<bool()> SaveModel::tablesLoaded = [] { return savelimits::TablesLoaded(); };
+engine::Seam<std::optional<int>()> SaveModel::heroHpProvider{"SaveModel.heroHpProvider"};
+engine::Seam<bool()> SaveModel::tablesLoaded{"SaveModel.tablesLoaded", [] { return savelimits::TablesLoaded(); }};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "core/save/SaveJson.h"
 #include "core/save/SaveSlot.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 #include "engine/storage/SaveStore.h"
 
 
@@ -41,10 +42,10 @@ public:
     static void SetAside(engine::SaveStore& store, const std::string& file, const std::string& why);
 
     // The hero's current hit points, when the hero exists (set by the hero; none by default).
-    static std::function<std::optional<int>()> heroHpProvider;
+    static engine::Seam<std::optional<int>()> heroHpProvider;
     // Whether the master tables are loaded (set by the resources manager; by default it
     // asks ResourcesMaster).
-    static std::function<bool()> tablesLoaded;
+    static engine::Seam<bool()> tablesLoaded;
 
     CommonSaveData commonSaveData;
     std::vector<SaveSlot> saveSlots = std::vector<SaveSlot>(3);

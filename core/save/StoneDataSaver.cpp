@@ -11,7 +11,7 @@
 namespace game {
 
 StoneDataSaver* StoneDataSaver::Instance = nullptr;
-std::function<std::optional<StoneDataSaver::Field>()> StoneDataSaver::fieldProvider;
+engine::Seam<std::optional<StoneDataSaver::Field>()> StoneDataSaver::fieldProvider{"StoneDataSaver.fieldProvider"};
 
 namespace {
 // The device's local clock (tests replace it there).

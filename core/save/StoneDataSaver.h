@@ -5,6 +5,7 @@
 
 #include "core/save/StoneGridView.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -22,7 +23,7 @@ public:
         int mapNumber = 0;
         StoneGridView stoneParents;
     };
-    static std::function<std::optional<Field>()> fieldProvider;
+    static engine::Seam<std::optional<Field>()> fieldProvider;
 
     void Awake() override;
     void OnDestroy() override;

@@ -2,11 +2,11 @@
 
 namespace game {
 
-std::function<void()> StartupHooks::heroLevelReset;
-std::function<void()> StartupHooks::calculateCurrentStatus;
-std::function<void()> StartupHooks::openTakeOverPanel;
-std::function<void()> StartupHooks::openWarpVeil;
-std::function<bool(int)> StartupHooks::mapExists;
+engine::Seam<void()> StartupHooks::heroLevelReset{"StartupHooks.heroLevelReset"};
+engine::Seam<void()> StartupHooks::calculateCurrentStatus{"StartupHooks.calculateCurrentStatus"};
+engine::Seam<void()> StartupHooks::openTakeOverPanel{"StartupHooks.openTakeOverPanel"};
+engine::Seam<void()> StartupHooks::openWarpVeil{"StartupHooks.openWarpVeil"};
+engine::Seam<bool(int)> StartupHooks::mapExists{"StartupHooks.mapExists"};
 
 void StartupHooks::ResetForTests() {
     heroLevelReset = {};

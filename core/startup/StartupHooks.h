@@ -5,15 +5,17 @@
 #include <functional>
 #include <string>
 
+#include "engine/runtime/Seam.h"
+
 namespace game {
 
 struct StartupHooks {
-    static std::function<void()> heroLevelReset;           // Hero.LevelReset()
-    static std::function<void()> calculateCurrentStatus;   // HeroStatusManager.CalculateCurrentStatus()
-    static std::function<void()> openTakeOverPanel;        // TakeOverPanel.PanelInit()
-    static std::function<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
+    static engine::Seam<void()> heroLevelReset;           // Hero.LevelReset()
+    static engine::Seam<void()> calculateCurrentStatus;   // HeroStatusManager.CalculateCurrentStatus()
+    static engine::Seam<void()> openTakeOverPanel;        // TakeOverPanel.PanelInit()
+    static engine::Seam<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
     // Whether a map of this number exists (its scene is registered).
-    static std::function<bool(int)> mapExists;
+    static engine::Seam<bool(int)> mapExists;
 
     static void Call(const std::function<void()>& f) {
         if (f) f();

@@ -38,7 +38,7 @@
 
 namespace game {
 
-std::function<void()> StartupScenes::ensureGameServices;
+engine::Seam<void()> StartupScenes::ensureGameServices{"StartupScenes.ensureGameServices"};
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/runtime/Seam.h"
+
 namespace engine {
 class World;
 }
@@ -21,7 +23,7 @@ struct StartupScenes {
     static void EnsureTitleServices();
     // Installed by the app: makes the hub, the master data and the hero unless they
     // exist (the load scene and every map need them).
-    static std::function<void()> ensureGameServices;
+    static engine::Seam<void()> ensureGameServices;
 
     static void BuildTitle();
     static void BuildPrologue();

@@ -32,33 +32,33 @@ std::tm DefaultLocalTime() {
 
 }  // namespace
 
-std::function<bool()> FrameHooks::backKeyDown = DefaultBackKeyDown;
-std::function<void(bool)> FrameHooks::setMultiTouch = DefaultSetMultiTouch;
-std::function<bool()> FrameHooks::tripUnderWay;
-std::function<void()> FrameHooks::joystickPointUp;
-std::function<void(bool)> FrameHooks::showJoystick;
-std::function<SaveSlot*()> FrameHooks::nowSaveSlot = DefaultNowSaveSlot;
-std::function<CommonSaveData*()> FrameHooks::commonSaveData = DefaultCommonSaveData;
-std::function<void(std::function<void()>)> FrameHooks::saveStoneData = DefaultSaveStoneData;
-std::function<void()> FrameHooks::quitApplication;
-std::function<void()> FrameHooks::markFieldNotReady;
-std::function<void()> FrameHooks::heroImageFaceDown;
-std::function<void(const std::string&)> FrameHooks::loadScene = DefaultLoadScene;
-std::function<engine::GameObject*()> FrameHooks::titleParentObject;
-std::function<bool()> FrameHooks::heroHpIsMax;
-std::function<void(int)> FrameHooks::heroAddHp;
-std::function<void()> FrameHooks::calculateCurrentStatus;
-std::function<std::optional<int>()> FrameHooks::heldDrillUniqueId;
-std::function<void(bool)> FrameHooks::showHeroDurabilityBar;
-std::function<void(float)> FrameHooks::setHeroDurability;
-std::function<std::tm()> FrameHooks::localTime = DefaultLocalTime;
-std::function<void()> FrameHooks::updateStatusPanel;
-std::function<void()> FrameHooks::accePresetParentInit;
-std::function<void()> FrameHooks::bombHeaderContentInit;
-std::function<bool()> FrameHooks::fieldReady;
-std::function<engine::Vector2Int()> FrameHooks::gridSize;
-std::function<int()> FrameHooks::groundHeight;
-std::function<engine::Vector2()> FrameHooks::heroPosition;
+engine::Seam<bool()> FrameHooks::backKeyDown{"FrameHooks.backKeyDown", DefaultBackKeyDown};
+engine::Seam<void(bool)> FrameHooks::setMultiTouch{"FrameHooks.setMultiTouch", DefaultSetMultiTouch};
+engine::Seam<bool()> FrameHooks::tripUnderWay{"FrameHooks.tripUnderWay"};
+engine::Seam<void()> FrameHooks::joystickPointUp{"FrameHooks.joystickPointUp"};
+engine::Seam<void(bool)> FrameHooks::showJoystick{"FrameHooks.showJoystick"};
+engine::Seam<SaveSlot*()> FrameHooks::nowSaveSlot{"FrameHooks.nowSaveSlot", DefaultNowSaveSlot};
+engine::Seam<CommonSaveData*()> FrameHooks::commonSaveData{"FrameHooks.commonSaveData", DefaultCommonSaveData};
+engine::Seam<void(std::function<void()>)> FrameHooks::saveStoneData{"FrameHooks.saveStoneData", DefaultSaveStoneData};
+engine::Seam<void()> FrameHooks::quitApplication{"FrameHooks.quitApplication"};
+engine::Seam<void()> FrameHooks::markFieldNotReady{"FrameHooks.markFieldNotReady"};
+engine::Seam<void()> FrameHooks::heroImageFaceDown{"FrameHooks.heroImageFaceDown"};
+engine::Seam<void(const std::string&)> FrameHooks::loadScene{"FrameHooks.loadScene", DefaultLoadScene};
+engine::Seam<engine::GameObject*()> FrameHooks::titleParentObject{"FrameHooks.titleParentObject"};
+engine::Seam<bool()> FrameHooks::heroHpIsMax{"FrameHooks.heroHpIsMax"};
+engine::Seam<void(int)> FrameHooks::heroAddHp{"FrameHooks.heroAddHp"};
+engine::Seam<void()> FrameHooks::calculateCurrentStatus{"FrameHooks.calculateCurrentStatus"};
+engine::Seam<std::optional<int>()> FrameHooks::heldDrillUniqueId{"FrameHooks.heldDrillUniqueId"};
+engine::Seam<void(bool)> FrameHooks::showHeroDurabilityBar{"FrameHooks.showHeroDurabilityBar"};
+engine::Seam<void(float)> FrameHooks::setHeroDurability{"FrameHooks.setHeroDurability"};
+engine::Seam<std::tm()> FrameHooks::localTime{"FrameHooks.localTime", DefaultLocalTime};
+engine::Seam<void()> FrameHooks::updateStatusPanel{"FrameHooks.updateStatusPanel"};
+engine::Seam<void()> FrameHooks::accePresetParentInit{"FrameHooks.accePresetParentInit"};
+engine::Seam<void()> FrameHooks::bombHeaderContentInit{"FrameHooks.bombHeaderContentInit"};
+engine::Seam<bool()> FrameHooks::fieldReady{"FrameHooks.fieldReady"};
+engine::Seam<engine::Vector2Int()> FrameHooks::gridSize{"FrameHooks.gridSize"};
+engine::Seam<int()> FrameHooks::groundHeight{"FrameHooks.groundHeight"};
+engine::Seam<engine::Vector2()> FrameHooks::heroPosition{"FrameHooks.heroPosition"};
 
 SaveSlot* FrameHooks::Slot() { return nowSaveSlot ? nowSaveSlot() : DefaultNowSaveSlot(); }
 

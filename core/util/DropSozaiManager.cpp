@@ -5,7 +5,7 @@
 
 namespace game {
 
-std::function<void(engine::GameObject*, int, int, int)> DropSozaiManager::sozaiInit;
+engine::Seam<void(engine::GameObject*, int, int, int)> DropSozaiManager::sozaiInit{"DropSozaiManager.sozaiInit"};
 
 engine::GameObject* DropSozaiManager::CreateDropSozai(engine::Vector2 pos, int syurui, int sozaiNum, int amount) {
     engine::GameObject* drop = engine::Prefabs::Instantiate(dropSozaiPrefab, gameObject());

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class GameObject;
@@ -17,7 +18,7 @@ public:
     std::string dropSozaiPrefab;  // the drop's template name in engine::Prefabs
     // The drop's own init (kind 0 material, 1 item, 2 accessory, 5 fish), installed by the
     // drops code; nothing by default.
-    static std::function<void(engine::GameObject* drop, int syurui, int sozaiNum, int amount)> sozaiInit;
+    static engine::Seam<void(engine::GameObject* drop, int syurui, int sozaiNum, int amount)> sozaiInit;
 
     // A new drop, placed exactly at (pos.x, pos.y, 0); nullptr when the template is missing.
     engine::GameObject* CreateDropSozai(engine::Vector2 pos, int syurui, int sozaiNum, int amount);

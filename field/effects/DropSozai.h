@@ -8,6 +8,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -34,13 +35,13 @@ public:
     // What drops need of the hero and of screens built elsewhere.
     struct Hooks {
         // The point drops fly to. Default: the object tagged "Hero" plus half a cell.
-        std::function<std::optional<engine::Vector3>()> heroCenter;
+        engine::Seam<std::optional<engine::Vector3>()> heroCenter{"DropSozai::hooks.heroCenter"};
         // The hero's move speed in cells per second (0 when unset).
-        std::function<float()> heroMoveSpeed;
+        engine::Seam<float()> heroMoveSpeed{"DropSozai::hooks.heroMoveSpeed"};
         // The caption over the hero.
-        std::function<void(const std::string&)> showHeroText;
+        engine::Seam<void(const std::string&)> showHeroText{"DropSozai::hooks.showHeroText"};
         // The size of the fish just caught, in hundredths of a centimetre.
-        std::function<int()> fishGotSize;
+        engine::Seam<int()> fishGotSize{"DropSozai::hooks.fishGotSize"};
     };
     static Hooks hooks;
     static void ResetHooks();

@@ -22,10 +22,10 @@ using engine::Vector3;
 EffectCanvas* EffectCanvas::Instance = nullptr;
 UnderEffectCanvas* UnderEffectCanvas::Instance = nullptr;
 
-std::function<std::optional<Vector3>()> EffectCanvas::heroPosition = []() -> std::optional<Vector3> {
+engine::Seam<std::optional<Vector3>()> EffectCanvas::heroPosition{"EffectCanvas.heroPosition", []() -> std::optional<Vector3> {
     if (engine::GameObject* h = engine::GameObject::FindWithTag("Hero")) return h->transform().position();
     return std::nullopt;
-};
+}};
 
 namespace {
 

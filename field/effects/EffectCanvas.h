@@ -11,6 +11,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Text;
@@ -44,7 +45,7 @@ public:
 
     // Where the hero stands (the level-up effect is placed there). Default: the object
     // tagged "Hero".
-    static std::function<std::optional<engine::Vector3>()> heroPosition;
+    static engine::Seam<std::optional<engine::Vector3>()> heroPosition;
 
     void Awake() override;
     void OnDisable() override;

@@ -16,6 +16,7 @@
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/hero/HeroUi.h"
+#include "field/map/StartPointParent.h"
 #include "field/stones/FieldHooks.h"
 
 namespace game {
@@ -127,6 +128,12 @@ void HeroHooks::Install() {
         if (HeroStatusManager* s = Status()) return s->GetCurrentHp();
         return std::nullopt;
     };
+
+    // The entry point a scene puts the hero on.
+    StartPointParent::getMapStartNumber = [] { return Hero::Instance ? Hero::Instance->mapStartNumber : 0; };
+    StartPointParent::setMapStartNumber = [](int n) {
+        if (Hero* h = Hero::Instance) h->mapStartNumber = n;
+    };
 }
 
 void HeroHooks::Uninstall() {
@@ -154,6 +161,8 @@ void HeroHooks::Uninstall() {
     fh.drillLightAmount = nullptr;
     fh.calculateCurrentStatus = nullptr;
     SaveModel::heroHpProvider = nullptr;
+    StartPointParent::getMapStartNumber = nullptr;
+    StartPointParent::setMapStartNumber = nullptr;
     DrillSaveData::hooks = {};
     EffectSeams::heroStatus = nullptr;
 }

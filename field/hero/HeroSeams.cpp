@@ -2,13 +2,13 @@
 
 namespace game {
 
-std::function<void()> HeroSeams::levelUpEffect;
-std::function<void(int, engine::Vector3)> HeroSeams::showHeroDamageText;
-std::function<bool()> HeroSeams::deathPanelShowing;
-std::function<void()> HeroSeams::openDeathPanel;
-std::function<void()> HeroSeams::raceStop;
-std::function<void()> HeroSeams::warpPointsRefresh;
-std::function<bool()> HeroSeams::damageBlocked;
+engine::Seam<void()> HeroSeams::levelUpEffect{"HeroSeams.levelUpEffect"};
+engine::Seam<void(int, engine::Vector3)> HeroSeams::showHeroDamageText{"HeroSeams.showHeroDamageText"};
+engine::Seam<bool()> HeroSeams::deathPanelShowing{"HeroSeams.deathPanelShowing"};
+engine::Seam<void()> HeroSeams::openDeathPanel{"HeroSeams.openDeathPanel"};
+engine::Seam<void()> HeroSeams::raceStop{"HeroSeams.raceStop"};
+engine::Seam<void()> HeroSeams::warpPointsRefresh{"HeroSeams.warpPointsRefresh"};
+engine::Seam<bool()> HeroSeams::damageBlocked{"HeroSeams.damageBlocked"};
 
 void HeroSeams::ResetForTests() {
     levelUpEffect = nullptr;

@@ -5,24 +5,25 @@
 #include <functional>
 
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
 struct HeroSeams {
     // EffectCanvas.LevelUpEffect(): system sound 12 and the effect at the hero.
-    static std::function<void()> levelUpEffect;
+    static engine::Seam<void()> levelUpEffect;
     // EffectCanvas.ShowHeroDamageText(amount, position, count 1).
-    static std::function<void(int amount, engine::Vector3 position)> showHeroDamageText;
+    static engine::Seam<void(int amount, engine::Vector3 position)> showHeroDamageText;
     // Whether the death panel (CommonCanvas.heroDeadPanel) is showing.
-    static std::function<bool()> deathPanelShowing;
+    static engine::Seam<bool()> deathPanelShowing;
     // HeroDeadPanel.PanelInit().
-    static std::function<void()> openDeathPanel;
+    static engine::Seam<void()> openDeathPanel;
     // TimerPanel.RaceStopButton() of the timer panel in the scene.
-    static std::function<void()> raceStop;
+    static engine::Seam<void()> raceStop;
     // Whether the hero takes no damage now (a trip between maps is under way).
-    static std::function<bool()> damageBlocked;
+    static engine::Seam<bool()> damageBlocked;
     // WarpManager.UpdateWarpPointActive() of the current map.
-    static std::function<void()> warpPointsRefresh;
+    static engine::Seam<void()> warpPointsRefresh;
 
     static void Call(const std::function<void()>& f) {
         if (f) f();

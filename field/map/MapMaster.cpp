@@ -19,7 +19,7 @@
 
 namespace game {
 
-std::function<bool(MapMaster&)> MapMaster::warpPointsInit;
+engine::Seam<bool(MapMaster&)> MapMaster::warpPointsInit{"MapMaster.warpPointsInit"};
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Seam.h"
 #include "field/map/FishingPointStatus.h"
 #include "field/map/MapSceneData.h"
 #include "field/stones/BossSettings.h"
@@ -83,7 +84,7 @@ public:
     std::string MapName() const;
 
     // Warp points of the map (their owner installs this; true when done).
-    static std::function<bool(MapMaster&)> warpPointsInit;
+    static engine::Seam<bool(MapMaster&)> warpPointsInit;
 
 protected:
     void CollectStoneData(bool sorted);

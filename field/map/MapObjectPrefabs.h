@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/runtime/Seam.h"
+
 namespace engine {
 class GameObject;
 }
@@ -24,7 +26,7 @@ public:
     static constexpr float GATE_TRIGGER_SIDE = 5.0f;
     // What the gate does when the hero walks in: its owner adds it to every gate made
     // from the template (nothing while unset).
-    static inline std::function<void(engine::GameObject&)> gatePointBehaviour;
+    static inline engine::Seam<void(engine::GameObject&)> gatePointBehaviour{"MapObjectPrefabs.gatePointBehaviour"};
     // Registers the templates that are not registered yet.
     static void RegisterDefaults();
 };

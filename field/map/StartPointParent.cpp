@@ -4,8 +4,8 @@
 
 namespace game {
 
-std::function<int()> StartPointParent::getMapStartNumber;
-std::function<void(int)> StartPointParent::setMapStartNumber;
+engine::Seam<int()> StartPointParent::getMapStartNumber{"StartPointParent.getMapStartNumber"};
+engine::Seam<void(int)> StartPointParent::setMapStartNumber{"StartPointParent.setMapStartNumber"};
 
 void StartPointParent::ParentInit() {
     if (startPointList.empty()) return;

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     std::vector<engine::Vector2> startPointList;
 
     // The hero's start number (its owner installs these).
-    static std::function<int()> getMapStartNumber;
-    static std::function<void(int)> setMapStartNumber;
+    static engine::Seam<int()> getMapStartNumber;
+    static engine::Seam<void(int)> setMapStartNumber;
 
     void ParentInit();
 };

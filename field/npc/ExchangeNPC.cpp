@@ -6,7 +6,6 @@
 #include "core/ui/CommonCanvas.h"
 #include "field/npc/NpcTalk.h"
 #include "field/travel/TravelCommon.h"
-#include "progression/drill/DrillCreatePanel.h"
 
 namespace game {
 
@@ -70,14 +69,12 @@ void ExchangeNPC::CreateDrill(const ExchangeRow& row) {
     GiveDrill(row.drillNum);
 }
 
+engine::Seam<int(int)> ExchangeNPC::createDrillByOtherScene{"ExchangeNPC.createDrillByOtherScene"};
+
 int ExchangeNPC::GiveDrill(int drillNum) {
-    CommonCanvas* hub = CommonCanvas::Instance();
-    DrillCreatePanel* p = hub ? hub->drillCreatePanel.Get() : nullptr;
-    if (!p) {
-        spdlog::error("trade: no drill workshop to make drill {}", drillNum);
-        return -1;
-    }
-    return p->CreateDrillByOtherScene(drillNum);
+    const int id = createDrillByOtherScene ? createDrillByOtherScene(drillNum) : -1;
+    if (id == -1) spdlog::error("trade: no drill workshop to make drill {}", drillNum);
+    return id;
 }
 
 }  // namespace game

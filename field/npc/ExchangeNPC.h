@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/runtime/Seam.h"
 #include "field/npc/FieldPoint.h"
 
 namespace game {
@@ -41,6 +42,9 @@ public:
     static void CreateDrill(const ExchangeRow& row);
     // Gives a drill of a row at no cost (the drill workshop's free creation); -1 without it.
     static int GiveDrill(int drillNum);
+    // The drill workshop's free creation of a drill-table row: the new drill's unique ID,
+    // -1 when there is no workshop. Filled by the app.
+    static engine::Seam<int(int drillNum)> createDrillByOtherScene;
 
 protected:
     void OnHeroNear() override { Talk(Row()); }

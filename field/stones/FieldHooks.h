@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 #include "field/stones/StoneHitRules.h"
 
 namespace game {
@@ -15,61 +16,61 @@ namespace game {
 // none / false / 0), except where a default is named.
 struct FieldHooks {
     // The hero's world position. Default: the object tagged "Hero".
-    std::function<std::optional<engine::Vector3>()> heroPosition;
+    engine::Seam<std::optional<engine::Vector3>()> heroPosition{"FieldHooks.heroPosition"};
     // Puts the hero and the camera on a cell. Default: moves the object tagged "Hero"
     // and the main camera (keeping the camera's z).
-    std::function<void(float x, float y)> setHeroPos;
+    engine::Seam<void(float x, float y)> setHeroPos{"FieldHooks.setHeroPos"};
     // The light bonus of the drill in hand (0 without a drill).
-    std::function<int()> drillLightAmount;
+    engine::Seam<int()> drillLightAmount{"FieldHooks.drillLightAmount"};
     // What a shuriken hit and a spirit hit roll against a stone's row (the hero's power
     // less the row's defence, times a normal or critical multiplier); nothing when unset.
-    std::function<StoneHitRoll(const class StoneData&)> shurikenDamage;
-    std::function<StoneHitRoll(const class StoneData&)> seireDamage;
+    engine::Seam<StoneHitRoll(const class StoneData&)> shurikenDamage{"FieldHooks.shurikenDamage"};
+    engine::Seam<StoneHitRoll(const class StoneData&)> seireDamage{"FieldHooks.seireDamage"};
     // The hero's values a hit of his drill reads (status, kill rates, hit count, drill
     // extras); none without a hero.
-    std::function<std::optional<HeroHitValues>()> heroHitValues;
+    engine::Seam<std::optional<HeroHitValues>()> heroHitValues{"FieldHooks.heroHitValues"};
     // Damage to the hero (his defence applies); saturated to his intake's range.
-    std::function<void(int64_t)> heroAddDamage;
-    std::function<bool()> heroIsDead;
+    engine::Seam<void(int64_t)> heroAddDamage{"FieldHooks.heroAddDamage"};
+    engine::Seam<bool()> heroIsDead{"FieldHooks.heroIsDead"};
     // Where the hero's picture stands (projectiles aim there).
-    std::function<std::optional<engine::Vector3>()> heroImagePosition;
+    engine::Seam<std::optional<engine::Vector3>()> heroImagePosition{"FieldHooks.heroImagePosition"};
     // The header's crystals and gold (the caption over the hero is showHeroText below).
-    std::function<void()> headerUpdateAtk;
+    engine::Seam<void()> headerUpdateAtk{"FieldHooks.headerUpdateAtk"};
     // A destroyed stone's origin cell leaves the hero's target list.
-    std::function<void(engine::Vector2Int)> removeHeroTarget;
+    engine::Seam<void(engine::Vector2Int)> removeHeroTarget{"FieldHooks.removeHeroTarget"};
     // The hub's boss warning shown (hidden through hideBossWarning).
-    std::function<void()> showBossWarning;
+    engine::Seam<void()> showBossWarning{"FieldHooks.showBossWarning"};
     // The hub's message box (raw texts such as "error 55").
-    std::function<void(const std::string&)> showMessage;
+    engine::Seam<void(const std::string&)> showMessage{"FieldHooks.showMessage"};
     // The hub: loading overlay and warp veil closing, boss warning hidden, a panel open.
-    std::function<void()> closeLoadingPanel;
-    std::function<void()> closeWarpVeil;
-    std::function<void()> hideBossWarning;
-    std::function<bool()> somePanelOpen;
+    engine::Seam<void()> closeLoadingPanel{"FieldHooks.closeLoadingPanel"};
+    engine::Seam<void()> closeWarpVeil{"FieldHooks.closeWarpVeil"};
+    engine::Seam<void()> hideBossWarning{"FieldHooks.hideBossWarning"};
+    engine::Seam<bool()> somePanelOpen{"FieldHooks.somePanelOpen"};
     // The map-name banner and the header's map name.
-    std::function<void(const std::string&)> showMapNameBanner;
-    std::function<void(const std::string&)> headerMapName;
+    engine::Seam<void(const std::string&)> showMapNameBanner{"FieldHooks.showMapNameBanner"};
+    engine::Seam<void(const std::string&)> headerMapName{"FieldHooks.headerMapName"};
     // The header's coordinate display.
-    std::function<void()> locateInit;
+    engine::Seam<void()> locateInit{"FieldHooks.locateInit"};
     // Sound and banner advert.
-    std::function<void(int)> playBgm;
-    std::function<void()> showAd;
+    engine::Seam<void(int)> playBgm{"FieldHooks.playBgm"};
+    engine::Seam<void()> showAd{"FieldHooks.showAd"};
     // The first registration with the game server (when it has never succeeded).
-    std::function<void()> sendFirstData;
-    std::function<void()> sendFishData;
+    engine::Seam<void()> sendFirstData{"FieldHooks.sendFirstData"};
+    engine::Seam<void()> sendFishData{"FieldHooks.sendFishData"};
     // The hero's status recomputed.
-    std::function<void()> calculateCurrentStatus;
+    engine::Seam<void()> calculateCurrentStatus{"FieldHooks.calculateCurrentStatus"};
     // A fishing spot touched by the hero (the fishing rules decide what opens: the
     // fishing screen with a fishing drill in hand, else a line over the hero).
-    std::function<void(int fishingPointIndex)> fishingPointTouched;
+    engine::Seam<void(int fishingPointIndex)> fishingPointTouched{"FieldHooks.fishingPointTouched"};
     // The line over the hero (HeroDisplayText.ShowText; stones' cautions too) and the
     // fishing screen for a spot of the current map (FishingPanel.PanelInit), which
     // fishingPointTouched leads to.
-    std::function<void(const std::string&)> showHeroText;
-    std::function<void(int fishingPointIndex)> openFishingPanel;
+    engine::Seam<void(const std::string&)> showHeroText{"FieldHooks.showHeroText"};
+    engine::Seam<void(int fishingPointIndex)> openFishingPanel{"FieldHooks.openFishingPanel"};
     // Device facts. Defaults: the platform's answers when it is linked, else "" / false.
-    std::function<std::string()> applicationVersion;
-    std::function<bool()> systemLanguageJapanese;
+    engine::Seam<std::string()> applicationVersion{"FieldHooks.applicationVersion"};
+    engine::Seam<bool()> systemLanguageJapanese{"FieldHooks.systemLanguageJapanese"};
 
     static FieldHooks& Get();
     // Every function back to its default.

@@ -20,8 +20,8 @@ namespace game {
 
 using engine::math::TruncToInt;
 
-std::function<StoneRewards::HeroValues()> StoneRewards::heroValues;
-std::function<void(int64_t)> StoneRewards::addHeroExp;
+engine::Seam<StoneRewards::HeroValues()> StoneRewards::heroValues{"StoneRewards.heroValues"};
+engine::Seam<void(int64_t)> StoneRewards::addHeroExp{"StoneRewards.addHeroExp"};
 
 namespace {
 

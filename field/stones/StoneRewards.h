@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -50,9 +51,9 @@ public:
         int luck = 0;
         int fishing = 0;
     };
-    static std::function<HeroValues()> heroValues;
+    static engine::Seam<HeroValues()> heroValues;
     // Hero.AddHeroExp (the hero applies his experience rate).
-    static std::function<void(int64_t)> addHeroExp;
+    static engine::Seam<void(int64_t)> addHeroExp;
 
     // b = Luck / 50 + artifact 2's level (+30 with the Drop boost at exactly 1), floats.
     static float LuckBonus(const StoneRewardInputs& in);

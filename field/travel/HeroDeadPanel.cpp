@@ -21,7 +21,7 @@
 
 namespace game {
 
-std::function<void()> HeroDeadPanel::openCrystalShop;
+engine::Seam<void()> HeroDeadPanel::openCrystalShop{"HeroDeadPanel.openCrystalShop"};
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -31,7 +32,7 @@ public:
 
     // The crystal shop, opened by a revive without crystals (unset: the caution
     // "クリスタル不足" over the panel).
-    static std::function<void()> openCrystalShop;
+    static engine::Seam<void()> openCrystalShop;
 
     TextSlot valueText;
     TextSlot amountText;

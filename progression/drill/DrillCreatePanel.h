@@ -11,6 +11,7 @@
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Image;
@@ -81,9 +82,9 @@ public:
     // enchant workshop (a later issue). Unset: none chosen (-1), and the enchant button
     // that opens the enchant list stays hidden.
     struct EnchantSeam {
-        std::function<int()> currentEnchantNumber;
-        std::function<void(int)> setCurrentEnchantNumber;
-        std::function<void()> openEnchantList;
+        engine::Seam<int()> currentEnchantNumber{"DrillCreatePanel::enchantSeam.currentEnchantNumber"};
+        engine::Seam<void(int)> setCurrentEnchantNumber{"DrillCreatePanel::enchantSeam.setCurrentEnchantNumber"};
+        engine::Seam<void()> openEnchantList{"DrillCreatePanel::enchantSeam.openEnchantList"};
     };
     static EnchantSeam enchantSeam;
     static int CurrentEnchant();

@@ -179,7 +179,7 @@ void EnchantListContent::ContentInit(int num) {
 
 // ---- DrillStatusUI ----
 
-std::function<void(int, int)> DrillStatusUI::openEnchantDisc;
+engine::Seam<void(int, int)> DrillStatusUI::openEnchantDisc{"DrillStatusUI.openEnchantDisc"};
 
 DrillSaveData* DrillStatusUI::GetDrillSaveData() const { return FindDrill(dsdId); }
 

@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Image;
@@ -103,7 +104,7 @@ class DrillStatusUI : public engine::Component {
 public:
     // Seam of the enchant workshop (a later issue): the detail and removal panel of an
     // enchant slot of a drill (by uniqueId). Unset: nothing opens.
-    static std::function<void(int uniqueId, int enchantSlot)> openEnchantDisc;
+    static engine::Seam<void(int uniqueId, int enchantSlot)> openEnchantDisc;
 
     engine::Ref<engine::InputField> nameField;
     TextSlot nameText;  // what the name field shows

@@ -32,8 +32,8 @@
 
 namespace game::workshop {
 
-std::function<void()> Hooks::saveCall;
-std::function<bool()> Hooks::statusPanelOpen;
+engine::Seam<void()> Hooks::saveCall{"workshop::Hooks.saveCall", engine::SeamOptional{"tests count the saves; unset, the save model saves"}};
+engine::Seam<bool()> Hooks::statusPanelOpen{"workshop::Hooks.statusPanelOpen"};
 void Hooks::ResetForTests() {
     saveCall = nullptr;
     statusPanelOpen = nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Image;
@@ -34,9 +35,9 @@ namespace workshop {
 // Hooks the game may replace (tests do): the save of the document (SaveModel.SaveCall()
 // by default).
 struct Hooks {
-    static std::function<void()> saveCall;
+    static engine::Seam<void()> saveCall;
     // Whether the status menu (built later) is open; unset: it is not.
-    static std::function<bool()> statusPanelOpen;
+    static engine::Seam<bool()> statusPanelOpen;
     static void ResetForTests();
 };
 

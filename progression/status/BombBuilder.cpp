@@ -123,11 +123,6 @@ void BombBuilder::InstallHooks() {
         HeaderPanel* h = hub ? hub->headerPanel.Get() : nullptr;
         if (BombContent* c = h ? h->bombContent.Get() : nullptr) c->HeaderContentInit();
     };
-    StatusPanel::bombContentInit = [] {
-        CommonCanvas* hub = CommonCanvas::Instance();
-        StatusPanel* s = hub ? hub->statusPanel.Get() : nullptr;
-        if (BombContent* c = s ? s->bombContent.Get() : nullptr) c->ContentInit();
-    };
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "field/bombs/BombContent.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroImageChanger.h"
 #include "field/hero/HeroStatusManager.h"
@@ -24,7 +25,6 @@
 
 namespace game {
 
-std::function<void()> StatusPanel::bombContentInit;
 
 namespace {
 
@@ -90,7 +90,7 @@ void StatusPanel::UpdateStatus() {
         if (d) img->sprite = workshop::DrillSprite(d->drillTableNumber);
         img->SetEnabled(d != nullptr);
     }
-    if (bombContentInit) bombContentInit();
+    if (BombContent* c = bombContent.Get()) c->ContentInit();
     for (auto& b : buffContentList) {
         if (BuffShowContent* c = b.Get()) c->ContentInit();
     }

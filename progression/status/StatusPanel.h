@@ -12,6 +12,7 @@
 #include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +37,6 @@ public:
     engine::Ref<engine::Image> currentDrillImage;
     engine::Ref<engine::Image> charaImage;
     // The bomb counter and button; filled by the bombs when they exist.
-    static std::function<void()> bombContentInit;
     engine::Ref<BombContent> bombContent;
     std::vector<engine::Ref<BuffShowContent>> buffContentList;
     engine::Ref<engine::GameObject> furiwakeEffect;

@@ -8,7 +8,7 @@
 
 namespace game {
 
-std::function<void()> ShopNpc::openShop;
+engine::Seam<void()> ShopNpc::openShop{"ShopNpc.openShop"};
 
 bool ShopNpc::IsHeroNear() {
     if (!FrameHooks::fieldReady || !FrameHooks::fieldReady() || !FrameHooks::heroPosition) return false;

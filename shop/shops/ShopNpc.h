@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ public:
     static constexpr float NEAR_DISTANCE = 1.5f;
     bool isHit = false;
     // What an approach does (the builder opens the hub).
-    static std::function<void()> openShop;
+    static engine::Seam<void()> openShop;
 
     bool IsHeroNear();
     void Update() override;

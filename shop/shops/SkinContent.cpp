@@ -8,7 +8,7 @@
 
 namespace game {
 
-std::function<void(int)> SkinContent::changeSkin;
+engine::Seam<void(int)> SkinContent::changeSkin{"SkinContent.changeSkin"};
 
 void SkinContent::ContentInit() { CheckBGColor(); }
 

@@ -6,6 +6,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Image;
@@ -21,7 +22,7 @@ public:
     engine::Ref<engine::Image> bg;
     engine::Ref<SkinShopPanel> shop;
     // Puts the look on the hero (unset: only the slot changes).
-    static std::function<void(int)> changeSkin;
+    static engine::Seam<void(int)> changeSkin;
 
     void ContentInit();
     void CheckBGColor();

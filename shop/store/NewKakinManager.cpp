@@ -37,7 +37,7 @@ std::string Joined(const std::vector<std::string>& ids) {
 }
 }  // namespace
 
-std::function<std::unique_ptr<engine::StoreService>()> NewKakinManager::storeFactory;
+engine::Seam<std::unique_ptr<engine::StoreService>()> NewKakinManager::storeFactory{"NewKakinManager.storeFactory", engine::SeamOptional{"tests hand in a store of their own; unset, the game opens the local store"}};
 
 NewKakinManager* NewKakinManager::Instance() { return g_instance.Get(); }
 

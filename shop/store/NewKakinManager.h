@@ -15,6 +15,7 @@
 
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Seam.h"
 #include "engine/store/StoreService.h"
 #include "shop/store/KakinItem.h"
 
@@ -25,7 +26,7 @@ public:
     // The client of the run (null before it wakes and after it is destroyed).
     static NewKakinManager* Instance();
     // Makes the store of a client (unset: the local stand-in of the data folder).
-    static std::function<std::unique_ptr<engine::StoreService>()> storeFactory;
+    static engine::Seam<std::unique_ptr<engine::StoreService>()> storeFactory;
 
     std::vector<KakinItem> kakinItemList;
 

@@ -1,9 +1,11 @@
-// The game as the app wires it, seen from the home map: every hook between the layers is
-// installed, except those whose other side is not built yet (listed below with why);
-// and the calls the field and the load sequence make reach what they are meant to.
+// The game as the app wires it, seen from the home map: every seam between the layers is
+// installed, except those declared optional (with why); and the calls the field and the
+// load sequence make reach what they are meant to.
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -19,6 +21,7 @@
 #include "core/ui/Owabi.h"
 #include "core/ui/PetGetEffect.h"
 #include "progression/status/StatusPanel.h"
+#include "engine/runtime/Seam.h"
 #include "engine/ui/Image.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"
@@ -27,53 +30,6 @@
 namespace scenario {
 namespace {
 
-// What is not built yet, by hook: the hook stays unset until its other side lands.
-// A forgotten install fails the test below, and so does an entry whose hook is now set:
-// the table shrinks as the game grows.
-const std::map<std::string, std::string> kNotBuiltYet = {
-};
-
-struct Hook {
-    std::string name;
-    bool set;
-};
-
-#define FIELD_HOOK(n) Hook{"FieldHooks." #n, static_cast<bool>(game::FieldHooks::Get().n)}
-#define FRAME_HOOK(n) Hook{"FrameHooks." #n, static_cast<bool>(game::FrameHooks::n)}
-#define STARTUP_HOOK(n) Hook{"StartupHooks." #n, static_cast<bool>(game::StartupHooks::n)}
-#define LOAD_HOOK(n) Hook{"ResourcesMaster::hooks." #n, static_cast<bool>(game::ResourcesMaster::hooks.n)}
-#define EFFECT_HOOK(n) Hook{"EffectSeams." #n, static_cast<bool>(game::EffectSeams::n)}
-
-std::vector<Hook> EveryHook() {
-    return {
-        FIELD_HOOK(heroPosition), FIELD_HOOK(setHeroPos), FIELD_HOOK(drillLightAmount), FIELD_HOOK(shurikenDamage),
-        FIELD_HOOK(seireDamage), FIELD_HOOK(heroHitValues), FIELD_HOOK(heroAddDamage), FIELD_HOOK(heroIsDead),
-        FIELD_HOOK(heroImagePosition), FIELD_HOOK(headerUpdateAtk), FIELD_HOOK(removeHeroTarget), FIELD_HOOK(showBossWarning),
-        FIELD_HOOK(showMessage), FIELD_HOOK(closeLoadingPanel), FIELD_HOOK(closeWarpVeil), FIELD_HOOK(hideBossWarning),
-        FIELD_HOOK(somePanelOpen), FIELD_HOOK(showMapNameBanner), FIELD_HOOK(headerMapName), FIELD_HOOK(locateInit),
-        FIELD_HOOK(playBgm), FIELD_HOOK(showAd), FIELD_HOOK(sendFirstData), FIELD_HOOK(sendFishData),
-        FIELD_HOOK(calculateCurrentStatus), FIELD_HOOK(fishingPointTouched), FIELD_HOOK(showHeroText),
-        FIELD_HOOK(openFishingPanel), FIELD_HOOK(applicationVersion), FIELD_HOOK(systemLanguageJapanese),
-
-        FRAME_HOOK(backKeyDown), FRAME_HOOK(setMultiTouch), FRAME_HOOK(tripUnderWay), FRAME_HOOK(joystickPointUp), FRAME_HOOK(showJoystick),
-        FRAME_HOOK(nowSaveSlot), FRAME_HOOK(commonSaveData), FRAME_HOOK(saveStoneData), FRAME_HOOK(quitApplication),
-        FRAME_HOOK(markFieldNotReady), FRAME_HOOK(heroImageFaceDown), FRAME_HOOK(loadScene),
-        FRAME_HOOK(titleParentObject), FRAME_HOOK(heroHpIsMax), FRAME_HOOK(heroAddHp), FRAME_HOOK(calculateCurrentStatus),
-        FRAME_HOOK(heldDrillUniqueId), FRAME_HOOK(showHeroDurabilityBar), FRAME_HOOK(setHeroDurability),
-        FRAME_HOOK(localTime), FRAME_HOOK(updateStatusPanel), FRAME_HOOK(accePresetParentInit),
-        FRAME_HOOK(bombHeaderContentInit), FRAME_HOOK(fieldReady), FRAME_HOOK(gridSize), FRAME_HOOK(groundHeight),
-        FRAME_HOOK(heroPosition),
-
-        STARTUP_HOOK(heroLevelReset), STARTUP_HOOK(calculateCurrentStatus), STARTUP_HOOK(openTakeOverPanel),
-        STARTUP_HOOK(openWarpVeil), STARTUP_HOOK(mapExists),
-
-        LOAD_HOOK(heroInit), LOAD_HOOK(commonInit), LOAD_HOOK(destroyLoadObject), LOAD_HOOK(owabiInit),
-        LOAD_HOOK(releaseJoystick),
-
-        EFFECT_HOOK(slot), EFFECT_HOOK(heroStatus), EFFECT_HOOK(randomRange), EFFECT_HOOK(randomRangeF),
-    };
-}
-
 std::string ReadSource(const std::string& path) {
     std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/" + path);
     std::stringstream ss;
@@ -81,24 +37,67 @@ std::string ReadSource(const std::string& path) {
     return ss.str();
 }
 
-// The hooks a header declares: every `std::function<...> name;` of the block that starts
-// at `from` and ends at the first `};` after it.
-std::set<std::string> Declared(const std::string& path, const std::string& from, const std::string& prefix) {
-    const std::string text = ReadSource(path);
-    const size_t begin = text.find(from);
-    EXPECT_NE(begin, std::string::npos) << path << ": " << from;
-    if (begin == std::string::npos) return {};
-    const std::string block = text.substr(begin, text.find("};", begin) - begin);
-    std::set<std::string> out;
-    const std::string open = "std::function<";
-    for (size_t at = block.find(open); at != std::string::npos; at = block.find(open, at + 1)) {
-        // Past the matching '>' of the type, then the name up to ';'.
-        size_t i = at + open.size();
-        for (int depth = 1; i < block.size() && depth > 0; ++i) depth += block[i] == '<' ? 1 : block[i] == '>' ? -1 : 0;
-        while (i < block.size() && std::isspace(static_cast<unsigned char>(block[i]))) ++i;
-        size_t end = i;
-        while (end < block.size() && (std::isalnum(static_cast<unsigned char>(block[end])) || block[end] == '_')) ++end;
-        if (end > i && end < block.size() && block[end] == ';') out.insert(prefix + block.substr(i, end - i));
+const char* const kGameDirs[] = {"engine", "core", "field", "progression", "shop", "app"};
+
+// The game's sources, path relative to the source root, in a stable order.
+std::vector<std::string> GameSources(const std::set<std::string>& extensions) {
+    std::vector<std::string> out;
+    for (const char* dir : kGameDirs) {
+        const std::filesystem::path root = std::filesystem::path(VELMORA_SOURCE_DIR) / dir;
+        for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+            if (!e.is_regular_file() || !extensions.count(e.path().extension().string())) continue;
+            out.push_back(std::filesystem::relative(e.path(), VELMORA_SOURCE_DIR).string());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Past the '>' that closes the '<' just before `i`.
+size_t PastTemplate(const std::string& text, size_t i) {
+    for (int depth = 1; i < text.size() && depth > 0; ++i) depth += text[i] == '<' ? 1 : text[i] == '>' ? -1 : 0;
+    return i;
+}
+
+// The name every seam declaration of the sources gives its seam: the first string of the
+// initialiser after `Seam<...> name`.
+std::map<std::string, std::string> SeamNamesInSources() {
+    std::map<std::string, std::string> out;  // name -> file
+    for (const std::string& path : GameSources({".h", ".cpp"})) {
+        if (path == "engine/runtime/Seam.h" || path == "engine/runtime/Seam.cpp") continue;
+        const std::string text = ReadSource(path);
+        const std::string open = "Seam<";
+        for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+            if (at > 0 && (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) continue;
+            size_t i = PastTemplate(text, at + open.size());
+            const size_t stop = text.find_first_of(";()", i);
+            const size_t brace = text.find("{\"", i);
+            if (brace == std::string::npos || brace > stop) continue;  // a use of the type, no declaration
+            const size_t end = text.find('"', brace + 2);
+            out.emplace(text.substr(brace + 2, end - brace - 2), path);
+        }
+    }
+    return out;
+}
+
+// Static function slots declared with std::function in the game's headers: each is a slot
+// another part of the game fills, so it must be a seam to be checked.
+std::vector<std::string> StaticFunctionSlots() {
+    std::vector<std::string> out;
+    for (const std::string& path : GameSources({".h"})) {
+        const std::string text = ReadSource(path);
+        for (const std::string open : {"static std::function<", "static inline std::function<"}) {
+            for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+                size_t i = PastTemplate(text, at + open.size());
+                while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+                size_t end = i;
+                while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+                if (end > i && end < text.size() && text.find_first_not_of(' ', end) != std::string::npos &&
+                    text[text.find_first_not_of(' ', end)] != '(') {
+                    out.push_back(path + ": " + text.substr(i, end - i));
+                }
+            }
+        }
     }
     return out;
 }
@@ -119,30 +118,32 @@ protected:
     }
 };
 
-TEST_F(Wiring, EveryHookIsInstalledOrWaitsForWhatIsNotBuiltYet) {
+// Every seam alive in the booted game is listed by the registry; each required one is
+// installed, each optional one says why it may stay unset. The sources declare no seam the
+// booted game does not hold, and no static function slot outside a seam.
+TEST_F(Wiring, EverySeamIsInstalledOrDeclaredOptional) {
     EnterMap0();
-    // The list below knows every hook the headers declare.
-    std::set<std::string> declared;
-    for (const auto& names : {Declared("field/stones/FieldHooks.h", "struct FieldHooks {", "FieldHooks."),
-                              Declared("core/ui/FrameHooks.h", "struct FrameHooks {", "FrameHooks."),
-                              Declared("core/startup/StartupHooks.h", "struct StartupHooks {", "StartupHooks."),
-                              Declared("core/masterdata/ResourcesMaster.h", "struct Hooks {", "ResourcesMaster::hooks."),
-                              Declared("core/masterdata/EffectSeams.h", "class EffectSeams {", "EffectSeams.")}) {
-        declared.insert(names.begin(), names.end());
-    }
-    std::set<std::string> listed;
-    for (const Hook& h : EveryHook()) listed.insert(h.name);
-    EXPECT_EQ(listed, declared) << "a hook was added or removed: list it in EveryHook()";
-
-    for (const Hook& h : EveryHook()) {
-        auto why = kNotBuiltYet.find(h.name);
-        if (why == kNotBuiltYet.end()) {
-            EXPECT_TRUE(h.set) << h.name << " is not installed";
-        } else {
-            EXPECT_FALSE(h.set) << h.name << " is installed now: remove it from kNotBuiltYet (" << why->second << ")";
+    const std::vector<engine::SeamBase::Info> seams = engine::SeamBase::All();
+    std::ostringstream list;
+    std::set<std::string> alive;
+    for (const auto& s : seams) {
+        alive.insert(std::string(s.name));
+        list << "  " << s.name << (s.set ? "  set" : "  unset");
+        if (!s.optionalWhy.empty()) list << "  (optional: " << s.optionalWhy << ")";
+        list << "\n";
+        if (s.optionalWhy.empty()) {
+            EXPECT_TRUE(s.set) << s.name << " is not installed";
         }
     }
-    for (const auto& [name, why] : kNotBuiltYet) EXPECT_TRUE(listed.count(name)) << name << " is no hook";
+    std::cout << "The seams of the booted game (" << seams.size() << "):\n" << list.str();
+
+    const std::map<std::string, std::string> declared = SeamNamesInSources();
+    EXPECT_FALSE(declared.empty());
+    for (const auto& [name, file] : declared) {
+        EXPECT_TRUE(alive.count(name)) << file << " declares the seam " << name << ", which the booted game does not hold";
+    }
+    for (const std::string& name : alive) EXPECT_TRUE(declared.count(name)) << name << " is named nowhere in the sources";
+    EXPECT_EQ(StaticFunctionSlots(), std::vector<std::string>{}) << "declare these engine::Seam";
 }
 
 // The load sequence's steps: the hub's start-up cover removed, the apology gift read.

@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 
 #include "core/ads/BannerAdManager.h"
+#include "core/save/SaveModel.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/FrameHooks.h"
 #include "engine/ads/LocalBanner.h"
 #include "engine/runtime/Game.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
+#include "engine/storage/SaveStore.h"
 
 using namespace game;
 
@@ -20,8 +25,11 @@ protected:
         FrameHooks::ResetForTests();
         banner = std::make_shared<engine::LocalBanner>(0.1);
         BannerAdManager::SetDefaultService(banner);
-        savedNoAds = BannerAdManager::isNoAds;
-        BannerAdManager::isNoAds = [this] { return noAds; };
+        dir_ = std::filesystem::temp_directory_path() / ("velmora_banner_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        store_ = std::make_unique<engine::SaveStore>(dir_.string());
+        SaveModel::SetStore(store_.get());
+        engine::GameObject::Create("SaveModel")->AddComponent<SaveModel>();
         for (const auto& [name, index] :
              std::vector<std::pair<std::string, int>>{{"Title", 0}, {"Load", 2}, {"Map0", 3}, {"Map12", 4}}) {
             game.world().RegisterScene(name, index, [] {});
@@ -32,7 +40,9 @@ protected:
     }
     void TearDown() override {
         BannerAdManager::SetDefaultService(nullptr);
-        BannerAdManager::isNoAds = savedNoAds;
+        game.world().DestroyAll();
+        SaveModel::SetStore(nullptr);
+        std::filesystem::remove_all(dir_);
         FrameHooks::ResetForTests();
         CommonCanvas::SetSomeThingPanelOpenForTests(false);
     }
@@ -44,8 +54,8 @@ protected:
     engine::Game game;
     std::shared_ptr<engine::LocalBanner> banner;
     BannerAdManager* manager = nullptr;
-    bool noAds = false;
-    std::function<bool()> savedNoAds;
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::SaveStore> store_;
 };
 
 TEST_F(BannerAdManagerTest, NoBannerOnTheTitleOneAfterEachSceneChange) {
@@ -67,7 +77,7 @@ TEST_F(BannerAdManagerTest, NoBannerOnTheTitleOneAfterEachSceneChange) {
 }
 
 TEST_F(BannerAdManagerTest, PlayerWithoutAdvertsNeverGetsABanner) {
-    noAds = true;
+    SaveModel::Instance->commonSaveData.isNoAds = true;
     for (const char* scene : {"Load", "Map0", "Map12"}) {
         Load(scene, 20);
         manager->ShowAd();

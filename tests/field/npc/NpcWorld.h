@@ -4,6 +4,7 @@
 #include "core/save/CommonSaveData.h"
 #include "core/ui/TextWindowPanel.h"
 #include "core/ui/YesNoPanel.h"
+#include "field/npc/ExchangeNPC.h"
 #include "field/npc/NpcHooks.h"
 #include "field/npc/NpcPanels.h"
 #include "progression/drill/DrillCreatePanel.h"
@@ -23,8 +24,13 @@ public:
         auto* workshop = engine::GameObject::Create("DrillCreatePanel", hub->gameObject());
         workshop->SetActive(false);
         hub->drillCreatePanel = workshop->AddComponent<game::DrillCreatePanel>();
+        // As the app installs it: the trades give through the workshop on the hub.
+        game::ExchangeNPC::createDrillByOtherScene = [this](int drillNum) {
+            return hub->drillCreatePanel->CreateDrillByOtherScene(drillNum);
+        };
         game.RunFrames(1);
     }
+    ~NpcWorld() { game::ExchangeNPC::createDrillByOtherScene = nullptr; }
 
     game::CommonSaveData& common() { return game::SaveModel::Instance->commonSaveData; }
     game::TextWindowPanel& window() { return *hub->textWindowPanel; }
