@@ -60,7 +60,7 @@ engine::SpriteRenderer* Remains(engine::SpriteRenderer* image) {
 
 void PlayMagicCircle(const EffectCueArgs& a, const EffectCueData& d) {
     engine::GameObject* holder = engine::GameObject::Create("MagicCircleAt");
-    holder->transform().SetPosition(a.pos);
+    holder->transform().SetPosition({a.pos.x + a.size.x * 0.5f, a.pos.y + a.size.y * 0.5f, a.pos.z});
     // The template is two cells across.
     const float s = (std::max(a.size.x, a.size.y) + 2.0f * d.magicCircleMargin) / 2.0f;
     holder->transform().SetLocalScale({s, s, 1});

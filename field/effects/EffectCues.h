@@ -33,7 +33,9 @@ enum class EffectCue {
 inline constexpr int kEffectCueCount = 9;
 
 struct EffectCueArgs {
-    engine::Vector3 pos{};                    // where (the centre of a stone, the hero)
+    // Where: a stone's lower-left corner for the moments of a stone (its object's
+    // position), the number's place for overKill, the centre for heroDodge and petCreated.
+    engine::Vector3 pos{};
     engine::Vector3 size{1, 1, 1};            // the stone's size in cells
     engine::SpriteRenderer* image = nullptr;  // the stone's picture
     engine::GameObject* obj = nullptr;        // the stone's object

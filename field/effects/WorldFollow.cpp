@@ -1,6 +1,7 @@
 #include "field/effects/WorldFollow.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -37,7 +38,10 @@ void WorldFollow::Follow() {
     const engine::Vector3 s = cam->WorldToScreenPoint(world_);
     rt->SetAnchor({0, 0}, rt->pivot);
     rt->anchoredPosition = {s.x / scale, s.y / scale};
-    if (!keepInPlayArea) return;
+    // A point off the screen leaves its element off the screen too.
+    if (!keepInPlayArea || s.x < 0.0f || s.y < 0.0f || s.x > static_cast<float>(engine::Screen::width()) ||
+        s.y > static_cast<float>(engine::Screen::height()))
+        return;
     const std::optional<engine::Rect> area = PlayArea::Screen();
     if (!area) return;
     const engine::Vector2 shift = PlayArea::Inside(ScreenContentBox(), *area);

@@ -8,7 +8,8 @@ namespace game {
 // element's anchored position becomes the point's place on the screen, in canvas units
 // from the canvas' bottom-left corner. Without a camera the element stays where it is.
 // With keepInPlayArea the box of what it shows (contentBox, canvas units from the
-// element's pivot) is moved as little as needed to stay inside the play area.
+// element's pivot) is moved as little as needed to stay inside the play area, as long
+// as the point itself is on the screen.
 class WorldFollow : public engine::Component {
 public:
     bool keepInPlayArea = true;
