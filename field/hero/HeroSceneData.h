@@ -30,7 +30,7 @@ struct HeroSceneData {
     engine::Vector3 cameraPoint{0.5f, 0.5f, -10.0f};
     engine::Vector2 heroCenterPos{0.5f, 0.5f};
     // The hero's own damage numbers: beside him, clear of the bars and the caption above.
-    engine::Vector2 damageTextPos{1.45f, 0.6f};
+    engine::Vector2 damageTextPos{1.6f, 0.35f};
     engine::Vector2 hokoriPos{0.5f, 0.08f};
     engine::Vector2 attentionPos{0.5f, 1.45f};
     // Bars and caption over the hero: world offsets from the hero, sizes in canvas units.
