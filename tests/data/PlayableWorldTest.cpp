@@ -19,6 +19,7 @@
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/stones/EnemyAtkManager.h"
+#include "field/stones/HanmerParent.h"
 #include "field/stones/StoneSkill.h"
 #include "field/map/KyotenMaster.h"
 #include "field/map/MapScenes.h"
@@ -482,3 +483,29 @@ INSTANTIATE_TEST_SUITE_P(World, PlayableMaps,
                                            std::pair{33, 40}, std::pair{41, 45}, std::pair{46, 49},
                                            std::pair{50, 59}, std::pair{100, 199}, std::pair{200, 9999}),
                          [](const auto& info) { return "maps_" + std::to_string(info.param.first) + "_to_" + std::to_string(info.param.second); });
+
+namespace {
+
+// A map that carries the hammer thrower must not fell the weakest hero allowed on it: a
+// hammer (300,000 before defence, at its highest roll) against the best weapon his rank
+// makes. (By these figures no map can carry one yet.)
+TEST(PlayableWorld, NoMapCarriesAHammerThrowerThatFellsTheHeroesAllowedThere) {
+    World& world = TheWorld();
+    const Progression& prog = TheProgression();
+    for (int m : world.maps) {
+        const MapSceneData* d = MapScenes::Find(m);
+        if (!d) continue;
+        bool thrower = false;
+        for (const auto& o : d->objects) thrower = thrower || o.prefab == HanmerParent::TEMPLATE;
+        if (!thrower) continue;
+        const Player player = prog.For(EntryRank(m, world.gates()));
+        const DrillData* weapon =
+            player.weapon >= 0 ? &world.w.rm->drillTable->masters[static_cast<size_t>(player.weapon)] : nullptr;
+        auto status = [weapon](int DrillData::*v) { return 1 + (weapon ? static_cast<int>(0.8 * (weapon->*v)) : 0); };
+        const double hp = 185.0 + 15.0 * status(&DrillData::Health);
+        const double blow = 1.2 * HeroStatusManager::DamageAfterDefense(300000, status(&DrillData::Defense));
+        EXPECT_LT(blow, hp) << "map " << m << " (rank " << player.rank << "): a hammer takes " << blow << " of " << hp;
+    }
+}
+
+}  // namespace
