@@ -526,6 +526,9 @@ TEST(PlayableWorld, TheHammerThrowerStandsOnLateMapsAndItsHammerCanBeDodged) {
         for (const auto& o : d->objects) thrower = thrower || o.prefab == HanmerParent::TEMPLATE;
         if (!thrower) continue;
         carriers.push_back(m);
+        // Entered as the game enters it, the map's scene holds the thrower.
+        world.w.EnterMap(m);
+        EXPECT_EQ(engine::World::Get().FindObjectsOfType<HanmerParent>().size(), 1u) << "map " << m;
         const int rank = EntryRank(m, world.gates());
         EXPECT_GE(rank, kLateRank) << "map " << m << " carries the thrower at rank " << rank;
         // Underground rows run from 0 (the bottom) to mapSize.y.
