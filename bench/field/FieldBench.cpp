@@ -33,6 +33,11 @@
 #include "core/save/DrillSaveData.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/Text.h"
+#include "engine/render/Animator.h"
+#include "engine/runtime/Time.h"
+#include "field/effects/EffectCues.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroAttackHooks.h"
@@ -361,6 +366,114 @@ void BM_FrameOfHeavyDigging(benchmark::State& state) {
     bench::Record("frame of heavy digging (" + std::to_string(hit) + " stones destroyed)", total / n * 1000.0, 1.0, "ms");
 }
 BENCHMARK(BM_FrameOfHeavyDigging)->Unit(benchmark::kMicrosecond)->Iterations(30);
+
+// Heavy digging with everything a player sees of it at once: the attack of
+// BM_FrameOfHeavyDigging with the hero's swing, and in the same frame every effect the
+// scene data hands a moment: two enemies and a boss come into view (their appearance,
+// the boss's circle and slow beat), an enemy takes a hit (its flash), one falls to an over
+// kill and a boss falls (the remains fading, the explosions and the camera's shake, the
+// pet born), a blow passes through the blinking hero (the dodge) and a balance counts.
+// Then a frame with all of them under way.
+void BM_FrameOfHeavyDiggingWithEffects(benchmark::State& state) {
+    FightGame g;
+    const std::string path = std::string(VELMORA_SOURCE_DIR) + "/data/scenes/effects.json";
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        EffectCueData::SetForTests(EffectCueData::FromJsonText(ss.str(), path));
+    }
+    g.EnterHome();
+    g.game.RunFrames(70);
+    g.Equip(32);  // pattern 10
+    g.h->isMuteki = true;
+    const int hx = 100, hy = 300;
+    g.h->heroMoveManager->SetHeroPos(static_cast<float>(hx), static_cast<float>(hy));
+    g.h->heroImageChanger->stateNumber = HeroImageChanger::kDown;
+    HeroAtkManager& atk = *g.h->heroAtkManager;
+    engine::Animator* swing = atk.atkAnim.Get();
+    StoneManager& sm = *StoneManager::Instance;
+    std::vector<engine::Vector2Int> cells = atk.AttackCells(10, hx, hy, HeroImageChanger::kDown, true, true);
+    for (engine::Vector2Int c : sm.GetCircularGrid({hx, hy}, 2))
+        if (std::find(cells.begin(), cells.end(), c) == cells.end() && !(c.x == hx && c.y == hy)) cells.push_back(c);
+    // Enemies and bosses stand to the right of the dig, clear of its cells.
+    const engine::Vector2Int enemyHit{110, 300}, enemyFall{112, 300}, enemyNew{114, 300};
+    const engine::Vector2Int bossFall{116, 298}, bossNew{120, 298};
+    auto place = [&sm](engine::Vector2Int at, int n, int row, int64_t hp) {
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) sm.stoneParents.At(at.x + i, at.y + j) = StoneParent({at.x + i, at.y + j}, at, n, row, false);
+        StoneParent& p = sm.stoneParents.At(at.x, at.y);
+        p.CreateMyStone();
+        p.stoneStatus.maxHp = p.stoneStatus.hp = hp;
+        return p.GetMyStone();
+    };
+    auto clear = [&sm](engine::Vector2Int at, int n) {
+        sm.stoneParents.At(at.x, at.y).ClearStone();
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j) sm.SetEmpty(at.x + i, at.y + j);
+    };
+    // A balance on a canvas, as the bank shows it.
+    engine::GameObject* canvas = engine::UiBuilder::CreateCanvas("BenchBalance", 20);
+    engine::Text* balance = engine::UiBuilder::CreateText("Balance", canvas, "0", 40);
+    int64_t gold = 1000;
+    const int swingsBefore = swing ? swing->triggerCount("Atk") : 0;
+    double burst = 0, flight = 0;
+    int n = 0, hit = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (engine::Vector2Int c : cells) {
+            sm.stoneParents.At(c.x, c.y) = StoneParent(c, c, 1, 0, false);
+            sm.stoneParents.At(c.x, c.y).CreateMyStone();
+        }
+        for (engine::Vector2Int at : {enemyHit, enemyFall, enemyNew}) clear(at, 1);
+        for (engine::Vector2Int at : {bossFall, bossNew}) clear(at, 3);
+        Stone* standing = place(enemyHit, 1, 124, 1'000'000'000'000);
+        Stone* felled = place(enemyFall, 1, 124, 1);
+        Stone* boss = place(bossFall, 3, 150, 1);
+        g.game.RunFrames(150);  // drops picked up, pools refilled, their appearances over
+        engine::Time::SetTimeScale(1.0f);
+        g.slot().is100Catch = 1;
+        atk.TargetStoneListInit();
+        atk.AddTarget({hx, hy - 1});
+        EffectCues::ResetCounts();
+        state.ResumeTiming();
+        bench::Stopwatch w;
+        atk.Attack();
+        place(enemyNew, 1, 124, 1'000'000);
+        place(bossNew, 3, 150, 1'000'000'000);
+        standing->AddDamage();
+        felled->AddDamage();
+        boss->AddDamage();
+        g.h->heroStatusManager->AddDamage(500);
+        {
+            EffectCueArgs a;
+            a.text = balance;
+            a.before = gold;
+            a.after = gold + 12345;
+            gold = a.after;
+            EffectCues::Play(EffectCue::CountText, a);
+        }
+        g.game.RunFrames(1);
+        burst += w.Seconds();
+        state.PauseTiming();
+        for (const std::string& e : EffectCueData::EffectNames())
+            if (EffectCues::played(e) == 0) state.SkipWithError(("the effect " + e + " did not play").c_str());
+        g.game.RunFrames(5);
+        state.ResumeTiming();
+        bench::Stopwatch f;
+        g.game.RunFrames(1);
+        flight += f.Seconds();
+        ++n;
+        hit = 0;
+        for (engine::Vector2Int c : cells) hit += sm.stoneParents.At(c.x, c.y).aliveStatusInt == 2;
+    }
+    if (!swing || swing->triggerCount("Atk") - swingsBefore != n) state.SkipWithError("the hero did not swing on every attack");
+    EffectCueData::SetForTests(std::nullopt);
+    state.counters["stones destroyed"] = hit;
+    bench::Record("frame of heavy digging, swing and every effect", burst / n * 1000.0, 1.0, "ms");
+    bench::Record("frame with the swing and every effect under way", flight / n * 1000.0, 1.0, "ms");
+}
+BENCHMARK(BM_FrameOfHeavyDiggingWithEffects)->Unit(benchmark::kMicrosecond)->Iterations(30);
 
 // A boss fight: the hero six cells above a 3 x 3 boss that shoots bursts of red shots,
 // hammers and homing shots and heals, his attack reaching it through the nine-cell line.

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -33,7 +35,25 @@ float Text::preferredWidth() const {
 
 void Text::Draw(Painter& p, const UiDrawContext& ctx) {
     if (text.empty()) return;
-    p.DrawText(text, ctx.screenRect, StyleAt(ctx.pixelScale, ctx.alpha));
+    const TextStyle st = StyleAt(ctx.pixelScale, ctx.alpha);
+    const float w = outlineWidth * ctx.pixelScale;
+    if (w > 0.0f) {
+        TextStyle rim = st;
+        rim.richText = false;
+        rim.color = {outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * st.color.a};
+        const std::string plain = plainText();
+        // Eight copies around the glyphs, at least a pixel out.
+        const float d = std::max(1.0f, w);
+        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
+                                              {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        for (const auto& dir : kDirs) {
+            Rect r = ctx.screenRect;
+            r.x += dir[0] * d;
+            r.y += dir[1] * d;
+            p.DrawText(plain, r, rim);
+        }
+    }
+    p.DrawText(text, ctx.screenRect, st);
 }
 
 }  // namespace engine

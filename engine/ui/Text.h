@@ -18,6 +18,10 @@ public:
     bool wrap = true;
     float lineSpacing = 1.0f;
     bool richText = false;
+    // A rim of outlineColor drawn around the glyphs (outlineWidth canvas units; 0: none),
+    // so the text reads on light and dark backgrounds alike. It fades with the text.
+    float outlineWidth = 0.0f;
+    Color outlineColor = Color::Black();
 
     // The text without tags, as a person reads it.
     std::string plainText() const { return richText ? TextLayout::StripTags(text) : text; }

@@ -42,6 +42,20 @@ void DamageTextObject::Begin(Color color, Vector3 textPos, const std::string& te
         s->text = text;
         s->gameObject()->transform().SetLocalPosition(textPos + Vector3{3, -3, 0});
     }
+    // The box the glyphs fill, centred in the rect at the text's offset: what is kept
+    // inside the play area.
+    if (auto* f = gameObject()->GetComponent<WorldFollow>()) {
+        const engine::Text* t = proText.Get();
+        auto* rt = gameObject()->GetComponent<engine::RectTransform>();
+        if (t && rt) {
+            const float w = t->preferredWidth() + 6.0f, h = t->preferredHeight() + 6.0f;
+            const engine::Vector2 size = rt->size();
+            const float cx = size.x * (0.5f - rt->pivot.x) + textPos.x;
+            const float cy = size.y * (0.5f - rt->pivot.y) + textPos.y;
+            f->contentBox = {cx - w * 0.5f, cy - h * 0.5f, w, h};
+        }
+        f->Follow();
+    }
 }
 
 void DamageTextObject::Run(engine::SequencePtr s) {

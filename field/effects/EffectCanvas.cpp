@@ -153,12 +153,15 @@ engine::Routine EffectCanvas::SlowMotion() {
 void EffectCanvas::DamageEffect(engine::SpriteRenderer* charaImage) {
     if (!charaImage) return;
     engine::GameObject* g = charaImage->gameObject();
+    // The swell is taken from the picture's own scale (stone pictures are scaled to their
+    // cells), and returns to it.
+    const Vector3 base = g->transform().localScale();
     auto s = Tweens::NewSequence();
     s->Append(Tweens::ColorTo(charaImage, engine::Color{1, 0, 0, 1}, 0.05f));
-    s->Join(Tweens::Scale(g, Vector3{1.05f, 1.05f, 1}, 0.1f));
+    s->Join(Tweens::Scale(g, Vector3{base.x * 1.05f, base.y * 1.05f, base.z}, 0.1f));
     s->AppendInterval(0.1f);
     s->Append(Tweens::ColorTo(charaImage, engine::Color{1, 1, 1, 1}, 0.1f));
-    s->Join(Tweens::Scale(g, Vector3{1, 1, 1}, 0.1f));
+    s->Join(Tweens::Scale(g, base, 0.1f));
 }
 
 void EffectCanvas::EnemyDeathEffect(engine::SpriteRenderer* charaImage, engine::GameObject* obj) {

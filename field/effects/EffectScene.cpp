@@ -76,7 +76,8 @@ void EffectScene::RegisterTemplates() {
     if (!engine::Prefabs::Has(kMagicCircle)) {
         engine::Prefabs::Register(kMagicCircle, [](GameObject* parent) {
             GameObject* root = GameObject::Create(kMagicCircle, parent);
-            Picture(root, "Effect/magic_circle", 2.0f, kUnderOrder + 10);
+            // Over the stones: it rings a boss that stands among them.
+            Picture(root, "Effect/magic_circle", 2.0f, kEffectOrder - 10);
             root->AddComponent<MagicCircle>();
             return root;
         });

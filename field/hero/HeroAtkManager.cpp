@@ -197,6 +197,7 @@ void HeroAtkManager::Attack() {
         if (SoundManager* snd = SoundManager::Instance()) snd->PlayBattleSE(engine::Random::Range(0, 2));
     }
     ++attacks_;
+    if (engine::Animator* a = atkAnim.Get()) a->SetTrigger("Atk");
 }
 
 }  // namespace game

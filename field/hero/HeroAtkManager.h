@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/render/Animator.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
@@ -22,6 +23,8 @@ public:
     // The attack-speed status last given (SetAtkSpeed).
     float atkSpeed = 0.0f;
     engine::Ref<HeroBar> atkSlider;
+    // The attack animation, played by the trigger "Atk" after every attack.
+    engine::Ref<engine::Animator> atkAnim;
 
     void Init();
     // actionTime and atkCount from the attack-speed status (single precision).
@@ -51,7 +54,7 @@ public:
     // extra lines (each cell once).
     std::vector<engine::Vector2Int> AttackCells(int n, int hx, int hy, int facing, bool hori8, bool hori44) const;
 
-    // Attacks made so far (the attack animation's trigger), and the bar's value.
+    // Attacks made so far, and the bar's value.
     int attacks() const { return attacks_; }
     float atkBarValue() const { return atkBarValue_; }
 

@@ -2,8 +2,11 @@
 
 #include "engine/physics/Physics2D.h"
 
+#include "engine/render/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include <cmath>
+
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
@@ -90,11 +93,36 @@ Hero* HeroBuilder::Build(const HeroSceneData& d) {
     image->anim.length = d.walkClipLength;
     image->anim.events = d.walkEvents;
     image->charaImage = Renderer("CharaImage", imageParent, nullptr, d.sortingOrder);
-    engine::SpriteRenderer* buki = Renderer("BukiImage", imageParent, nullptr, d.sortingOrder - 1);
+    // The weapon hangs from a pivot at the hero's centre that the attack animation turns.
+    GameObject* swingPivot = Point("SwingPivot", imageParent, {0, 0});
+    engine::SpriteRenderer* buki = Renderer("BukiImage", swingPivot, nullptr, d.sortingOrder - 1);
     buki->flipX = d.bukiFlipX;
     buki->gameObject()->transform().SetLocalScale({d.bukiScale, d.bukiScale, 1.0f});
     image->bukiImage = buki;
     status->drillImage = buki;
+    // The attack animation: on the trigger "Atk" the weapon swings and the picture lunges
+    // toward the facing, out and back.
+    auto* swing = imageParent->AddComponent<engine::Animator>();
+    {
+        engine::Ref<GameObject> pivot(swingPivot);
+        engine::Ref<GameObject> chara(image->charaImage->gameObject());
+        engine::Ref<HeroImageChanger> facing(image);
+        const float arc = d.swingArc, lunge = d.swingLunge;
+        swing->AddClip("HeroAtk", {d.swingLength, [pivot, chara, facing, arc, lunge](float t) {
+                                       const int f = facing ? facing->stateNumber : HeroImageChanger::kDown;
+                                       const Vector2 dir = f == HeroImageChanger::kLeft    ? Vector2{-1, 0}
+                                                           : f == HeroImageChanger::kRight ? Vector2{1, 0}
+                                                           : f == HeroImageChanger::kUp    ? Vector2{0, 1}
+                                                                                           : Vector2{0, -1};
+                                       const float sign = (f == HeroImageChanger::kRight || f == HeroImageChanger::kUp) ? -1.0f : 1.0f;
+                                       const float k = std::sin(3.14159265f * t);
+                                       if (GameObject* p = pivot.Get()) p->transform().SetLocalRotation(sign * arc * k);
+                                       if (GameObject* c = chara.Get())
+                                           c->transform().SetLocalPosition({dir.x * lunge * k, dir.y * lunge * k, 0});
+                                   }});
+        swing->AddTrigger("Atk", "HeroAtk");
+    }
+    if (HeroAtkManager* atk = root->GetComponent<HeroAtkManager>()) atk->atkAnim = swing;
     engine::SpriteRenderer* dead = Renderer("DeadImage", root, Picture(d.deadImage, d.pixelsPerUnit), d.sortingOrder);
     dead->gameObject()->transform().SetLocalPosition({d.imageParentPos.x, d.imageParentPos.y, 0.0f});
     dead->gameObject()->SetActive(false);
@@ -163,7 +191,7 @@ Hero* HeroBuilder::Build(const HeroSceneData& d) {
     move->hokoriPool = pool;
 
     // The elements over the hero, on a persistent canvas beneath the hub's.
-    GameObject* canvas = engine::UiBuilder::CreateCanvas("HeroCanvas", 5);
+    GameObject* canvas = engine::UiBuilder::CreateCanvas("HeroCanvas", kHeroCanvasOrder);
     GameObject::DontDestroyOnLoad(canvas);
     GameObject* hpAnchor = Anchor("HeroHpAnchor", canvas, hpPoint, d.hpBarSize);
     HeroBar* hp = HeroBar::Create("HeroHpSlider", hpAnchor, d.hpBarSize.x, d.hpBarSize.y, 0x5AC86EFF);
@@ -183,6 +211,8 @@ Hero* HeroBuilder::Build(const HeroSceneData& d) {
     engine::UiBuilder::Rect(text->gameObject())->Stretch();
     text->raycastTarget = false;
     text->wrap = false;
+    text->outlineWidth = d.captionOutline;
+    text->outlineColor = engine::Color{0.05f, 0.04f, 0.03f, 1.0f};
     text->gameObject()->SetActive(false);
     caption->textUI = text;
     // The canvas and the dust go with the hero.

@@ -15,6 +15,9 @@ struct HeroSceneData;
 
 class HeroBuilder {
 public:
+    // The canvas of the bars and caption over the hero: under the damage numbers' canvas
+    // (EffectScene::kNumberCanvasOrder), so his own numbers are never drawn beneath them.
+    static constexpr int kHeroCanvasOrder = 4;
     // The hero (persistent), unless one exists; the hero either way.
     static Hero* Build();
     static Hero* Build(const HeroSceneData& data);

@@ -95,6 +95,12 @@ std::optional<HeroSceneData> HeroSceneData::FromJsonText(const std::string& text
     ReadVec2(j, "captionPos", d.captionPos);
     ReadVec2(j, "captionSize", d.captionSize);
     ReadFloat(j, "captionFontSize", d.captionFontSize);
+    ReadFloat(j, "captionOutline", d.captionOutline);
+    if (auto it = j.find("swing"); it != j.end() && it->is_object()) {
+        ReadFloat(*it, "length", d.swingLength);
+        ReadFloat(*it, "arc", d.swingArc);
+        ReadFloat(*it, "lunge", d.swingLunge);
+    }
     ReadString(j, "deadImage", d.deadImage);
     ReadString(j, "attentionImage", d.attentionImage);
     ReadString(j, "hokoriImage", d.hokoriImage);

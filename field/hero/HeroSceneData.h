@@ -29,7 +29,8 @@ struct HeroSceneData {
     // The point the camera follows (local to the hero; z is the camera's depth).
     engine::Vector3 cameraPoint{0.5f, 0.5f, -10.0f};
     engine::Vector2 heroCenterPos{0.5f, 0.5f};
-    engine::Vector2 damageTextPos{0.5f, 1.2f};
+    // The hero's own damage numbers: beside him, clear of the bars and the caption above.
+    engine::Vector2 damageTextPos{1.6f, 0.35f};
     engine::Vector2 hokoriPos{0.5f, 0.08f};
     engine::Vector2 attentionPos{0.5f, 1.45f};
     // Bars and caption over the hero: world offsets from the hero, sizes in canvas units.
@@ -39,7 +40,9 @@ struct HeroSceneData {
     engine::Vector2 duraBarSize{96.0f, 8.0f};
     engine::Vector2 captionPos{0.5f, 1.35f};
     engine::Vector2 captionSize{700.0f, 60.0f};
-    float captionFontSize = 34.0f;
+    float captionFontSize = 46.0f;
+    // The caption's dark outline, in canvas units, so it reads on any background.
+    float captionOutline = 3.0f;
     // Pictures drawn by tools/assetgen.
     std::string deadImage = "Hero/hero_dead";
     std::string attentionImage = "Hero/attention";
@@ -47,6 +50,12 @@ struct HeroSceneData {
     // The walk animation "CharacterAnim": a looping clip whose frame events call Changer().
     float walkClipLength = 0.6f;
     std::vector<float> walkEvents{0.0f, 0.15f, 0.3f, 0.45f};
+    // The attack animation "Atk": the weapon swings through `swingArc` degrees about the
+    // hero's centre and the picture lunges `swingLunge` cells toward the facing, out and
+    // back within `swingLength` seconds.
+    float swingLength = 0.18f;
+    float swingArc = 55.0f;
+    float swingLunge = 0.12f;
     // Placeholder objects, one per spirit level and per shuriken level (their spirits and
     // throwers come with the attacks).
     std::vector<std::string> seireList{"SeireLevel1", "SeireLevel2", "SeireLevel3", "SeireLevel4", "SeireLevel5"};

@@ -1,6 +1,7 @@
 #include "field/hero/HeroStatusManager.h"
 
 #include "engine/runtime/Math.h"
+#include "field/effects/EffectCues.h"
 
 #include <algorithm>
 #include <limits>
@@ -336,6 +337,11 @@ void HeroStatusManager::AddDamage(int damage) {
     // 1.
     if (hero && hero->isMuteki) {
         ShowDamageNumber(0);
+        // The blow passes through the blinking hero: the dodge pop-up at his centre.
+        EffectCueArgs a;
+        engine::GameObject* c = hero->heroCenterPos.Get();
+        a.pos = c ? c->transform().position() : hero->gameObject()->transform().position();
+        EffectCues::Play(EffectCue::HeroDodge, a);
         return;
     }
     // 2, 3.

@@ -9,6 +9,10 @@
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Object.h"
 
+namespace engine {
+class Text;
+}
+
 namespace game {
 
 class BairituButton;
@@ -20,6 +24,9 @@ public:
 
     TextSlot bankGoldText;
     TextSlot goldText;
+    // The widgets of the two balances: they count to the new amount after a transfer.
+    engine::Ref<engine::Text> bankGoldLabel;
+    engine::Ref<engine::Text> goldLabel;
     engine::Ref<BairituButton> bairituButton;
 
     using Panel::PanelInit;
@@ -37,6 +44,8 @@ public:
 
 private:
     int64_t Step() const;
+    // Shows the new balances, counting from the old ones.
+    void Transferred(int64_t bankBefore, int64_t goldBefore);
 };
 
 }  // namespace game

@@ -37,13 +37,15 @@ GameObject* PanelRoot(const std::string& name, GameObject* root, engine::Vector2
 }
 
 // One balance: its caption above, the amount in a band.
-void Balance(GameObject* box, const std::string& name, const std::string& caption, float y, Color band, TextSlot& slot) {
+engine::Text* Balance(GameObject* box, const std::string& name, const std::string& caption, float y, Color band, TextSlot& slot) {
     P::Label(name + "Caption", box, {0.5f, 0.5f}, {0, y + 70}, {820, 60}, 38, P::kInk, TextAnchor::MiddleLeft)->text = caption;
     engine::Image* bg = UiBuilder::CreateImage(name + "Band", box, band);
     P::Place(bg->gameObject(), {0.5f, 0.5f}, {0, y}, {820, 90});
     bg->raycastTarget = false;
-    CommonCanvasBuilder::BindText(slot, P::Label(name + "Text", bg->gameObject(), {0.5f, 0.5f}, {0, 0}, {780, 80}, 52, Color::White(),
-                                                 TextAnchor::MiddleRight));
+    engine::Text* label =
+        P::Label(name + "Text", bg->gameObject(), {0.5f, 0.5f}, {0, 0}, {780, 80}, 52, Color::White(), TextAnchor::MiddleRight);
+    CommonCanvasBuilder::BindText(slot, label);
+    return label;
 }
 
 void BuildBank(CommonCanvas& hub, GameObject* root) {
@@ -51,8 +53,8 @@ void BuildBank(CommonCanvas& hub, GameObject* root) {
     GameObject* obj = PanelRoot("BankPanel", root, {960, 1160}, box);
     auto* p = obj->AddComponent<BankPanel>();
     P::Label("BankTitleText", box, {0.5f, 1}, {0, -100}, {860, 90}, 60, kTitleInk)->text = P::Home("銀行");
-    Balance(box, "BankGold", P::Home("銀行残高"), 260, Color::FromRGBA32(150, 110, 40), p->bankGoldText);
-    Balance(box, "Gold", P::Home("所持金"), 40, Color::FromRGBA32(90, 80, 70), p->goldText);
+    p->bankGoldLabel = Balance(box, "BankGold", P::Home("銀行残高"), 260, Color::FromRGBA32(150, 110, 40), p->bankGoldText);
+    p->goldLabel = Balance(box, "Gold", P::Home("所持金"), 40, Color::FromRGBA32(90, 80, 70), p->goldText);
 
     engine::Button* step = P::ButtonAt("BankBairitu", box, "", {0.5f, 0.5f}, {0, -130}, {420, 90}, P::kNoColor, 40);
     auto* m = step->gameObject()->AddComponent<BairituButton>();

@@ -4,14 +4,12 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
 #include "field/stones/BattleTemplates.h"
-#include "field/stones/EnemyAttackRules.h"
 #include "field/stones/HanmerBullet.h"
 #include "field/stones/StoneManager.h"
 
 namespace game {
 
 void HanmerParent::Update() {
-    if (EnemyAttackRules::Paused()) return;
     engine::Vector3 hero;
     if (!StoneManager::HeroPosition(hero) || !(hero.y > 189.0f && hero.y < 220.0f)) return;
     timer += engine::Time::deltaTime();

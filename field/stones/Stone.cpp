@@ -16,6 +16,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/tween/Tweens.h"
 #include "field/effects/EffectCanvas.h"
+#include "field/effects/EffectCues.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneHitRules.h"
 #include "field/stones/StoneManager.h"
@@ -261,7 +262,17 @@ void Stone::CalcDamage(int64_t d, const HeroHitValues& hero) {
     // 8. One draw for all hits of the attack.
     StoneParent* p = GetMyParent();
     if (!p) return;
-    p->stoneStatus.hp = std::max<int64_t>(0, p->stoneStatus.hp - StoneHitRules::Total(roll.amount, hits));
+    const int64_t total = StoneHitRules::Total(roll.amount, hits);
+    const bool kills = total >= p->stoneStatus.hp;
+    p->stoneStatus.hp = std::max<int64_t>(0, p->stoneStatus.hp - total);
+    // An enemy felled with room to spare: the hit was several times all it ever had.
+    if (kills && kind == Kind::Enemy &&
+        static_cast<double>(total) >= static_cast<double>(EffectCueData::Get().overKillFactor) * static_cast<double>(p->stoneStatus.maxHp)) {
+        EffectCueArgs a;
+        a.pos = HitTextPos();
+        a.amount = total;
+        EffectCues::Play(EffectCue::OverKill, a);
+    }
     CheckAfterDamage();
 }
 

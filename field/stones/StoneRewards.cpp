@@ -12,6 +12,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "field/effects/EffectCanvas.h"
+#include "field/effects/EffectCues.h"
 #include "field/map/MapMaster.h"
 #include "field/map/MapTresureSelector.h"
 #include "field/stones/StoneManager.h"
@@ -165,6 +166,11 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
         if (slot.GetStoneData(stoneRow).getAmount == 0) slot.GetStoneData(stoneRow).isKouka = true;
         slot.is100Catch = std::max(0, slot.is100Catch - 1);
         if (EffectCanvas* fx = EffectCanvas::Instance) fx->ShowPetGetEffect(pos, stoneRow);
+        // The pet is born where the boss stood, under the field.
+        EffectCueArgs born;
+        born.pos = {pos.x + 0.5f * static_cast<float>(n), pos.y + 0.5f * static_cast<float>(n), 0};
+        born.size = {static_cast<float>(n), static_cast<float>(n), 1};
+        EffectCues::Play(EffectCue::PetCreated, born);
         StoneSaveData& rec = slot.GetStoneData(stoneRow);
         rec.getAmount = std::min(ResourcesMaster::MAX_BOSS_AMOUNT, rec.getAmount + 1);
     }

@@ -8,6 +8,7 @@
 #include "core/ui/LocalizationManager.h"
 #include "core/util/DropSozaiManager.h"
 #include "engine/runtime/GameObject.h"
+#include "field/effects/EffectCues.h"
 #include "field/map/MapMaster.h"
 #include "field/stones/EnemyAtkManager.h"
 #include "field/stones/FieldHooks.h"
@@ -29,6 +30,7 @@ void Stone_Enemy::Init(StoneParent& parent) {
     EnemyAtkManager* atk = gameObject()->GetComponent<EnemyAtkManager>();
     if (!atk) atk = gameObject()->AddComponent<EnemyAtkManager>();
     atk->ManagerInit(parent);
+    PlayCue(isBoss_ ? EffectCue::BossAppear : EffectCue::EnemyAppear);
     if (isBoss_) {
         FieldHooks& h = FieldHooks::Get();
         if (h.showHeroText) {
@@ -47,6 +49,18 @@ void Stone_Enemy::AddDamage() {
                                  : category == ENEMY ? &HeroHitValues::enemyKillRate
                                                      : nullptr;
     HitByHero(true, rate);
+    // Still shown after the hit (not destroyed, not cleared): the picture flashes.
+    if (bound()) PlayCue(EffectCue::EnemyHit);
+}
+
+void Stone_Enemy::PlayCue(EffectCue cue) {
+    EffectCueArgs a;
+    a.pos = transform().position();
+    const float n = static_cast<float>(mySize() > 0 ? mySize() : 1);
+    a.size = {n, n, 1};
+    a.image = stoneImage.Get();
+    a.obj = gameObject();
+    EffectCues::Play(cue, a);
 }
 
 void Stone_Enemy::RaiseStoryRank(int storyRank) {
@@ -62,6 +76,7 @@ void Stone_Enemy::DestroyStone() {
     const int stoneRow = p->stoneIndexNum;
     const int n = p->mySize > 0 ? p->mySize : 1;
     const engine::Vector3 pos = transform().position();
+    PlayCue(isBoss_ ? EffectCue::BossDefeated : EffectCue::EnemyDefeated);
     DestroyEffects(1, 12);
     if (row) {
         StoneRewards::DropItem(*row, stoneRow, n, pos);

@@ -4,6 +4,7 @@
 namespace game {
 
 class EnemyAtkManager;
+enum class EffectCue;
 
 // Enemies and bosses (Category above 9): hit with the hero's Attack, strike back next to
 // him (EnemyAtkManager), raise the story rank when defeated.
@@ -30,6 +31,8 @@ public:
     static void RaiseStoryRank(int storyRank);
 
 private:
+    // The scene data's effects for the moment, at this stone.
+    void PlayCue(EffectCue cue);
     bool isBoss_ = false;
     float atkValue_ = 0.0f;
 };

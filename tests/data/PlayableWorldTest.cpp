@@ -11,6 +11,8 @@
 // goal, under-map entrance) must be reachable. The first bosses, those of the maps a
 // fresh slot may enter, must also fall to the first weapon in a fight by the game's rules.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <deque>
 #include <map>
 #include <set>
@@ -19,6 +21,12 @@
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/stones/EnemyAtkManager.h"
+#include "field/stones/BattleTemplates.h"
+#include "field/stones/HanmerBullet.h"
+#include "field/stones/HanmerParent.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/hero/HeroSceneData.h"
+#include "engine/runtime/Time.h"
 #include "field/stones/StoneSkill.h"
 #include "field/map/KyotenMaster.h"
 #include "field/map/MapScenes.h"
@@ -482,3 +490,81 @@ INSTANTIATE_TEST_SUITE_P(World, PlayableMaps,
                                            std::pair{33, 40}, std::pair{41, 45}, std::pair{46, 49},
                                            std::pair{50, 59}, std::pair{100, 199}, std::pair{200, 9999}),
                          [](const auto& info) { return "maps_" + std::to_string(info.param.first) + "_to_" + std::to_string(info.param.second); });
+
+namespace {
+
+// The hammer thrower's hammer (300,000, before defence) fells any hero it reaches; it is
+// dodged by moving. It stands only on maps a player reaches late (story rank 9 and up),
+// whose fields hold its stretch (the hero's y above 189 and below 220) and its throwing
+// point (50, 80). From every cell of the stretch the hammer, flying straight at the
+// hero's picture, needs longer to come within his reach of it than the slowest hero
+// allowed there needs to step, cell by cell on the game's fixed step, far enough aside
+// that its line passes him by its hit radius or more.
+TEST(PlayableWorld, TheHammerThrowerStandsOnLateMapsAndItsHammerCanBeDodged) {
+    World& world = TheWorld();
+    const Progression& prog = TheProgression();
+    constexpr int kLateRank = 9;
+    const engine::Vector2 from{50, 80};
+    constexpr float kBottom = 189.0f, kTop = 220.0f;
+    // The game's own objects: the hammer the thrower makes and the hero's mover.
+    BattleTemplates::RegisterDefaults();
+    auto* hammer = BattleTemplates::Spawn<HanmerBullet>(BattleTemplates::HANMER_BULLET, {from.x, from.y, 0});
+    ASSERT_NE(hammer, nullptr);
+    const float speed = hammer->speed, reach = hammer->hitRadius;
+    engine::GameObject::Destroy(hammer->gameObject());
+    engine::GameObject* probe = engine::GameObject::Create("MoverProbe");
+    const float cell = probe->AddComponent<HeroMoveManager>()->gridSize;
+    engine::GameObject::Destroy(probe);
+    const HeroSceneData look;  // the picture's offset from the hero
+    const float dt = engine::Time::fixedDeltaTime();
+
+    std::vector<int> carriers;
+    for (int m : world.maps) {
+        const MapSceneData* d = MapScenes::Find(m);
+        if (!d) continue;
+        bool thrower = false;
+        for (const auto& o : d->objects) thrower = thrower || o.prefab == HanmerParent::TEMPLATE;
+        if (!thrower) continue;
+        carriers.push_back(m);
+        // Entered as the game enters it, the map's scene holds the thrower.
+        world.w.EnterMap(m);
+        EXPECT_EQ(engine::World::Get().FindObjectsOfType<HanmerParent>().size(), 1u) << "map " << m;
+        const int rank = EntryRank(m, world.gates());
+        EXPECT_GE(rank, kLateRank) << "map " << m << " carries the thrower at rank " << rank;
+        // Underground rows run from 0 (the bottom) to mapSize.y.
+        EXPECT_GT(d->mapSize.y, static_cast<int>(kTop)) << "map " << m << ": the stretch lies outside the field";
+        EXPECT_GT(d->mapSize.x, static_cast<int>(from.x)) << "map " << m << ": the throwing point lies outside the field";
+        // The slowest hero allowed there: no speed from points or the speed item; the
+        // weakest player's weapon only adds to it.
+        const Player player = prog.For(rank);
+        const DrillData* weapon =
+            player.weapon >= 0 ? &world.w.rm->drillTable->masters[static_cast<size_t>(player.weapon)] : nullptr;
+        const float carried = weapon ? static_cast<float>(1 + static_cast<int>(0.8 * weapon->MoveSpeed)) : 0.0f;
+        const float slowest = std::min(HeroMoveManager::SpeedFor(0.0f, false), HeroMoveManager::SpeedFor(carried, false));
+        // One cell: fixed steps until he is within the mover's 0.03 of it, the step that
+        // takes the next cell, and one for the stick to be read.
+        const float perCell = (std::ceil((cell - 0.03f) / (slowest * dt)) + 1.0f) * dt;
+        float worstMargin = std::numeric_limits<float>::max();
+        for (int x = 0; x < d->mapSize.x; ++x) {
+            for (float y : {kBottom + 0.01f, 195.0f, 200.0f, 205.0f, 210.0f, 215.0f, kTop - 0.01f}) {
+                const float dx = x + look.imageParentPos.x - from.x, dy = y + look.imageParentPos.y - from.y;
+                const float length = std::sqrt(dx * dx + dy * dy);
+                // Stepping k cells along an axis carries him k * |the other component| / length
+                // off the line; he takes the better axis.
+                const float off = std::max(std::fabs(dx), std::fabs(dy)) / length;
+                const int k = static_cast<int>(std::ceil(reach / (cell * off)));
+                const float dodge = static_cast<float>(k) * perCell + dt;
+                // Until he stands aside he is within k cells of where it was aimed; it must
+                // still be farther than its reach from there.
+                const float flight = (length - reach - static_cast<float>(k) * cell) / speed;
+                worstMargin = std::min(worstMargin, flight - dodge);
+                EXPECT_GT(flight, dodge) << "map " << m << ", hero at (" << x << ", " << y << "): the hammer comes within reach in "
+                                         << flight << " s, he needs " << dodge << " s to step " << k << " cells aside";
+            }
+        }
+        EXPECT_GT(worstMargin, 1.0f) << "map " << m << ": less than a second to spare somewhere on the stretch";
+    }
+    EXPECT_FALSE(carriers.empty()) << "the thrower stands on no map";
+}
+
+}  // namespace

@@ -189,21 +189,57 @@ TEST(Projectiles, HitRadiusAimAndPause) {
     EXPECT_EQ(h->HitDamage(), 300000);
 }
 
-TEST(HanmerThrower, ThrowsOnItsStretchOnlyWhileNoPanelIsOpen) {
+// Quiet while no hero stands strictly between rows 189 and 220 (none at all, below, on
+// either bound, above), however long he stays; on the stretch, one hammer after each 5 s,
+// from (50, 80) toward him.
+TEST(HanmerThrower, ThrowsOnlyWhileTheHeroIsOnItsStretch) {
+    struct Case {
+        const char* where;
+        bool hero;
+        float y;
+        int hammers;  // after 12 s
+    };
+    const Case cases[] = {
+        {"no hero", false, 200, 0},       {"below the stretch", true, 150, 0}, {"on its lower bound", true, 189, 0},
+        {"on its upper bound", true, 220, 0}, {"above the stretch", true, 260, 0}, {"just inside the bottom", true, 189.5f, 2},
+        {"in the middle", true, 200, 2},  {"just inside the top", true, 219.5f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        EnemyWorld w;
+        auto* thrower = engine::Prefabs::Instantiate(game::HanmerParent::TEMPLATE, nullptr)->GetComponent<game::HanmerParent>();
+        ASSERT_NE(thrower, nullptr);
+        w.hero->transform().SetPosition({30, c.y, 0});
+        if (!c.hero) w.hero->SetTag("Untagged");
+        w.game.Advance(12.0);
+        EXPECT_EQ(w.Count<game::HanmerBullet>(), c.hammers);
+        if (c.hammers == 0) {
+            EXPECT_EQ(thrower->timer, 0.0f);
+        }
+    }
+}
+
+// The thrower keeps its own clock while a panel is open; the hammer it throws then waits
+// where it was made, aimed at the hero, and flies once the panel closes.
+TEST(HanmerThrower, ThrowsThroughAnOpenPanel) {
     EnemyWorld w;
-    auto* thrower = engine::Prefabs::Instantiate(game::HanmerParent::TEMPLATE, nullptr)->GetComponent<game::HanmerParent>();
-    ASSERT_NE(thrower, nullptr);
-    w.PutHero(30, 150);
-    w.game.Advance(6.0);
-    EXPECT_EQ(w.Count<game::HanmerBullet>(), 0);
+    ASSERT_NE(engine::Prefabs::Instantiate(game::HanmerParent::TEMPLATE, nullptr), nullptr);
     w.PutHero(30, 200);
     w.paused = true;
-    w.game.Advance(12.0);
-    EXPECT_EQ(w.Count<game::HanmerBullet>(), 0);
-    EXPECT_EQ(thrower->timer, 0.0f);
-    w.paused = false;
     w.game.Advance(5.1);
-    EXPECT_EQ(w.Count<game::HanmerBullet>(), 1);
+    const auto thrown = engine::World::Get().FindObjectsOfType<game::HanmerBullet>();
+    ASSERT_EQ(thrown.size(), 1u);
+    game::HanmerBullet* h = thrown[0];
+    EXPECT_EQ(h->transform().position(), (engine::Vector3{50, 80, 0}));
+    EXPECT_EQ(h->HitDamage(), 300000);
+    w.game.Advance(1.0);
+    EXPECT_EQ(h->transform().position(), (engine::Vector3{50, 80, 0}));
+    w.paused = false;
+    w.game.Advance(1.0);
+    const engine::Vector3 at = h->transform().position();
+    EXPECT_NEAR((at - engine::Vector3{50, 80, 0}).Magnitude(), 12.0f, 0.3f);
+    EXPECT_LT(at.x, 50.0f) << "toward the hero at x 30";
+    EXPECT_GT(at.y, 80.0f);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // in every facing, the extra lines, the blast, big stones hit once per covered cell, the
 // story-rank refusal, a copy of the target list, spirits and shuriken throwers.
 #include <algorithm>
+#include <cmath>
 #include <set>
+#include <string>
 
 #include "core/ui/LocalizationManager.h"
 #include "engine/config/Settings.h"
+#include "engine/render/Animator.h"
 #include "engine/ui/Text.h"
 #include "field/hero/CircularMotion.h"
 #include "field/hero/HeroAttackHooks.h"
@@ -258,6 +261,76 @@ TEST(HeroShurikens, AThrowerThrowsAfterItsTimeThenEveryTimePlusFiveAndAShurikenF
     EXPECT_EQ(thrower->thrown(), 1);
     w.game.Advance(0.1);
     EXPECT_EQ(thrower->thrown(), 2);
+}
+
+}  // namespace
+}  // namespace herotest
+
+namespace herotest {
+namespace {
+
+// Every attack sets the animation's trigger "Atk" and the hero swings: the weapon's pivot
+// turns and the picture lunges toward the facing, then both come back to rest. A refused
+// attack (a stone above the story rank) swings too; a frame without an attack does not.
+TEST(HeroAttackSwing, EachAttackSwingsTowardTheFacingAndComesBackToRest) {
+    struct Case {
+        int facing;
+        int x, y;  // the target cell, the hero on (10, 10)
+        int row;   // the stone row (10 has StoneRank 1)
+        engine::Vector2 lunge;  // the sign of the picture's push
+    };
+    using C = game::HeroImageChanger;
+    const Case cases[] = {
+        {C::kDown, 10, 9, 0, {0, -1}}, {C::kLeft, 9, 10, 0, {-1, 0}}, {C::kRight, 11, 10, 0, {1, 0}},
+        {C::kUp, 10, 11, 0, {0, 1}},   {C::kDown, 10, 9, 10, {0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.facing) + " row " + std::to_string(c.row));
+        AttackWorld w;
+        w.EmptyField(30, 30, 10, 10);
+        w.ShownStone(c.x, c.y, c.row);
+        engine::Animator* anim = w.atk().atkAnim.Get();
+        ASSERT_NE(anim, nullptr);
+        engine::GameObject* pivot = w.h->imageParent->transform().Find("SwingPivot")->gameObject();
+        engine::GameObject* chara = w.image().charaImage->gameObject();
+        ASSERT_EQ(w.image().bukiImage->gameObject()->transform().parent(), &pivot->transform());
+        w.game.RunFrames(3);
+        EXPECT_EQ(anim->triggerCount("Atk"), 0);
+        w.image().stateNumber = c.facing;
+        w.Target(c.x, c.y);
+        for (int n = 1; n <= 2; ++n) {
+            w.atk().Attack();
+            EXPECT_EQ(anim->triggerCount("Atk"), n);
+            // Mid-swing: turned and pushed toward the target.
+            w.game.RunFrames(5);
+            EXPECT_EQ(anim->playing(), "HeroAtk");
+            EXPECT_GT(std::abs(pivot->transform().localRotation()), 20.0f);
+            const engine::Vector3 p = chara->transform().localPosition();
+            EXPECT_GT(p.x * c.lunge.x + p.y * c.lunge.y, 0.05f);
+            // At rest again well before the next attack could come.
+            w.game.RunFrames(15);
+            EXPECT_EQ(anim->playing(), "");
+            EXPECT_NEAR(pivot->transform().localRotation(), 0.0f, 1e-4f);
+            EXPECT_NEAR(chara->transform().localPosition().x, 0.0f, 1e-4f);
+            EXPECT_NEAR(chara->transform().localPosition().y, 0.0f, 1e-4f);
+        }
+    }
+}
+
+// The timer's own attacks set the trigger as well, once per attack.
+TEST(HeroAttackSwing, TheTimerSwingsOncePerAttack) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    w.slot().heroData.kisoStatusList[game::HeroStatusManager::Mining] = 1;
+    w.status().CalculateCurrentStatus();
+    w.sm().stoneParents.At(10, 9) = game::StoneParent({10, 9}, {10, 9}, 1, 0, false);
+    w.sm().stoneParents.At(10, 9).CreateMyStone();
+    w.sm().stoneParents.At(10, 9).stoneStatus.maxHp = w.sm().stoneParents.At(10, 9).stoneStatus.hp = 1'000'000'000;
+    w.atk().SetAtkSpeed(1000);
+    w.Push(0, -1);
+    w.game.RunFrames(120);
+    EXPECT_GE(w.atk().attacks(), 10);
+    EXPECT_EQ(w.atk().atkAnim->triggerCount("Atk"), w.atk().attacks());
 }
 
 }  // namespace

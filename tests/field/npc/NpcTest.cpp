@@ -1,6 +1,7 @@
 // The NPCs, the bank and the one-time gifts on the hub as the game builds it: facing,
 // sheets, bank amounts, the trades with their late cost check, the moonstone quest and
 // patch, the gifts and the review point.
+#include <functional>
 #include <filesystem>
 
 #include "NpcWorld.h"
@@ -12,6 +13,10 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Prefab.h"
 #include "field/npc/BankPanel.h"
+#include "core/ui/TextFormat.h"
+#include "engine/ui/Text.h"
+#include "field/effects/EffectCues.h"
+#include "field/effects/EffectScene.h"
 #include "field/npc/KinenEvent.h"
 #include "field/npc/Map5NPC.h"
 #include "field/npc/Map9999_CrystalPresent.h"
@@ -144,6 +149,69 @@ TEST(Bank, TheBankerOpensThePanelThatMovesGoldByTheChosenStep) {
     EXPECT_EQ(bank.goldText.value, "9,998,999,999");
     bank.SelfClose();
     EXPECT_FALSE(bank.isOpen());
+}
+
+// A transfer counts both balances from the old amounts to the new ones (the effect the
+// scene data gives the moment), and each settles on the amount the slot holds.
+TEST(Bank, BothBalancesCountToTheirNewAmounts) {
+    NpcWorld w;
+    ReadyField(w);
+    const std::string path = std::string(VELMORA_SOURCE_DIR) + "/data/scenes/effects.json";
+    EffectCueData::SetForTests(EffectCueData::FromJsonText(fieldtest::ReadText(path), path));
+    EffectScene::Ensure();
+    EffectCues::ResetCounts();
+    SaveSlot& s = w.slot();
+    s.bankBairituIndex = 3;  // 1,000,000
+    s.gold = 3'000'000;
+    s.bankGold = 500'000;
+    engine::Ref<engine::GameObject> banker = Spawn(w, NpcPrefabs::BANK);
+    w.h->gameObject()->transform().SetPosition({9, 11, 0});
+    w.game.RunFrames(1);
+    w.TapWindow();
+    BankPanel& bank = *w.hub->bankPanel;
+    ASSERT_TRUE(bank.isOpen());
+    ASSERT_NE(bank.goldLabel.Get(), nullptr);
+    ASSERT_NE(bank.bankGoldLabel.Get(), nullptr);
+    auto shown = [](engine::Text* t) {
+        std::string digits;
+        for (char c : t->text)
+            if (c >= '0' && c <= '9') digits += c;
+        return digits.empty() ? int64_t{-1} : std::stoll(digits);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        int64_t gold, bank;  // after the press
+    };
+    const Case cases[] = {
+        {"deposit", [&] { bank.depositButton(); }, 2'000'000, 1'500'000},
+        {"withdraw", [&] { bank.withdrawButton(); }, 3'000'000, 500'000},
+    };
+    int played = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t goldBefore = s.gold, bankBefore = s.bankGold;
+        c.press();
+        EXPECT_EQ(s.gold, c.gold);
+        EXPECT_EQ(s.bankGold, c.bank);
+        played += 2;
+        EXPECT_EQ(EffectCues::played("CounterText"), played) << "both balances count";
+        w.game.RunFrames(4);
+        // Under way: strictly between the old and the new amount.
+        const int64_t g = shown(bank.goldLabel.Get()), b = shown(bank.bankGoldLabel.Get());
+        EXPECT_GT(g, std::min(goldBefore, c.gold));
+        EXPECT_LT(g, std::max(goldBefore, c.gold));
+        EXPECT_GT(b, std::min(bankBefore, c.bank));
+        EXPECT_LT(b, std::max(bankBefore, c.bank));
+        w.game.Advance(0.3);
+        EXPECT_EQ(bank.goldLabel->text, FormatN0(c.gold));
+        EXPECT_EQ(bank.bankGoldLabel->text, FormatN0(c.bank));
+    }
+    // Nothing to move: no count.
+    s.gold = 0;
+    bank.depositButton();
+    EXPECT_EQ(EffectCues::played("CounterText"), played);
+    EffectCueData::SetForTests(std::nullopt);
 }
 
 TEST(Trades, ASwordForBankGoldAndTheShortage) {
