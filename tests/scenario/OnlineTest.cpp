@@ -210,7 +210,8 @@ TEST_F(Online, GiftCodesAreSentOnlyWhenSevenCharactersAndSixTimesARun) {
     ASSERT_TRUE(Shot("gift_code"));
     ASSERT_TRUE(Press("PresentSendButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("CautionPanel"); }, 5));
-    EXPECT_EQ(Caution(), game::PresentPanel::kGrantedText);
+    // The string table's text, then the server's own message as it came.
+    EXPECT_EQ(Caution(), "You received a gift!\nようこそ！クリスタル100個をプレゼント");
     EXPECT_EQ(Save().commonSaveData.freeCrystal, crystals + 100);
     EXPECT_EQ(game::CommonCanvas::Instance()->headerPanel->crystalText.value, game::FormatN0(Save().commonSaveData.GetCrystalAmount()));
     EXPECT_FALSE(Shown("LoadingPanel"));
