@@ -16,7 +16,6 @@
 #include "core/ui/CommonCanvasBuilder.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/FrameHooks.h"
-#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -41,8 +40,8 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 using engine::Vector2;
 
-// Texts built into these scenes follow the device's language.
-std::string L(const char* ja, const char* en) { return engine::Device::IsSystemLanguageJapanese() ? ja : en; }
+// Texts built into these scenes follow the chosen language, as every text does.
+std::string L(const char* ja, const char* en) { return LocalizationManager::JapaneseChosen() ? ja : en; }
 
 const Color kInk = Color::FromRGBA32(40, 30, 24);
 const Color kPaper = Color::FromRGBA32(246, 236, 214);

@@ -13,6 +13,7 @@
 #include "core/startup/TitleErrorPanel.h"
 #include "core/startup/TitleUi.h"
 #include "engine/config/Settings.h"
+#include "core/ui/LocalizationManager.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Time.h"
@@ -37,7 +38,7 @@ void TitleMaster::SetStartEnabled(bool on) {
 
 void TitleMaster::Start() {
     engine::Time::SetTargetFrameRate(60);
-    if (!engine::Device::IsSystemLanguageJapanese() && tarskButton) {
+    if (!LocalizationManager::JapaneseChosen() && tarskButton) {
         engine::GameObject::Destroy(tarskButton->gameObject());
     }
     if (versionText) versionText->text = "Ver." + engine::Device::ApplicationVersion();

@@ -69,7 +69,10 @@ struct FieldHooks {
     std::function<void(int fishingPointIndex)> openFishingPanel;
     // Device facts. Defaults: the platform's answers when it is linked, else "" / false.
     std::function<std::string()> applicationVersion;
-    std::function<bool()> systemLanguageJapanese;
+    // Whether the texts the player reads are Japanese: the language the player chose,
+    // the device's only when none is chosen (the app fills it with the string tables'
+    // rule; the default asks the device).
+    std::function<bool()> chosenLanguageJapanese;
 
     static FieldHooks& Get();
     // Every function back to its default.

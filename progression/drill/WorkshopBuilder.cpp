@@ -219,7 +219,7 @@ void BuildDrillPanel(CommonCanvas* hub, GameObject* panels) {
     Dim("DrillPanelBG", panel, kPanelColor);
     auto* dp = panel->AddComponent<DrillPanel>();
     const Vector2 top{0.5f, 1};
-    Label("DrillPanelTitle", panel, {-330, -60}, {400, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル一覧");
+    Label("DrillPanelTitle", panel, {-290, -60}, {380, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル一覧");
     dp->drillAmountLabel = Bound(dp->drillAmountText, "DrillAmountText", panel, {120, -60}, {260, 80}, 44, Color::White(), TextAnchor::MiddleCenter, top);
     OnClick(ButtonAt("DrillPanelCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, top), dp,
             [](DrillPanel& p) { p.SelfClose(); });
@@ -332,7 +332,7 @@ void BuildCreateSelectPanel(CommonCanvas* hub, GameObject* panels) {
     Dim("DrillCreateSelectBG", panel, kPanelColor);
     auto* p = panel->AddComponent<DrillCreateSelectPanel>();
     const Vector2 top{0.5f, 1};
-    Label("DrillCreateSelectTitle", panel, {-250, -60}, {560, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル作成");
+    Label("DrillCreateSelectTitle", panel, {-210, -60}, {540, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル作成");
     OnClick(ButtonAt("DrillCreateSelectCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, top), p,
             [](DrillCreateSelectPanel& x) {
                 workshop::Se(1);

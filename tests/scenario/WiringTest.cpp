@@ -53,7 +53,7 @@ std::vector<Hook> EveryHook() {
         FIELD_HOOK(somePanelOpen), FIELD_HOOK(showMapNameBanner), FIELD_HOOK(headerMapName), FIELD_HOOK(locateInit),
         FIELD_HOOK(playBgm), FIELD_HOOK(showAd), FIELD_HOOK(sendFirstData), FIELD_HOOK(sendFishData),
         FIELD_HOOK(calculateCurrentStatus), FIELD_HOOK(fishingPointTouched), FIELD_HOOK(showHeroText),
-        FIELD_HOOK(openFishingPanel), FIELD_HOOK(applicationVersion), FIELD_HOOK(systemLanguageJapanese),
+        FIELD_HOOK(openFishingPanel), FIELD_HOOK(applicationVersion), FIELD_HOOK(chosenLanguageJapanese),
 
         FRAME_HOOK(backKeyDown), FRAME_HOOK(setMultiTouch), FRAME_HOOK(joystickPointUp), FRAME_HOOK(showJoystick),
         FRAME_HOOK(nowSaveSlot), FRAME_HOOK(commonSaveData), FRAME_HOOK(saveStoneData), FRAME_HOOK(quitApplication),
