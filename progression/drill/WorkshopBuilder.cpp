@@ -147,12 +147,13 @@ DrillStatusUI* BuildStatusUI(const std::string& p, GameObject* parent, Vector2 p
     engine::Image* sokan = Picture(p + "Sokan", a, {-310, 140}, {44, 44}, workshop::WorkshopSprite("recall"));
     sokan->gameObject()->SetActive(false);
     ui->sokanObject = sokan->gameObject();
+    // Two columns of label and value, clear of the area's edge and of the enchant rows.
     for (int k = 0; k < 8; ++k) {
-        const float xc = k < 4 ? -375.0f : -95.0f;
-        const float y = 90.0f - 52.0f * static_cast<float>(k % 4);
-        Label(p + "StatusLabel" + std::to_string(k), a, {xc - 40, y}, {160, 48}, 26, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
+        const float left = k < 4 ? -470.0f : -175.0f;
+        const float y = 95.0f - 56.0f * static_cast<float>(k % 4);
+        Label(p + "StatusLabel" + std::to_string(k), a, {left + 87, y}, {175, 52}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {xc + 90, y}, {100, 48}, 28,
+        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {left + 232, y}, {110, 52}, 32,
               Color::White(), TextAnchor::MiddleRight);
     }
     for (int k = 0; k < 5; ++k) {
