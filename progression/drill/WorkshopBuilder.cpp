@@ -149,11 +149,11 @@ DrillStatusUI* BuildStatusUI(const std::string& p, GameObject* parent, Vector2 p
     ui->sokanObject = sokan->gameObject();
     // Two columns of label and value, clear of the area's edge and of the enchant rows.
     for (int k = 0; k < 8; ++k) {
-        const float left = k < 4 ? -470.0f : -175.0f;
+        const float left = k < 4 ? -470.0f : -150.0f;
         const float y = 95.0f - 56.0f * static_cast<float>(k % 4);
         Label(p + "StatusLabel" + std::to_string(k), a, {left + 87, y}, {175, 52}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {left + 232, y}, {110, 52}, 32,
+        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {left + 222, y}, {100, 52}, 32,
               Color::White(), TextAnchor::MiddleRight);
     }
     for (int k = 0; k < 5; ++k) {
