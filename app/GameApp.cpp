@@ -238,13 +238,8 @@ void GameApp::InstallHooks() {
     game::MasterSeams::spriteLookup = [](const std::string& path) -> game::SpriteHandle {
         return engine::SpriteLibrary::Load(path).get();
     };
-    game::MasterSeams::locale = []() -> std::optional<std::string> {
-        if (game::LocalizationManager* l = game::LocalizationManager::Instance()) {
-            if (l->localeSelected()) return l->selectedLocale();
-        }
-        auto& s = engine::Settings::Get();
-        return game::LocalizationManager::ChooseLocale(s.lang, engine::Device::IsSystemLanguageJapanese());
-    };
+    // Every name the player reads (the tables', the scenes', the talks) follows one rule.
+    game::MasterSeams::locale = []() -> std::optional<std::string> { return game::LocalizationManager::ChosenLocale(); };
 
     // The drill roll and the effect families read the slot in play.
     game::EffectSeams::slot = &game::DrillSaveData::NowSlot;
@@ -280,6 +275,7 @@ void GameApp::InstallHooks() {
     // The hero's position and the drill in hand are the hero's hooks (InstallHeroHooks).
 
     FieldHooks& fh = FieldHooks::Get();
+    fh.chosenLanguageJapanese = [] { return game::LocalizationManager::JapaneseChosen(); };
     fh.closeLoadingPanel = CloseHubLoading;
     fh.showMessage = [](const std::string& text) {
         if (CommonCanvas* hub = CommonCanvas::Instance()) {

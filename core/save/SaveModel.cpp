@@ -217,7 +217,11 @@ void SaveModel::DeleteSaveData(int slotNum) {
         spdlog::error("save: DeleteSaveData of slot {} (of {}) ignored", slotNum, saveSlots.size());
         return;
     }
-    saveSlots[static_cast<size_t>(slotNum)] = SaveSlot{};
+    SaveSlot fresh;
+    // Once the switch-on migration has run it never runs again: a slot made afterwards
+    // starts with its artifacts switched on, as the migrated ones are.
+    if (commonSaveData.isPatch97) fresh.KokuinToggleBool.fill(true);
+    saveSlots[static_cast<size_t>(slotNum)] = std::move(fresh);
     SaveCall();
 }
 

@@ -63,7 +63,8 @@ public:
     bool SaveCall();
     // Fresh data, the stored fields of the maps deleted, then written.
     void ResetCall();
-    // Slot slotNum becomes a new slot (a slot number past the end is logged and ignored).
+    // Slot slotNum becomes a new slot (a slot number past the end is logged and ignored);
+    // after the artifact switch-on migration (isPatch97) its artifacts start switched on.
     void DeleteSaveData(int slotNum);
     // The slot in play (loginSlotNum is kept in range by every read).
     SaveSlot& GetNowSaveSlot();

@@ -387,6 +387,7 @@ engine::Routine BackendMaster::GetPresentDataRoutine(std::string url, std::strin
 
 int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
     int status = 0;
+    presentMessage.clear();
     if (!r.ok()) {
         spdlog::warn("server: gift-code request failed (status {})", r.status);
     } else {
@@ -407,6 +408,10 @@ int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
                 c.freeCrystal = static_cast<int>(std::min(sum, kIntMax));
                 save->SaveCall();
                 status = 2;
+                // The present was read, so the first element is an object.
+                const nlohmann::json& first = reply.front();
+                auto msg = first.find("message");
+                if (msg != first.end() && msg->is_string()) presentMessage = msg->get<std::string>();
             }
         } else if (reply.is_object()) {
             auto msg = reply.find("message");

@@ -62,6 +62,10 @@ public:
     std::optional<std::vector<ServerFishData>> fishRankingList;
     std::optional<std::vector<ServerRaceData>> raceRankingList;
 
+    // The message of the last granting gift-code reply, as the server sent it (empty
+    // when it had none or the last reply granted nothing).
+    std::string presentMessage;
+
     // The backup counter; not saved, each start of the application begins at 19500.
     float backUpTimer = BACKUP_TIMER_START;
 

@@ -91,7 +91,9 @@ void LoadMaster::ApplyMigrations(SaveModel& save) {
     }
     if (!common.isPatch97) {
         common.isPatch97 = true;
-        save.GetNowSaveSlot().KokuinToggleBool.fill(true);
+        // Every slot, not only the one in play: an artifact whose switch the panel hides
+        // (artifact 18) could never be switched on by hand in another slot.
+        for (SaveSlot& slot : save.saveSlots) slot.KokuinToggleBool.fill(true);
     }
 }
 

@@ -23,7 +23,6 @@
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/FrameHooks.h"
 #include "core/ui/Palette.h"
-#include "engine/device/Device.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
@@ -48,8 +47,8 @@ using engine::TextAnchor;
 using engine::UiBuilder;
 using engine::Vector2;
 
-// Texts built into these scenes follow the device's language.
-std::string L(const char* ja, const char* en) { return engine::Device::IsSystemLanguageJapanese() ? ja : en; }
+// Texts built into these scenes follow the chosen language, as every text does.
+std::string L(const char* ja, const char* en) { return LocalizationManager::JapaneseChosen() ? ja : en; }
 
 using namespace palette;  // the screens' colours
 

@@ -15,6 +15,7 @@
 #include "core/startup/TitleUi.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/config/Settings.h"
+#include "core/ui/LocalizationManager.h"
 #include "engine/device/Device.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Time.h"
@@ -39,7 +40,7 @@ void TitleMaster::SetStartEnabled(bool on) {
 
 void TitleMaster::Start() {
     engine::Time::SetTargetFrameRate(60);
-    if (!engine::Device::IsSystemLanguageJapanese() && tarskButton) {
+    if (!LocalizationManager::JapaneseChosen() && tarskButton) {
         engine::GameObject::Destroy(tarskButton->gameObject());
     }
     if (versionText) versionText->text = "Ver." + engine::Device::ApplicationVersion();

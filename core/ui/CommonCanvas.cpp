@@ -12,6 +12,7 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/MapNameAnimation.h"
+#include "core/ui/TablePictures.h"
 #include "core/util/DropSozaiManager.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Time.h"
@@ -114,6 +115,8 @@ void CommonCanvas::GoToNextMap(int mapNum) { ChangeMap(mapNum, true); }
 void CommonCanvas::GoToNextMap_NoneSound(int mapNum) { ChangeMap(mapNum, false); }
 
 void CommonCanvas::CommonInit() {
+    // The tables are loaded now: the builders' table pictures get their sprites.
+    if (TablePictures* t = gameObject()->GetComponent<TablePictures>()) t->Resolve();
     if (HeaderPanel* h = headerPanel.Get()) h->HeaderInit();
     startTime = std::chrono::system_clock::now();
     if (StoneDataSaver* saver = gameObject()->GetComponent<StoneDataSaver>()) saver->StartClock();

@@ -84,6 +84,11 @@ std::string LocalizationManager::Get(Table table, const std::string& key) const 
     return it == m.end() ? std::string() : it->second;
 }
 
+std::string LocalizationManager::ChosenLocale() {
+    if (const LocalizationManager* l = Instance(); l && l->localeSelected()) return l->selectedLocale();
+    return ChooseLocale(engine::Settings::Get().lang, engine::Device::IsSystemLanguageJapanese());
+}
+
 std::string LocalizationManager::HomeText(const std::string& key) {
     const LocalizationManager* l = Instance();
     return l ? l->GetLocalizedHomeValue(key) : std::string();

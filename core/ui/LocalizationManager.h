@@ -45,6 +45,12 @@ public:
     std::string GetLocalizedNpcValue(const std::string& key) const { return Get(Npc, key); }
     std::string Get(Table table, const std::string& key) const;
 
+    // The one language rule of every text the player reads (string tables, table names,
+    // scene-data names, NPC talk): the locale whose tables the manager loaded, else the
+    // language the player chose (Settings::lang), else the device's.
+    static std::string ChosenLocale();
+    static bool JapaneseChosen() { return ChosenLocale() == "ja"; }
+
     // Lookups without a manager answer "" (for callers that may run before it exists).
     static std::string HomeText(const std::string& key);
     static std::string CautionText(const std::string& key);

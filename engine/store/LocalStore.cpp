@@ -27,7 +27,7 @@ nlohmann::json ProductToJson(const Product& p) {
             {"price", p.localizedPriceString}};
 }
 
-bool ProductFromJson(const nlohmann::json& j, Product* p) {
+bool ProductFromJson(const nlohmann::json& j, Product* p, const std::string& locale) {
     if (!j.is_object()) return false;
     auto str = [&](const char* k, std::string* out) {
         auto it = j.find(k);
@@ -39,6 +39,10 @@ bool ProductFromJson(const nlohmann::json& j, Product* p) {
     if (!str("id", &p->definition.id) || p->definition.id.empty()) return false;
     str("title", &p->localizedTitle);
     str("price", &p->localizedPriceString);
+    if (!locale.empty()) {
+        str(("title_" + locale).c_str(), &p->localizedTitle);
+        str(("price_" + locale).c_str(), &p->localizedPriceString);
+    }
     str("type", &type);
     return StoreService::ParseType(type, &p->definition.type);
 }
@@ -69,10 +73,13 @@ LocalStore::LocalStore(LocalStoreOptions opt) : opt_(std::move(opt)) {
     LoadOrders();
 }
 
-LocalStore::~LocalStore() = default;
+LocalStore::~LocalStore() { *alive_ = false; }
 
-std::unique_ptr<LocalStore> LocalStore::CreateDefault() {
+std::unique_ptr<LocalStore> LocalStore::CreateDefault(std::string locale,
+                                                      std::function<void(const Product&, std::function<void(bool)>)> confirm) {
     LocalStoreOptions o;
+    o.locale = std::move(locale);
+    o.confirm = std::move(confirm);
     o.productsFile = Settings::Get().dataDir + "/products.json";
     o.ordersRoot = SaveStore::Default().root();
     o.confirmPurchases = !Settings::Get().headless && SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -131,7 +138,7 @@ void LocalStore::LoadCatalog() {
     }
     for (const auto& j : doc) {
         Product p;
-        if (ProductFromJson(j, &p)) catalog_.push_back(p);
+        if (ProductFromJson(j, &p, opt_.locale)) catalog_.push_back(p);
         else spdlog::error("store: a product in {} is malformed", opt_.productsFile);
     }
 }
@@ -152,7 +159,7 @@ void LocalStore::LoadOrders() {
         s.deferred = j.value("deferred", false);
         for (const auto& item : j["items"]) {
             CartItem c;
-            if (!ProductFromJson(item, &c.product)) continue;
+            if (!ProductFromJson(item, &c.product, {})) continue;
             c.quantity = std::max(1, item.value("quantity", 1));
             s.order.cartItems.push_back(c);
         }
@@ -283,12 +290,27 @@ void LocalStore::Purchase(const Product& product) {
         Later(opt_.purchaseDelay, [this, f] { events_.purchaseFailed.Invoke(f->first, f->second); });
         return;
     }
+    if (opt_.confirmPurchases && opt_.confirm) {
+        std::weak_ptr<bool> alive = alive_;
+        const Product chosen = *it;
+        const ProductType type = product.definition.type;
+        opt_.confirm(chosen, [this, alive, chosen, type, fail](bool yes) {
+            auto a = alive.lock();
+            if (!a || !*a) return;
+            if (!yes) return fail("UserCancelled", "the test purchase was cancelled");
+            PlaceOrder(chosen, type);
+        });
+        return;
+    }
     if (opt_.confirmPurchases && !AskTestPurchase(*it)) return fail("UserCancelled", "the test purchase was cancelled");
+    PlaceOrder(*it, product.definition.type);
+}
 
+void LocalStore::PlaceOrder(const Product& catalogProduct, ProductType type) {
     Stored s;
     s.order.transactionId = "LOCAL." + crypto::RandomString("0123456789ABCDEF", 16);
-    s.order.cartItems.push_back(CartItem{*it, 1});
-    s.order.cartItems.back().product.definition.type = product.definition.type;
+    s.order.cartItems.push_back(CartItem{catalogProduct, 1});
+    s.order.cartItems.back().product.definition.type = type;
     s.deferred = std::exchange(deferNext_, false);
     s.deliveredThisSession = true;
     // Kept on file at once: a crash before the game confirms still leaves the order.

@@ -11,7 +11,9 @@
 // - A deferred order is reported deferred, and becomes pending after deferredApproval
 //   seconds or ApproveDeferred().
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -29,6 +31,12 @@ struct LocalStoreOptions {
     double purchaseDelay = 0.5;
     double deferredApproval = 5.0;
     bool confirmPurchases = false;
+    // The language of the shown titles and prices: a product's "title_<locale>" and
+    // "price_<locale>" replace its "title" and "price" when the file has them.
+    std::string locale;
+    // With confirmPurchases, asks the player before a purchase in the game's own dialog
+    // (answer(true) buys, answer(false) cancels); unset, a system message box asks.
+    std::function<void(const Product&, std::function<void(bool)>)> confirm;
 };
 
 class LocalStore : public StoreService {
@@ -37,8 +45,10 @@ public:
 
     explicit LocalStore(LocalStoreOptions opt);
     ~LocalStore() override;
-    // Products file in the data folder, orders beside the saves; the box when a window exists.
-    static std::unique_ptr<LocalStore> CreateDefault();
+    // Products file in the data folder, orders beside the saves; the confirmation when a
+    // window exists (confirm, else the system box); titles and prices in locale.
+    static std::unique_ptr<LocalStore> CreateDefault(std::string locale = {},
+                                                     std::function<void(const Product&, std::function<void(bool)>)> confirm = {});
 
     StoreTask Connect() override;
     bool connected() const override { return connected_; }
@@ -76,6 +86,8 @@ private:
     void LoadOrders();
     void SaveOrders();
     void DeliverOpenOrders();
+    // The purchase once the player said yes: the order is kept and reported.
+    void PlaceOrder(const Product& catalogProduct, ProductType type);
 
     LocalStoreOptions opt_;
     std::unique_ptr<SaveStore> orderFile_;
@@ -95,6 +107,8 @@ private:
     std::deque<Due> due_;
     uint64_t seq_ = 0;
     uint64_t nextTx_ = 0;
+    // Read by the confirmation's answer, which may come after the store is gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace engine

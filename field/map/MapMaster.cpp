@@ -293,7 +293,7 @@ std::string MapMaster::MapName() const {
         return rm->mapGateTable->masters[static_cast<size_t>(mapNumber)].mapName();
     }
     if (mapNumber < 50) return "";
-    auto& ja = FieldHooks::Get().systemLanguageJapanese;
+    auto& ja = FieldHooks::Get().chosenLanguageJapanese;
     return (ja && ja()) ? otherMapName : otherMapName_en;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"
+#include "field/npc/NpcTalk.h"
 
 namespace game {
 
@@ -53,6 +54,7 @@ void NPC::Awake() {
 }
 
 void NPC::Update() {
+    WatchTalk();
     changeTimer_ += engine::Time::deltaTime();
     if (changeTimer_ < CHANGE_INTERVAL) return;
     changeTimer_ -= CHANGE_INTERVAL;
@@ -64,7 +66,28 @@ void NPC::OnCollisionEnter2D(engine::Collider2D* other) {
     const engine::Vector3 me = transform().position();
     const engine::Vector3 hero = other->gameObject()->transform().position();
     stateNumber = FacingForAngle(GetAim({me.x, me.y}, {hero.x, hero.y}));
+    facingHero_ = true;
+    talkSeen_ = npc::TalkOpen();
+    facingSeconds_ = 0.0f;
     HitedHero();
+}
+
+void NPC::WatchTalk() {
+    if (!facingHero_) return;
+    if (npc::TalkOpen()) {
+        talkSeen_ = true;
+        return;
+    }
+    if (talkSeen_) {
+        facingHero_ = false;
+        TalkCallBack();
+        return;
+    }
+    facingSeconds_ += engine::Time::deltaTime();
+    if (facingSeconds_ >= NO_TALK_SECONDS) {
+        facingHero_ = false;
+        StateInit();
+    }
 }
 
 void NPC::Changer() {

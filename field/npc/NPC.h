@@ -24,6 +24,9 @@ public:
     static constexpr float PIXELS_PER_UNIT = 32.0f;
     // Seconds between two steps of the walk cycle (the scene's animation).
     static constexpr float CHANGE_INTERVAL = 0.25f;
+    // An NPC turned towards the hero faces its own way again once the talk is over
+    // (TalkCallBack), or after this long when no talk opened (StateInit).
+    static constexpr float NO_TALK_SECONDS = 1.0f;
 
     std::string npcImageName;
     int defaultStateNumber = 0;
@@ -52,8 +55,17 @@ public:
     // A facing at rest outside 0, 3, 6, 9 becomes 0.
     static int ValidFacing(int state);
 
+    // Turned towards the hero and waiting for the talk to end.
+    bool facingHero() const { return facingHero_; }
+
 private:
+    // The turn back after a talk (see NO_TALK_SECONDS).
+    void WatchTalk();
+
     float changeTimer_ = 0.0f;
+    bool facingHero_ = false;
+    bool talkSeen_ = false;
+    float facingSeconds_ = 0.0f;
 };
 
 }  // namespace game

@@ -29,9 +29,7 @@ std::string NpcText(const std::string& key) {
 std::string CautionText(const std::string& key) { return travel::CautionText(key); }
 
 bool JapaneseTalk() {
-    if (const LocalizationManager* l = LocalizationManager::Instance(); l && l->localeSelected())
-        return l->selectedLocale() == "ja";
-    auto& lang = FieldHooks::Get().systemLanguageJapanese;
+    auto& lang = FieldHooks::Get().chosenLanguageJapanese;
     return lang && lang();
 }
 
@@ -68,6 +66,14 @@ void Progress(std::function<void()> action, float seconds) {
     if (ProgressPanel* p = hub ? hub->progressPanel.Get() : nullptr) {
         p->PanelInit(std::move(action), seconds);
     }
+}
+
+bool TalkOpen() {
+    CommonCanvas* hub = CommonCanvas::Instance();
+    if (!hub) return false;
+    const TextWindowPanel* w = hub->textWindowPanel.Get();
+    const YesNoPanel* yn = hub->yesNoPanel.Get();
+    return (w && w->isShown()) || (yn && yn->gameObject()->activeSelf()) || CommonCanvas::isSomeThingPanelOpen();
 }
 
 SaveSlot* Slot() { return FrameHooks::Slot(); }

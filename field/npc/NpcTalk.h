@@ -32,6 +32,9 @@ void AskYesNo(const std::string& question, std::function<void(int)> answer);
 // The progress overlay: action runs after seconds.
 void Progress(std::function<void()> action, float seconds);
 
+// A talk stands on screen: the message window, the yes/no dialog or a panel (the bank).
+bool TalkOpen();
+
 SaveSlot* Slot();
 CommonSaveData* Common();
 void HeaderUpdate();

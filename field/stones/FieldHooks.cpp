@@ -30,7 +30,7 @@ FieldHooks MakeDefaults() {
     };
 #ifdef VELMORA_HAVE_DEVICE
     h.applicationVersion = [] { return engine::Device::ApplicationVersion(); };
-    h.systemLanguageJapanese = [] { return engine::Device::IsSystemLanguageJapanese(); };
+    h.chosenLanguageJapanese = [] { return engine::Device::IsSystemLanguageJapanese(); };
 #endif
     return h;
 }

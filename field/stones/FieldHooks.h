@@ -70,7 +70,10 @@ struct FieldHooks {
     engine::Seam<void(int fishingPointIndex)> openFishingPanel{"FieldHooks.openFishingPanel"};
     // Device facts. Defaults: the platform's answers when it is linked, else "" / false.
     engine::Seam<std::string()> applicationVersion{"FieldHooks.applicationVersion"};
-    engine::Seam<bool()> systemLanguageJapanese{"FieldHooks.systemLanguageJapanese"};
+    // Whether the texts the player reads are Japanese: the language the player chose,
+    // the device's only when none is chosen (the app fills it with the string tables'
+    // rule; the default asks the device).
+    engine::Seam<bool()> chosenLanguageJapanese{"FieldHooks.chosenLanguageJapanese"};
 
     static FieldHooks& Get();
     // Every function back to its default.

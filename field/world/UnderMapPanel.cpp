@@ -26,9 +26,9 @@ SpriteHandle DrillSprite(int row) {
     return rm->drillTable->masters[static_cast<size_t>(row)].DrillSprite();
 }
 
-bool SystemJapanese() {
+bool JapaneseChosen() {
     FieldHooks& h = FieldHooks::Get();
-    return h.systemLanguageJapanese ? h.systemLanguageJapanese() : engine::Device::IsSystemLanguageJapanese();
+    return h.chosenLanguageJapanese ? h.chosenLanguageJapanese() : engine::Device::IsSystemLanguageJapanese();
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void UnderMapContent::ContentInit() {
     SaveSlot* slot = travel::Slot();
     const int storyRank = slot ? slot->storyRank : 0;
     gameObject()->SetActive(valid && storyRank >= rank);
-    mapNameText.Set(SystemJapanese() ? mapName : mapName_en);
+    mapNameText.Set(JapaneseChosen() ? mapName : mapName_en);
     if (drillNum == -1) {
         drillImageObject.Set(false);
     } else {

@@ -57,7 +57,8 @@ using panelparts::Picture;
 using panelparts::SpriteSink;
 
 std::string Localized(const std::string& ja, const std::string& en) {
-    const bool japanese = FieldHooks::Get().systemLanguageJapanese ? FieldHooks::Get().systemLanguageJapanese() : false;
+    auto& chosen = FieldHooks::Get().chosenLanguageJapanese;
+    const bool japanese = chosen && chosen();
     return japanese || en.empty() ? ja : en;
 }
 

@@ -240,11 +240,9 @@ void DrillRepairPanel::ReLoad() {
     const DrillSaveData* d = GetDrillSaveData();
     if (!d) return;
     const auto rows = CostRows(*d);
-    bool enough = true;
-    for (size_t k = 0; k < useSozaiContents.size() && k < rows.size(); ++k) {
-        if (UseSozaiContent* u = useSozaiContents[k].Get()) enough = u->ContentInit(rows[k].first, rows[k].second) && enough;
-    }
-    enough = enough && Covers(Needs(rows));
+    // Rows naming one material (the recipe's Repair Stone and the repair's own) read
+    // their summed need, as the button counts them.
+    const bool enough = UseSozaiContent::InitRows(useSozaiContents, rows) && Covers(Needs(rows));
     buttonEnabled = enough;
     if (NagaoshiButton* b = button.Get()) b->SetNagaoShiEnable(enough);
     cationText.Set(enough ? std::string() : CautionText("素材不足"));

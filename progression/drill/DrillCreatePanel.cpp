@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <map>
 
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/EffectSeams.h"
@@ -43,24 +44,39 @@ std::vector<std::pair<int, int>> RecipeRows(const DrillData& row) {
 
 // ---- UseSozaiContent ----
 
-bool UseSozaiContent::ContentInit(int num, int need) {
+bool UseSozaiContent::ContentInit(int num, int need, int total) {
     saveNumber = num;
     needAmount = need;
     if (num < 0) {
         gameObject()->SetActive(false);
         return true;
     }
+    total = std::max(total, need);
     SetSprite(sozaiImage.Get(), SozaiSprite(num));
     const SozaiData* row = SozaiRow(num);
     sozaiName.Set((row ? row->sozaiName() : std::string()) + " x " + std::to_string(need));
     const int have = Held(num);
-    if (have >= need) {
-        calcText.Set(std::to_string(have) + " → " + std::to_string(static_cast<int64_t>(have) - need));
+    if (have >= total) {
+        calcText.Set(std::to_string(have) + " → " + std::to_string(static_cast<int64_t>(have) - total));
     } else {
         calcText.Set("<color=red>" + std::to_string(have) + "</color> → 0");
     }
     gameObject()->SetActive(true);
-    return have >= need;
+    return have >= total;
+}
+
+bool UseSozaiContent::InitRows(const std::vector<engine::Ref<UseSozaiContent>>& contents,
+                               const std::vector<std::pair<int, int>>& rows) {
+    const std::map<int, int> needs = Needs(rows);
+    bool enough = true;
+    for (size_t k = 0; k < contents.size() && k < rows.size(); ++k) {
+        UseSozaiContent* u = contents[k].Get();
+        if (!u) continue;
+        const auto [num, need] = rows[k];
+        auto it = needs.find(num);
+        enough = u->ContentInit(num, need, it == needs.end() ? need : it->second) && enough;
+    }
+    return enough;
 }
 
 // ---- DrillCreateSelectContent ----
@@ -253,13 +269,8 @@ bool DrillCreatePanel::RecipeCovered() const {
 void DrillCreatePanel::ReLoad() {
     const DrillData* row = DrillRow(drill);
     if (!row) return;
-    const auto recipe = row->GetMakeSozaiList();
-    bool enough = true;
-    for (size_t k = 0; k < useSozaiContents.size() && k < recipe.size(); ++k) {
-        if (UseSozaiContent* u = useSozaiContents[k].Get()) enough = u->ContentInit(recipe[k][0], recipe[k][1]) && enough;
-    }
     // Rows naming one material count together.
-    enough = enough && RecipeCovered();
+    const bool enough = UseSozaiContent::InitRows(useSozaiContents, RecipeRows(*row)) && RecipeCovered();
     createEnabled = enough;
     if (NagaoshiButton* b = createButton.Get()) b->SetNagaoShiEnable(enough);
     cationText.Set(enough ? std::string() : CautionText("素材不足"));

@@ -26,8 +26,9 @@ class NeedSozaiImageBG;
 class EnchantListContent;
 class NagaoshiButton;
 
-// One material-cost row: the material, "name x need", and "have → have - need" (the held
-// amount in red and "→ 0" when short).
+// One material-cost row: the material, "name x need", and "have → have - total" where
+// total is the need of every row naming this material (the held amount in red and
+// "→ 0" when short).
 class UseSozaiContent : public engine::Component {
 public:
     engine::Ref<engine::Image> sozaiImage;
@@ -36,8 +37,13 @@ public:
     int saveNumber = -1;
     int needAmount = 0;
 
-    // Whether the player holds enough (true for a hidden row, num below 0).
-    bool ContentInit(int num, int need);
+    // Whether the player holds the total (true for a hidden row, num below 0).
+    bool ContentInit(int num, int need, int total);
+    bool ContentInit(int num, int need) { return ContentInit(num, need, need); }
+    // Fills the rows from (material, amount) pairs, rows naming one material reading
+    // their summed need; whether the player holds every summed need.
+    static bool InitRows(const std::vector<engine::Ref<UseSozaiContent>>& contents,
+                         const std::vector<std::pair<int, int>>& rows);
     void UseSozai() {}
 };
 

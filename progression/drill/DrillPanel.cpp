@@ -248,9 +248,9 @@ void DrillStatusUI::ChangeDrillName() {
     std::string clean = CleanNickname(typed);
     d->drillName = clean.empty() ? std::string() : engine::crypto::Base64Encode(std::string_view(clean));
     nameText.Set(d->GetDrillNickName());
-    if (engine::InputField* f = nameField.Get(); f && f->text() != nameText.value && !clean.empty()) {
-        f->SetTextWithoutNotify(nameText.value);
-    }
+    // The field shows what is stored at once: the cleaned nickname, or the table's name
+    // when the nickname was cleared.
+    if (engine::InputField* f = nameField.Get(); f && f->text() != nameText.value) f->SetTextWithoutNotify(nameText.value);
     SaveNow();
 }
 

@@ -149,12 +149,13 @@ DrillStatusUI* BuildStatusUI(const std::string& p, GameObject* parent, Vector2 p
     engine::Image* sokan = Picture(p + "Sokan", a, {-310, 140}, {44, 44}, workshop::WorkshopSprite("recall"));
     sokan->gameObject()->SetActive(false);
     ui->sokanObject = sokan->gameObject();
+    // Two columns of label and value, clear of the area's edge and of the enchant rows.
     for (int k = 0; k < 8; ++k) {
-        const float xc = k < 4 ? -375.0f : -95.0f;
-        const float y = 90.0f - 52.0f * static_cast<float>(k % 4);
-        Label(p + "StatusLabel" + std::to_string(k), a, {xc - 40, y}, {160, 48}, 26, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
+        const float left = k < 4 ? -470.0f : -150.0f;
+        const float y = 95.0f - 56.0f * static_cast<float>(k % 4);
+        Label(p + "StatusLabel" + std::to_string(k), a, {left + 87, y}, {175, 52}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {xc + 90, y}, {100, 48}, 28,
+        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {left + 222, y}, {100, 52}, 32,
               Color::White(), TextAnchor::MiddleRight);
     }
     for (int k = 0; k < 5; ++k) {
@@ -222,7 +223,7 @@ void BuildDrillPanel(CommonCanvas* hub, GameObject* panels) {
     Dim("DrillPanelBG", panel, kPanelColor);
     auto* dp = panel->AddComponent<DrillPanel>();
     const Vector2 top{0.5f, 1};
-    Label("DrillPanelTitle", panel, {-330, -60}, {400, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル一覧");
+    Label("DrillPanelTitle", panel, {-290, -60}, {380, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル一覧");
     dp->drillAmountLabel = Bound(dp->drillAmountText, "DrillAmountText", panel, {120, -60}, {260, 80}, 44, Color::White(), TextAnchor::MiddleCenter, top);
     OnClick(ButtonAt("DrillPanelCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, top), dp,
             [](DrillPanel& p) { p.SelfClose(); });
@@ -338,7 +339,7 @@ void BuildCreateSelectPanel(CommonCanvas* hub, GameObject* panels) {
     Dim("DrillCreateSelectBG", panel, kPanelColor);
     auto* p = panel->AddComponent<DrillCreateSelectPanel>();
     const Vector2 top{0.5f, 1};
-    Label("DrillCreateSelectTitle", panel, {-250, -60}, {560, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル作成");
+    Label("DrillCreateSelectTitle", panel, {-210, -60}, {540, 90}, 52, kGold, TextAnchor::MiddleLeft, top)->text = Home("ドリル作成");
     OnClick(ButtonAt("DrillCreateSelectCloseButton", panel, Home("閉じる"), {400, -60}, {220, 90}, kNoColor, 38, top), p,
             [](DrillCreateSelectPanel& x) {
                 workshop::Se(1);

@@ -17,7 +17,7 @@
 #include "core/ui/TextFormat.h"
 #include "core/ui/TextWindowPanel.h"
 #include "core/ui/YesNoPanel.h"
-#include "engine/device/Device.h"
+#include "core/ui/LocalizationManager.h"
 #include "progression/drill/DrillCreatePanel.h"
 #include "progression/drill/DrillPanel.h"
 #include "progression/drill/Workshop.h"
@@ -75,7 +75,7 @@ bool DrillEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 DrillSaveData* DrillEnchantPanel::GetDrillSaveData() const { return FindDrill(dsdId); }
 
 std::string DrillEnchantPanel::ShortText() {
-    return engine::Device::IsSystemLanguageJapanese() ? "エンチャント素材が足りません。" : "Not enough Materials.";
+    return LocalizationManager::JapaneseChosen() ? "エンチャント素材が足りません。" : "Not enough Materials.";
 }
 
 int DrillEnchantPanel::Pick() {

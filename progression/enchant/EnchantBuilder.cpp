@@ -10,6 +10,7 @@
 #include "core/ui/HelpPages.h"
 #include "core/ui/Palette.h"
 #include "core/ui/RainbowBG.h"
+#include "core/ui/TablePictures.h"
 #include "engine/config/Settings.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Prefab.h"
@@ -120,18 +121,22 @@ void BuildDrawPanel(CommonCanvas* hub, GameObject* panels) {
     p->tamatebakoOpenSpd = data.tamatebakoOpenSpd;
     Label("CreateEnchantTitle", box, {0, 790}, {800, 90}, 56, kGold)->text = Home("エンチャントガチャ");
     help::AddHelpButton("CreateEnchantHelp", help::Topic::Enchants, p->gameObject(), box, {1, 1}, {-70, -70});
+    // The four currencies' pictures come from the material and item tables, which load
+    // after the hub is built.
     struct Held {
         const char* name;
-        engine::SpritePtr sprite;
+        TablePictures::Source sprite;
         TextSlot* slot;
     };
-    const Held held[4] = {{"StarCoin", workshop::SozaiSprite(enchant::STAR_COIN), &p->starCoinAmountText},
-                          {"Tamatebako", ItemSprite(enchant::TREASURE_BOX), &p->tamatebakoAmountText},
-                          {"GoldTamatebako", ItemSprite(enchant::GOLDEN_BOX), &p->goldTamatebakoAmountText},
-                          {"DarkStar", workshop::SozaiSprite(enchant::DARK_STAR), &p->darkStarAmountText}};
+    const Held held[4] = {{"StarCoin", [] { return workshop::SozaiSprite(enchant::STAR_COIN); }, &p->starCoinAmountText},
+                          {"Tamatebako", [] { return ItemSprite(enchant::TREASURE_BOX); }, &p->tamatebakoAmountText},
+                          {"GoldTamatebako", [] { return ItemSprite(enchant::GOLDEN_BOX); }, &p->goldTamatebakoAmountText},
+                          {"DarkStar", [] { return workshop::SozaiSprite(enchant::DARK_STAR); }, &p->darkStarAmountText}};
+    TablePictures* pictures = TablePictures::Of(hub);
     for (int k = 0; k < 4; ++k) {
         const float x = -375.0f + 250.0f * static_cast<float>(k);
-        Picture(std::string("CreateEnchantHeld") + held[k].name + "Image", box, {x - 70, 660}, {80, 80}, held[k].sprite);
+        engine::Image* icon = Picture(std::string("CreateEnchantHeld") + held[k].name + "Image", box, {x - 70, 660}, {80, 80});
+        if (pictures) pictures->Add(icon, held[k].sprite);
         Bound(*held[k].slot, std::string("CreateEnchantHeld") + held[k].name, box, {x + 40, 660}, {150, 60}, 32, Color::White(),
               TextAnchor::MiddleLeft);
     }
@@ -297,7 +302,10 @@ void BuildDeletePanel(CommonCanvas* hub, GameObject* panels) {
     Bound(p->drillName, "EnchantDeleteDrillName", box, {0, 200}, {800, 64}, 40, Color::White());
     p->enchantListContent = BuildEnchantRow("EnchantDeleteEnchant", box, {0, 100}, {700, 70}, 32, nullptr);
     Bound(p->enchantDisc, "EnchantDeleteDisc", box, {0, 0}, {860, 100}, 32, Color::White())->wrap = true;
-    Picture("EnchantDeleteStoneImage", box, {-80, -120}, {80, 80}, workshop::SozaiSprite(enchant::REMOVAL_STONE));
+    if (TablePictures* pictures = TablePictures::Of(hub)) {
+        pictures->Add(Picture("EnchantDeleteStoneImage", box, {-80, -120}, {80, 80}),
+                      [] { return workshop::SozaiSprite(enchant::REMOVAL_STONE); });
+    }
     Bound(p->sozaiAmount, "EnchantDeleteSozaiAmount", box, {60, -120}, {200, 60}, 34, Color::White(), TextAnchor::MiddleLeft);
     p->nagaoshiButton = LongPress("EnchantDeleteButton", box, Home("外す"), {-190, -420}, {420, 110});
     OnClick(ButtonAt("EnchantDeleteCloseButton", box, Home("閉じる"), {270, -420}, {300, 110}, kNoColor, 40), p,

@@ -30,6 +30,7 @@ void FishSozaiPanel::PanelInit() {
             }
         }
     }
+    if (engine::GameObject* g = emptyLabel.Get()) g->SetActive(contentList.empty());
     Show();
     StartRoutine(ContentParentSize::ParentHeightChanger(contentParent));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/ui/Panel.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/runtime/Object.h"
 
 namespace engine {
@@ -22,6 +23,8 @@ public:
     engine::Ref<engine::RectTransform> contentParent;
     engine::Ref<engine::ScrollView> scrollRect;
     std::vector<engine::Ref<FishSozaiContent>> contentList;
+    // "No fish yet", shown while the list has no row.
+    engine::Ref<engine::GameObject> emptyLabel;
 
     void PanelInit() override;
     void SetNormalizedPos();

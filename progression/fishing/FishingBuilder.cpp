@@ -135,6 +135,12 @@ void BuildFishingPanel(CommonCanvas* hub, GameObject* panels) {
 void BuildFishSozaiPanel(CommonCanvas* hub, GameObject* panels) {
     auto* p = BuildListPanel<FishSozaiPanel>("FishSozaiPanel", panels, Home("魚図鑑"), {230, 250}, 4);
     hub->fishSozaiPanel = p;
+    engine::Text* empty = Label("FishSozaiEmptyText", p->gameObject(), kMid, {0, 200}, {900, 160}, 42, Color{1, 1, 1, 0.75f});
+    empty->text = Home("魚なし");
+    empty->wrap = true;
+    empty->raycastTarget = false;
+    empty->gameObject()->SetActive(false);
+    p->emptyLabel = empty->gameObject();
 }
 
 void BuildFishDiscPanel(CommonCanvas* hub, GameObject* panels) {
@@ -146,9 +152,7 @@ void BuildFishDiscPanel(CommonCanvas* hub, GameObject* panels) {
     Bound(p->fishAmount, "FishDiscAmount", b, {-200, 80}, {380, 56}, 36, Color::White());
     Bound(p->sizeText, "FishDiscSize", b, {200, 80}, {400, 56}, 36, Color::White());
     Bound(p->fishDisc, "FishDiscText", b, {0, -80}, {820, 200}, 30, Color::White());
-    bool english = false;
-    if (LocalizationManager* l = LocalizationManager::Instance()) english = l->localeSelected() && l->selectedLocale() == "en";
-    p->discList = CollectionSceneData::Get().FishDiscs(english);
+    p->discList = CollectionSceneData::Get().FishDiscs(!LocalizationManager::JapaneseChosen());
     DetailClose("FishDisc", b, p);
     panel->SetActive(false);
     hub->fishDiscPanel = p;

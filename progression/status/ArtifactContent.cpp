@@ -26,10 +26,7 @@ void HeaderUpdate() {
 
 }  // namespace
 
-bool ArtifactContent::Japanese() {
-    LocalizationManager* l = LocalizationManager::Instance();
-    return l && l->selectedLocale() == "ja";
-}
+bool ArtifactContent::Japanese() { return LocalizationManager::JapaneseChosen(); }
 
 void ArtifactContent::ContentInit() {
     hideTitleText.Set(Japanese() ? hideTitle : hideTitle_en);

@@ -175,6 +175,14 @@ void ItemBuilder::Build(CommonCanvas* hub) {
     RegisterPrefabs();
     ItemPanel* list = ListPanel<ItemPanel>("ItemPanel", "アイテム", panels);
     hub->itemPanel = list;
+    {
+        engine::Text* empty = Label("ItemEmptyText", list->gameObject(), kMid, {0, 200}, {900, 160}, 42, Color{1, 1, 1, 0.75f});
+        empty->text = Home("アイテムなし");
+        empty->wrap = true;
+        empty->raycastTarget = false;
+        empty->gameObject()->SetActive(false);
+        list->emptyLabel = empty->gameObject();
+    }
     OnClick(ButtonAt("ItemRareButton", list->gameObject(), Home("レアアイテム"), kTop, {140, -75}, {260, 90}, kActColor, 34), hub,
             [](CommonCanvas& h) {
                 if (RareItemPanel* r = h.rareItemPanel.Get()) {

@@ -19,6 +19,7 @@ void ItemPanel::PanelInit() {
     items::BuildRows<ItemContent>(rm ? rm->itemTable : none, ROW_TEMPLATE, contentParent.Get(), itemList);
     if (CommonCanvas* hub = CommonCanvas::Instance()) hub->SaveStoneData();
     Show();
+    ShowEmpty();
     items::FitHeight(*this, contentParent.Get());
 }
 
@@ -26,6 +27,15 @@ void ItemPanel::ItemListUpdate() {
     for (const auto& ref : std::vector<engine::Ref<ItemContent>>(itemList)) {
         if (ItemContent* c = ref.Get()) c->CheckButtonEnable();
     }
+    ShowEmpty();
+}
+
+void ItemPanel::ShowEmpty() {
+    bool any = false;
+    for (const auto& ref : itemList) {
+        if (const ItemContent* c = ref.Get(); c && c->gameObject()->activeSelf()) any = true;
+    }
+    if (engine::GameObject* g = emptyLabel.Get()) g->SetActive(!any);
 }
 
 void ItemPanel::SetNormalizedPos() {

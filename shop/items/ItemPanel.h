@@ -19,9 +19,13 @@ public:
     engine::Ref<engine::GameObject> contentParent;
     engine::Ref<engine::ScrollView> scrollRect;
     std::vector<engine::Ref<ItemContent>> itemList;
+    // "Nothing yet", shown while no row is.
+    engine::Ref<engine::GameObject> emptyLabel;
 
     void PanelInit() override;
     void ItemListUpdate();
+    // Shows the empty label exactly when no row is shown.
+    void ShowEmpty();
     void SetNormalizedPos();
     void SelfClose() override;
     bool isOpen() const { return gameObject()->activeSelf(); }

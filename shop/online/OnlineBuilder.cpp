@@ -20,6 +20,7 @@
 #include "shop/online/FishRankingContent.h"
 #include "shop/online/PresentPanel.h"
 #include "shop/online/RaceRankingContent.h"
+#include "shop/online/RankingRow.h"
 #include "shop/online/RankingPanel.h"
 #include "shop/online/TakeOverPanel.h"
 
@@ -46,6 +47,12 @@ GameObject* RowFrame(GameObject* parent, const std::string& name, engine::Ref<en
     img->raycastTarget = false;
     UiBuilder::Rect(img->gameObject())->Stretch();
     bg = img;
+    // The own row's legibility: a dark plate inside its red edge (RankingRow::Paint).
+    engine::Image* plate = UiBuilder::CreateImage(RankingRow::kPlateName, img->gameObject(), Color::FromRGBA32(70, 14, 18));
+    plate->raycastTarget = false;
+    UiBuilder::Rect(plate->gameObject())->Stretch();
+    UiBuilder::Rect(plate->gameObject())->sizeDelta = {-16, -16};
+    plate->gameObject()->SetActive(false);
     BoundLabel(place, name + "Jyuni", row, kMid, {-420, 0}, {140, 120}, 56, kGold);
     return row;
 }

@@ -36,10 +36,13 @@ engine::Routine AfterPress(engine::Ref<PresentPanel> self) {
 
 }  // namespace
 
-std::string PresentPanel::StatusText(int num) {
+std::string PresentPanel::StatusText(int num, const std::string& serverMessage) {
     switch (num) {
-        case 2:
-            return kGrantedText;
+        case 2: {
+            std::string text = LocalizationManager::CautionText(kGrantedKey);
+            if (!serverMessage.empty()) text += (text.empty() ? "" : "\n") + serverMessage;
+            return text;
+        }
         case 1:
             return LocalizationManager::CautionText("ギフトコード無効");
         case 3:
@@ -106,7 +109,9 @@ void PresentPanel::DropCode() { EmptyField(); }
 void PresentPanel::GotData(int num) {
     EmptyField();
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
-        if (CautionPanel* c = hub->cautionPanel.Get()) c->PanelInit(StatusText(num));
+        const BackendMaster* backend = BackendMaster::Instance;
+        const std::string message = num == 2 && backend ? backend->presentMessage : std::string();
+        if (CautionPanel* c = hub->cautionPanel.Get()) c->PanelInit(StatusText(num, message));
         if (num == 2) {
             if (HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
         }

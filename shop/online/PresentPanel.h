@@ -20,7 +20,8 @@ public:
     static constexpr size_t kCodeLength = 7;
     static constexpr size_t kMinEnabledLength = 4;  // the send button wants more than 3
     static constexpr float kDropCloseSeconds = 0.5f;
-    static inline const std::string kGrantedText = "プレゼントを受け取った";
+    // The caution key of a grant (the string tables give the text of the chosen language).
+    static inline const std::string kGrantedKey = "プレゼント受け取り";
 
     engine::Ref<engine::InputField> codeField;
     engine::Ref<engine::Button> myButton;
@@ -33,9 +34,10 @@ public:
     void GotData(int num);
     void SelfClose() override;
 
-    // The caution text of a server status (empty for none): 2 granted, 1 no such code,
-    // 3 already used, anything else a failed request.
-    static std::string StatusText(int num);
+    // The caution text of a server status: 2 granted (followed, on its own line, by the
+    // server's own message as it came, when there is one), 1 no such code (the server
+    // answers an expired code so too), 3 already used, anything else a failed request.
+    static std::string StatusText(int num, const std::string& serverMessage = {});
 
     // The two halves of a press, a frame after it: the code is sent when it may be (true),
     // else dropped (the field emptied; the overlay closes 0.5 s later).

@@ -2,6 +2,7 @@
 
 #include "core/ui/FrameHooks.h"
 #include "core/save/CommonSaveData.h"
+#include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
 
 namespace game {
@@ -14,7 +15,9 @@ std::string RankingRow::ShownName(const std::string& uid, const std::string& nam
 }
 
 void RankingRow::Paint(engine::Image* bg, bool own) {
-    if (bg && own) bg->color = engine::Color{1, 0, 0, 1};
+    if (!bg) return;
+    if (own) bg->color = engine::Color{1, 0, 0, 1};
+    if (engine::Transform* plate = bg->gameObject()->transform().Find(kPlateName)) plate->gameObject()->SetActive(own);
 }
 
 }  // namespace game

@@ -14,7 +14,10 @@ struct RankingRow {
     // The name to show for a row of uid: the player's current name for his own rows.
     static std::string ShownName(const std::string& uid, const std::string& name, bool* own);
     static std::string Place(size_t num) { return std::to_string(num + 1); }
-    // Red for an own row; other rows keep the template's colour.
+    // Red for an own row; other rows keep the template's colour. The background's child
+    // kPlateName, a dark plate inset in the red, is shown on own rows only, so that the
+    // row's texts stay legible while the red marks it.
+    static inline const char* kPlateName = "OwnRowPlate";
     static void Paint(engine::Image* bg, bool own);
 };
 

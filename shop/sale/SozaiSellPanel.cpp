@@ -102,8 +102,10 @@ void SozaiSellPanel::OnLongPressComplete() {
     const int64_t limit = ResourcesMaster::GetMaxMoney();
     const int64_t surplus = afterAmount > limit ? afterAmount - limit : 0;
     if (surplus > 0 && (slot->bankGold < 0 || surplus > ResourcesMaster::MAX_BANK_AMOUNT - slot->bankGold)) {
-        // The bank cannot take what the purse cannot hold: nothing is sold.
+        // The bank cannot take what the purse cannot hold: nothing is sold, and the
+        // player is told why.
         shop::Se(1);
+        shop::ShowCaution("銀行満杯");
         return;
     }
     for (const auto& ref : std::vector<engine::Ref<SozaiSellContent>>(contentList)) {

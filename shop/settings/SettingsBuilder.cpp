@@ -105,8 +105,7 @@ KirokuPanel* BuildKiroku(GameObject* panels) {
     OnClick(ButtonAt("KirokuCloseButton", panel, Home("閉じる"), kTop, {400, -70}, {220, 90}, kNoColor, 38), kp,
             [](KirokuPanel& p) { p.SelfClose(); });
     BoundLabel(kp->kiroku, "KirokuText", panel, kTop, {0, -900}, {960, 1500}, 40, Color::White(), TextAnchor::UpperLeft);
-    const LocalizationManager* l = LocalizationManager::Instance();
-    const std::string locale = l && l->localeSelected() ? l->selectedLocale() : "en";
+    const std::string locale = LocalizationManager::ChosenLocale();
     kp->kirokuTable = KirokuPanel::LoadTable(engine::Settings::Get().dataDir + "/strings", locale);
     panel->SetActive(false);
     return kp;

@@ -9,6 +9,9 @@
 #include "core/server/BackendMaster.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/LocalizationManager.h"
+#include "core/ui/TextWindowPanel.h"
+#include "core/ui/YesNoPanel.h"
 #include "engine/runtime/Object.h"
 #include "engine/runtime/World.h"
 #include "engine/store/LocalStore.h"
@@ -82,9 +85,27 @@ void NewKakinManager::Subscribe() {
     }));
 }
 
+void NewKakinManager::AskTestPurchase(const engine::Product& product, std::function<void(bool)> answer) {
+    CommonCanvas* hub = CommonCanvas::Instance();
+    TextWindowPanel* window = hub ? hub->textWindowPanel.Get() : nullptr;
+    YesNoPanel* yesNo = hub ? hub->yesNoPanel.Get() : nullptr;
+    if (!window || !yesNo) {
+        answer(true);  // no dialog to ask in: as a store without one
+        return;
+    }
+    const LocalizationManager* l = LocalizationManager::Instance();
+    const std::string note = l ? l->GetLocalizedKakinValue("テスト購入") : std::string();
+    window->ShowMsgText(product.localizedTitle + "  " + product.localizedPriceString + (note.empty() ? "" : "\n" + note));
+    engine::Ref<TextWindowPanel> w(window);
+    yesNo->PanelInit([w, answer](int yes) {
+        if (TextWindowPanel* t = w.Get()) t->SelfClose();
+        answer(yes == 1);
+    });
+}
+
 engine::Routine NewKakinManager::ConnectRoutine() {
     if (!_store) {
-        _store = storeFactory ? storeFactory() : engine::LocalStore::CreateDefault();
+        _store = storeFactory ? storeFactory() : engine::LocalStore::CreateDefault(LocalizationManager::ChosenLocale(), AskTestPurchase);
         if (!_store) {
             spdlog::error("store: no store service; purchases stay unavailable");
             co_return;

@@ -51,6 +51,9 @@ public:
 
 private:
     engine::Routine ConnectRoutine();
+    // The local store's test purchase, asked in the game's message window and yes/no
+    // dialog (the game's font and language); answer(true) buys.
+    static void AskTestPurchase(const engine::Product& product, std::function<void(bool)> answer);
     void Subscribe();
     void FetchProducts();
     const KakinItem* FindRecord(const std::string& catalogId) const;

@@ -150,7 +150,7 @@ TEST(MapScenesData, MapNameByNumberAndLanguage) {
     const Case cases[] = {{50, true, "地底湖"}, {50, false, "Underground Lake"}, {9999, false, "Underground Lake"}};
     for (const Case& c : cases) {
         map->mapNumber = c.number;
-        FieldHooks::Get().systemLanguageJapanese = [c] { return c.japanese; };
+        FieldHooks::Get().chosenLanguageJapanese = [c] { return c.japanese; };
         EXPECT_EQ(map->MapName(), c.name) << c.number;
     }
     // Below the gate table's rows the gate row's name; none past it below 50.

@@ -16,6 +16,7 @@
 #include "shop/online/FishRankingContent.h"
 #include "shop/online/PresentPanel.h"
 #include "shop/online/RaceRankingContent.h"
+#include "shop/online/RankingRow.h"
 #include "shop/online/TakeOverPanel.h"
 #include "shop/settings/KirokuPanel.h"
 #include "shop/settings/SettingPanel.h"
@@ -129,6 +130,10 @@ TEST_F(Online, RankingsShowTheServersRowsWithTheOwnRowsInRedAndAreFetchedOnce) {
         EXPECT_EQ(row->nameText.value, fish[i].name);
         EXPECT_EQ(row->sizeText.value, fish[i].size);
         EXPECT_EQ(row->bg->color == engine::Color(1, 0, 0, 1), fish[i].own) << i;
+        // The own row keeps its red edge with a dark plate under the texts.
+        engine::Transform* plate = row->bg->gameObject()->transform().Find(game::RankingRow::kPlateName);
+        ASSERT_NE(plate, nullptr) << i;
+        EXPECT_EQ(plate->gameObject()->activeSelf(), fish[i].own) << i;
         EXPECT_EQ(row->fishImage->gameObject()->activeSelf(), fish[i].picture) << i;
         if (fish[i].picture) {
             EXPECT_NE(row->fishImage->sprite, nullptr) << i;
@@ -212,7 +217,8 @@ TEST_F(Online, GiftCodesAreSentOnlyWhenSevenCharactersAndSixTimesARun) {
     ASSERT_TRUE(Shot("gift_code"));
     ASSERT_TRUE(Press("PresentSendButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("CautionPanel"); }, 5));
-    EXPECT_EQ(Caution(), game::PresentPanel::kGrantedText);
+    // The string table's text, then the server's own message as it came.
+    EXPECT_EQ(Caution(), "You received a gift!\nようこそ！クリスタル100個をプレゼント");
     EXPECT_EQ(Save().commonSaveData.freeCrystal, crystals + 100);
     EXPECT_EQ(game::CommonCanvas::Instance()->headerPanel->crystalText.value, game::FormatN0(Save().commonSaveData.GetCrystalAmount()));
     EXPECT_FALSE(Shown("LoadingPanel"));

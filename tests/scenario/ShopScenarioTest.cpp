@@ -56,7 +56,7 @@ TEST_F(ShopScenario, BuyCrystalsAndItemsSellMaterialsQuitAndComeBack) {
     EXPECT_TRUE(game::CommonCanvas::isSomeThingPanelOpen());
     ASSERT_TRUE(Press("ShopSelectKakinButton"));
     ASSERT_TRUE(Shown("KakinShopPanel"));
-    EXPECT_EQ(TextOf("KakinButton1Price"), "¥250");
+    EXPECT_EQ(TextOf("KakinButton1Price"), "$1.99") << "the English store's price";
     ASSERT_TRUE(Press("KakinButton1"));  // 100 paid + 10 free
     ASSERT_TRUE(RunUntil([] { return Common().crystal == 100; }, 5));
     EXPECT_EQ(Common().freeCrystal, 10);

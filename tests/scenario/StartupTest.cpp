@@ -175,6 +175,36 @@ TEST_F(Scenario, MigrationsRunOnceAndADeathLeftOpenIsPaid) {
     EXPECT_EQ(Save().GetNowSaveSlot().drillSaveList.back().enchantNumList[1], 126);
 }
 
+// The artifact switch-on migration reaches every slot, whichever is in play: artifact
+// 18's switch is hidden, so a slot left out would show it at Lv.0 for good.
+TEST_F(Scenario, TheArtifactSwitchOnMigrationReachesEverySlot) {
+    StartServer();
+    for (int inPlay : {0, 2}) {
+        SCOPED_TRACE(inPlay);
+        WriteSave([inPlay](game::SaveModel& s) {
+            s.commonSaveData.isKiyaku = true;
+            s.commonSaveData.isPatch97 = false;  // the first case ran it
+            s.saveSlots.resize(3);
+            s.commonSaveData.loginSlotNum = inPlay;
+            for (auto& slot : s.saveSlots) {
+                slot.KokuinToggleBool.fill(false);
+                slot.kokuinLevelList[18] = 5;
+            }
+        });
+        Boot();
+        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+        ASSERT_TRUE(Press("StartButton"));
+        ASSERT_TRUE(RunUntil(InMap0, 20));
+        ASSERT_EQ(Save().saveSlots.size(), 3u);
+        for (size_t n = 0; n < Save().saveSlots.size(); ++n) {
+            const auto& slot = Save().saveSlots[n];
+            for (bool on : slot.KokuinToggleBool) EXPECT_TRUE(on) << "slot " << n;
+            EXPECT_EQ(slot.GetKokuinLevel(18), 5) << "slot " << n;
+        }
+        app.reset();
+    }
+}
+
 TEST_F(Scenario, MapsThatAreNotResumedEnterTheHomeMap) {
     StartServer();
     for (int saved : {120, 9999, -3}) {  // a race course, the vault, a broken number

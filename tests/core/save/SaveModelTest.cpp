@@ -172,6 +172,22 @@ TEST_F(SaveModelTest, DeleteSaveDataResetsOneSlotAndSaves) {
     EXPECT_TRUE(again->saveSlots[1].slotName.empty());
 }
 
+// A slot made anew after the artifact switch-on migration starts switched on (the
+// migration never runs again); before it, a new slot is all off as in fresh data.
+TEST_F(SaveModelTest, ADeletedSlotStartsWithTheArtifactSwitchesOfTheMigratedSlots) {
+    for (bool migrated : {false, true}) {
+        SCOPED_TRACE(migrated);
+        SaveModel* m = MakeModel();
+        m->commonSaveData.isPatch97 = migrated;
+        m->saveSlots[0].KokuinToggleBool.fill(!migrated);
+        m->saveSlots[0].kokuinLevelList[18] = 7;
+        m->DeleteSaveData(0);
+        for (bool on : m->saveSlots[0].KokuinToggleBool) EXPECT_EQ(on, migrated);
+        EXPECT_EQ(m->saveSlots[0].kokuinLevelList[18], 0);
+        Start();
+    }
+}
+
 TEST_F(SaveModelTest, TheHerosHitPointsAreCopiedOnceTheTablesAreLoaded) {
     SaveModel* m = MakeModel();
     const auto oldLoaded = SaveModel::tablesLoaded;

@@ -163,6 +163,35 @@ TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
     EXPECT_EQ(save().commonSaveData.freeCrystal, 2147483647);
 }
 
+// The server answers a code it does not know, and an expired one, with an empty array:
+// the client reads "not valid" (1), never a failed request. A grant keeps the server's
+// own message for the screen; any other answer leaves none.
+TEST_F(ServerClientTest, GiftRepliesKeepTheGrantsMessageAndAnEmptyArrayIsAnInvalidCode) {
+    ReplyServer fake;
+    backend().SetBaseUrl(fake.base());
+    struct Case {
+        const char* body;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"present":"100","message":"ようこそ！"}])", 2, "ようこそ！"},
+        {"[]", 1, ""},
+        {R"([{"present":5}])", 2, ""},
+        {R"([{"present":5,"message":7}])", 2, ""},
+        {R"({"message":"既に受け取り済みです"})", 3, ""},
+        {"not json", 0, ""},
+    };
+    backend().presentMessage = "left over";
+    for (const Case& c : cases) {
+        fake.Set(c.body);
+        Status s;
+        ASSERT_TRUE(backend().GetPresentData(s.cb(), "CODE"));
+        EXPECT_EQ(Wait(s), c.status) << c.body;
+        EXPECT_EQ(backend().presentMessage, c.message) << c.body;
+    }
+}
+
 TEST_F(ServerClientTest, SecondGiftOrTakeOverRequestWhileOneRunsIsRefused) {
     Status a, b;
     EXPECT_TRUE(backend().GetPresentData(a.cb(), "GIFT100"));

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/runtime/Game.h"
 
@@ -21,7 +22,7 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::ofstream(dir_ / "products.json") << R"([
-            {"id": "crystal100", "type": "Consumable", "title": "100 crystals", "price": "¥250"},
+            {"id": "crystal100", "type": "Consumable", "title": "100 crystals", "title_ja": "クリスタル100個", "price": "¥250", "price_en": "$1.99"},
             {"id": "crystal60", "title": "60 crystals", "price": "¥160"},
             {"type": "Consumable", "title": "no id"}])";
         Open();
@@ -30,10 +31,13 @@ protected:
         store_.reset();
         std::filesystem::remove_all(dir_);
     }
-    void Open() {
+    void Open(std::string locale = {}, std::function<void(const Product&, std::function<void(bool)>)> confirm = {}) {
         LocalStoreOptions o;
         o.productsFile = (dir_ / "products.json").string();
         o.ordersRoot = dir_.string();
+        o.locale = std::move(locale);
+        o.confirmPurchases = static_cast<bool>(confirm);
+        o.confirm = std::move(confirm);
         store_ = std::make_unique<LocalStore>(o);
         auto& e = store_->events();
         e.productsFetched.Add([this](const std::vector<Product>& ps) {
@@ -246,4 +250,58 @@ TEST_F(LocalStoreTest, ALostConfirmationLeavesTheOrderOpenForTheNextSession) {
     Run(0.1);
     EXPECT_EQ(log_.back(), "confirmed");
     EXPECT_EQ(store_->openOrderCount(), 0u);
+}
+
+// Titles and prices in the chosen language where the products file has them, else the
+// plain ones.
+TEST_F(LocalStoreTest, TitlesAndPricesFollowTheLocale) {
+    struct Case {
+        const char* locale;
+        const char* fetched;
+    };
+    const Case cases[] = {
+        {"", "fetched crystal100/100 crystals/¥250 crystal60/60 crystals/¥160"},
+        {"en", "fetched crystal100/100 crystals/$1.99 crystal60/60 crystals/¥160"},
+        {"ja", "fetched crystal100/クリスタル100個/¥250 crystal60/60 crystals/¥160"},
+    };
+    for (const Case& c : cases) {
+        Open(c.locale);
+        log_.clear();
+        Ready();
+        ASSERT_FALSE(log_.empty());
+        EXPECT_EQ(log_[0], c.fetched) << c.locale;
+    }
+}
+
+// The test purchase asks through the given dialog: yes buys, no cancels, and an answer
+// that comes after the store is gone does nothing.
+TEST_F(LocalStoreTest, TheTestPurchaseAsksThroughTheGamesDialog) {
+    std::vector<std::function<void(bool)>> asked;
+    std::string shown;
+    Open("en", [&](const Product& p, std::function<void(bool)> answer) {
+        shown = p.localizedTitle + " " + p.localizedPriceString;
+        asked.push_back(std::move(answer));
+    });
+    Ready();
+    log_.clear();
+    store_->Purchase(P("crystal100"));
+    Run(1.0);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(shown, "100 crystals $1.99");
+    EXPECT_TRUE(log_.empty()) << "nothing happens before the answer";
+    asked[0](false);
+    Run(0.1);
+    EXPECT_EQ(log_, (Log{"failed UserCancelled"}));
+    EXPECT_EQ(store_->openOrderCount(), 0u);
+    log_.clear();
+    store_->Purchase(P("crystal100"));
+    ASSERT_EQ(asked.size(), 2u);
+    asked[1](true);
+    Run(1.0);
+    EXPECT_EQ(log_, (Log{"pending crystal100"}));
+    EXPECT_EQ(store_->openOrderCount(), 1u);
+    store_->Purchase(P("crystal60"));
+    ASSERT_EQ(asked.size(), 3u);
+    store_.reset();
+    asked[2](true);  // the store is gone
 }

@@ -9,6 +9,7 @@
 #include "core/ui/BairituButton.h"
 #include "core/ui/CautionPanel.h"
 #include "engine/device/Device.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Prefab.h"
@@ -441,6 +442,57 @@ TEST(Talkers, StandBesideTheMiddleOrWhereTheSceneSaysAndTalkInPages) {
         EXPECT_EQ(w.shownText(), ja ? "二" : "two");
         w.TapWindow();
         EXPECT_FALSE(w.windowShown());
+        Leave(w);
+        engine::GameObject::Destroy(go);
+        w.game.RunFrames(1);
+    }
+}
+
+// An NPC turned towards the hero faces its own way again once the talk is over, and
+// after a short while when the touch opened no talk.
+TEST(NpcLook, TurnsBackAfterTheTalk) {
+    NpcWorld w;
+    ReadyField(w);
+    engine::GameObject* hero = w.h->gameObject();
+    auto* heroBody = hero->GetComponent<engine::Collider2D>();
+    if (!heroBody) heroBody = hero->AddComponent<engine::BoxCollider2D>();
+    ASSERT_TRUE(hero->CompareTag("Hero"));
+    struct Case {
+        const char* what;
+        bool talks;
+    };
+    for (const Case& c : {Case{"a talk", true}, Case{"no talk", false}}) {
+        SCOPED_TRACE(c.what);
+        auto* go = engine::GameObject::Create("Talker");
+        go->transform().SetPosition({5, 5, 0});
+        auto* look = go->AddComponent<NPC>();
+        look->defaultStateNumber = 0;  // facing down
+        look->StateInit();
+        NormalNPC* talker = nullptr;
+        if (c.talks) {
+            talker = go->AddComponent<NormalNPC>();
+            talker->setPos = {0, 0};
+            talker->talkList = {"一"};
+            talker->talkList_en = {"one"};
+        }
+        w.game.RunFrames(2);
+        Approach(w, go);  // the hero stands left of it
+        look->OnCollisionEnter2D(heroBody);
+        EXPECT_EQ(look->stateNumber, 3) << "faces the hero";
+        w.game.Advance(NPC::NO_TALK_SECONDS * 0.5);
+        EXPECT_EQ(look->stateNumber, 3);
+        if (c.talks) {
+            ASSERT_TRUE(w.windowShown());
+            w.game.Advance(NPC::NO_TALK_SECONDS * 2);
+            EXPECT_EQ(look->stateNumber, 3) << "still facing him while he reads";
+            w.TapWindow();
+            ASSERT_FALSE(w.windowShown());
+            w.game.RunFrames(1);
+        } else {
+            w.game.Advance(NPC::NO_TALK_SECONDS * 0.6);
+        }
+        EXPECT_EQ(look->stateNumber, 0) << "faces its own way again";
+        EXPECT_FALSE(look->facingHero());
         Leave(w);
         engine::GameObject::Destroy(go);
         w.game.RunFrames(1);

@@ -68,6 +68,13 @@ TEST_F(Creation, CostRows) {
     EXPECT_EQ(row.sozaiName.value, rm->sozaiTable->masters[0].sozaiName() + " x 5");
     EXPECT_FALSE(row.ContentInit(0, 6));
     EXPECT_EQ(row.calcText.value, "<color=red>5</color> → 0");
+    // Another row names the same material: this one reads the total, short though its
+    // own need is met.
+    EXPECT_FALSE(row.ContentInit(0, 2, 6));
+    EXPECT_EQ(row.sozaiName.value, rm->sozaiTable->masters[0].sozaiName() + " x 2");
+    EXPECT_EQ(row.calcText.value, "<color=red>5</color> → 0");
+    EXPECT_TRUE(row.ContentInit(0, 2, 4));
+    EXPECT_EQ(row.calcText.value, "5 → 1");
 }
 
 TEST_F(Creation, MakesADrillSpendsTheRecipeAndCountsIt) {
@@ -202,7 +209,26 @@ TEST_F(Creation, RepairSumsRowsNamingOneMaterial) {
     hub->drillPanel->OpenRepairPanel();
     DrillRepairPanel& r = *hub->drillRepairPanel;
     ASSERT_TRUE(r.isOpen());
+    EXPECT_EQ(r.useSozaiContents[2]->sozaiName.value, rm->sozaiTable->masters[53].sozaiName() + " x 1");
     EXPECT_EQ(r.useSozaiContents[5]->sozaiName.value, rm->sozaiTable->masters[53].sozaiName() + " x 3");
+    // Both Repair Stone rows read the summed need of 4, as the button counts it: with 3
+    // held each reads short, though each row alone would be covered.
+    struct Case {
+        int held;
+        const char* calc;
+        bool enabled;
+    };
+    const Case cases[] = {{3, "<color=red>3</color> → 0", false}, {4, "4 → 0", true}, {9, "9 → 5", true}};
+    for (const Case& c : cases) {
+        Slot().GetSozaiData(53).haveAmount = c.held;
+        r.ReLoad();
+        EXPECT_EQ(r.useSozaiContents[2]->calcText.value, c.calc) << c.held;
+        EXPECT_EQ(r.useSozaiContents[5]->calcText.value, c.calc) << c.held;
+        EXPECT_EQ(r.buttonEnabled, c.enabled) << c.held;
+        EXPECT_EQ(r.cationText.value.empty(), c.enabled) << c.held;
+    }
+    Slot().GetSozaiData(53).haveAmount = 3;
+    r.ReLoad();
     EXPECT_FALSE(r.buttonEnabled);
     r.OnLongPressComplete();
     EXPECT_EQ(Drill(id).nowDurability, 20.0f);

@@ -159,10 +159,15 @@ TEST_F(DrillList, NicknamesArePlainTextOfAtMostSixteenCharacters) {
     EXPECT_GT(saves, before);
     // An empty name shows the row's name again; a stored name that is not Base64 of
     // UTF-8 text shows it too.
-    ui.nameField->SetTextWithoutNotify("");
-    ui.ChangeDrillName();
-    EXPECT_EQ(Drill(id).drillName, "");
-    EXPECT_EQ(ui.nameText.value, "Wood Drill");
+    // The field shows it at once, for a cleared field and for one left with nothing but
+    // control characters.
+    for (const char* typed : {"", "\x01\n"}) {
+        ui.nameField->SetTextWithoutNotify(typed);
+        ui.ChangeDrillName();
+        EXPECT_EQ(Drill(id).drillName, "");
+        EXPECT_EQ(ui.nameText.value, "Wood Drill");
+        EXPECT_EQ(ui.nameField->text(), "Wood Drill");
+    }
     Drill(id).drillName = "@@not base64@@";
     EXPECT_EQ(Drill(id).GetDrillNickName(), "Wood Drill");
     Drill(id).drillName = engine::crypto::Base64Encode(std::string_view("\xc3\x28"));

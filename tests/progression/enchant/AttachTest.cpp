@@ -1,4 +1,5 @@
 // Attaching, upgrading, the recall mark and removal.
+#include "core/ui/LocalizationManager.h"
 #include "core/ui/FrameHooks.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/config/Settings.h"
@@ -154,13 +155,28 @@ TEST_F(AttachTest, ShortMaterialRefusesAndSpendingChecksAgain) {
     EXPECT_EQ(Stock(30).haveAmount, 0);
 }
 
-TEST_F(AttachTest, TheBuiltInShortTextFollowsTheSystemLanguage) {
+// The built-in text follows the one language rule: the string tables' language (the
+// player's choice), whatever the setting or the device say later.
+TEST_F(AttachTest, TheBuiltInShortTextFollowsTheChosenLanguage) {
     auto& lang = engine::Settings::Get().lang;
     const auto kept = lang;
-    lang = "ja";
-    EXPECT_EQ(DrillEnchantPanel::ShortText(), "エンチャント素材が足りません。");
-    lang = "en";
-    EXPECT_EQ(DrillEnchantPanel::ShortText(), "Not enough Materials.");
+    LocalizationManager* loc = LocalizationManager::Instance();
+    ASSERT_NE(loc, nullptr);
+    struct Case {
+        const char* tables;
+        const char* setting;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ja", "en", "エンチャント素材が足りません。"},
+        {"en", "ja", "Not enough Materials."},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(loc->Load(std::string(VELMORA_SOURCE_DIR) + "/data/strings", c.tables));
+        lang = c.setting;
+        EXPECT_EQ(DrillEnchantPanel::ShortText(), c.text) << c.tables;
+    }
+    ASSERT_TRUE(loc->Load(std::string(VELMORA_SOURCE_DIR) + "/data/strings", "en"));
     lang = kept;
 }
 

@@ -78,15 +78,15 @@ TEST_F(SaleTest, GoldOverTheLimitGoesToTheBankWhileTheBankHasRoom) {
         int64_t goldBelowLimit;  // the gold before: the limit minus this
         int64_t bank;
         int64_t goldAfterBelowLimit, bankAfter;
-        bool sold, caution;
+        bool sold, caution, bankFull;
     };
     const int64_t limit = ResourcesMaster::GetMaxMoney();
     const int64_t bankMax = ResourcesMaster::MAX_BANK_AMOUNT;
     const Case cases[] = {
-        {"lands on the limit", 1'000, 0, 0, 0, true, false},
-        {"one over", 999, 5, 0, 6, true, true},
-        {"the bank just takes the surplus", 999, bankMax - 1, 0, bankMax, true, true},
-        {"the bank is full", 999, bankMax, 999, bankMax, false, false},
+        {"lands on the limit", 1'000, 0, 0, 0, true, false, false},
+        {"one over", 999, 5, 0, 6, true, true, false},
+        {"the bank just takes the surplus", 999, bankMax - 1, 0, bankMax, true, true, false},
+        {"the bank is full", 999, bankMax, 999, bankMax, false, false, true},
     };
     PriceAt(10, 100);
     for (const Case& c : cases) {
@@ -103,6 +103,7 @@ TEST_F(SaleTest, GoldOverTheLimitGoesToTheBankWhileTheBankHasRoom) {
         EXPECT_EQ(Slot().bankGold, c.bankAfter);
         EXPECT_EQ(Have(10), c.sold ? 0 : 10);
         EXPECT_EQ(CautionShows("売却溢れ"), c.caution);
+        EXPECT_EQ(CautionShows("銀行満杯"), c.bankFull) << "a refused sale says why";
         EXPECT_EQ(SystemSe(1), refused + (c.sold ? 0 : 1));
         if (CautionOpen()) CloseCaution();
         Sale().SelfClose();
