@@ -244,9 +244,12 @@ private:
         if (!app_ || !game::SaveModel::Instance || !InMap(Slot().currentMapNumber)) return;
         ending_ = true;
         try {
-            for (int i = 0; i < 6 && game::CommonCanvas::isSomeThingPanelOpen() && !Shown("BackHomeYesButton"); ++i) {
+            // Whatever is open is closed by the back key, until it asks whether to quit.
+            Frames(30);
+            for (int i = 0; i < 8 && !Shown("BackHomeYesButton"); ++i) {
                 Dismiss();
                 BackKey();
+                Wait(0.3);
             }
             QuitAndRestart(WorldTour::kFirst + static_cast<int>(WorldTour::Names().size() + StoryPlan::Names().size()));
         } catch (const Stop& s) {

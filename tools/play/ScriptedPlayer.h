@@ -9,6 +9,12 @@
 // (positions, the field's cells, counts, what is shown) and never calls game code that
 // changes anything.
 //
+// After the first ten milestones the world tour (tools/play/WorldTour.h says its order and
+// what each waits for) and the story (tools/play/StoryPlan.h: gate trip after gate trip to
+// the lowest open map whose boss stands) take turns; on a gate map what the tour lacks is
+// dug for five minutes before the boss. The play ends through the quit dialog (the back key
+// until it asks, then yes) and a second start compares everything as the restart does.
+//
 // The policy, kept simple on purpose:
 //   - dig toward the nearest reachable target: the cheapest path (in hits) through what
 //     the hero can break, to the nearest cell whose stone drops a material still missing

@@ -30,6 +30,7 @@ constexpr int kHome = 0;
 constexpr int kElfGarden = 200;
 constexpr const char* kGiftCode = "WELC100";  // the local server's welcome code
 constexpr int kPotion = 0;                     // the crystal shop's first row
+constexpr int kFeather = 4;                    // the Return Feather: home from anywhere
 // The elf and the time attack point stand on the home map's surface, where a walk
 // onto the cell shows their panels.
 const Vector2Int kElfCell{90, 513};
@@ -143,7 +144,8 @@ bool WorldTour::CloseStray() {
 }
 
 bool WorldTour::Step() {
-    if (!InMap(kHome)) return false;
+    // On the home map with the menu bar in view (no veil, no panel, no notice over it).
+    if (!InMap(kHome) || !Shown("MenuBarStatusButton")) return false;
     using Fn = bool (WorldTour::*)();
     const std::pair<int, Fn> order[] = {{kSell, &WorldTour::Sell},     {kGift, &WorldTour::Gift},         {kShop, &WorldTour::Shop},
                                         {kArtifact, &WorldTour::Artifact}, {kPurify, &WorldTour::Purify}, {kBomb, &WorldTour::Bomb},
@@ -176,7 +178,20 @@ bool WorldTour::Sell() {
     h_.MustPress("ShopSelectSellButton");
     const std::string row = "SozaiSellContentAdd" + std::to_string(best);
     h_.ScrollTo(row);
-    h_.MustPress(row);
+    // A larger step, then the rows added until the sale brings what the next places cost
+    // (the first course and an artifact) or the count stops growing.
+    h_.Press("SozaiSellBairituButton");
+    auto total = [] {
+        std::string t;
+        for (char c : TextShown("SozaiSellTotalText"))
+            if (c >= '0' && c <= '9') t += c;
+        return t.empty() ? int64_t{0} : std::stoll(t);
+    };
+    int64_t last = -1;
+    for (int i = 0; i < 100 && total() < 5000 && total() != last; ++i) {
+        last = total();
+        h_.MustPress(row);
+    }
     h_.Hold("SozaiSellButton", 1.3);
     h_.Wait(0.3);
     h_.Dismiss();
@@ -343,7 +358,10 @@ bool WorldTour::Bomb() {
     h_.Aim("making and dropping a bomb");
     const int made = Slot().bombAmount;
     if (made == 0) {
-        h_.MustPress("MenuBarStatusButton");
+        if (!h_.Press("MenuBarStatusButton")) {
+            Later(kBomb, "the menu bar's status button took no press", 60);
+            return true;
+        }
         h_.MustPress("StatusBombPanelButton");
         h_.Hold("BombCreateButton", 1.3);
         h_.Wait(0.3);
@@ -370,7 +388,18 @@ bool WorldTour::Bomb() {
 // ---- the elf ----
 
 bool WorldTour::HomeByStairs(int from) {
+    int stuck = 0;
     for (int tries = 0; tries < 200 && InMap(from); ++tries) {
+        // No way to the stairs (ground he cannot dig): the Return Feather from the item list.
+        if (stuck >= 5 && Slot().GetItemData(kFeather).haveAmount > 0) {
+            h_.Lift();
+            h_.Say("no way to the stairs of map " + std::to_string(from) + " from (" + std::to_string(Cell(*game::Hero::Instance->gameObject()).x) +
+                   ", " + std::to_string(Cell(*game::Hero::Instance->gameObject()).y) + "): home by the Return Feather");
+            h_.MustPress("MenuBarItemButton");
+            h_.MustPress("ItemUseButton" + std::to_string(kFeather));
+            if (Shown("ItemConfirmUseButton")) h_.Press("ItemConfirmUseButton");
+            break;
+        }
         h_.Dismiss();
         if (Shown("BackHomeKaidanPanel")) {
             h_.Lift();
@@ -381,13 +410,35 @@ bool WorldTour::HomeByStairs(int from) {
         if (!stairs) h_.Fail("map " + std::to_string(from) + " shows no stairs home");
         h_.Aim("walking to the stairs of map " + std::to_string(from) + " at (" + std::to_string(Cell(*stairs).x) + ", " +
                std::to_string(Cell(*stairs).y) + ")");
+        const Vector2Int before = Cell(*game::Hero::Instance->gameObject());
         h_.WalkTo(Cell(*stairs));
+        stuck = Cell(*game::Hero::Instance->gameObject()) == before ? stuck + 1 : 0;
     }
     h_.Lift();
     return h_.WaitFor([] { return InMap(kHome); }, 60);
 }
 
 bool WorldTour::Elf() {
+    // A Return Feather goes along, for a garden whose ground does not give way.
+    if (Slot().GetItemData(kFeather).haveAmount == 0) {
+        if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() < 1) {
+            Later(kElf, "no crystal for the Return Feather that goes along");
+            return false;
+        }
+        h_.Lift();
+        h_.Aim("buying a Return Feather");
+        h_.MustPress("MenuBarShopButton");
+        h_.MustPress("ShopSelectBuffButton");
+        h_.ScrollTo("BuffRow" + std::to_string(kFeather) + "Button");
+        h_.Press("BuffRow" + std::to_string(kFeather) + "Button");
+        h_.Dismiss();
+        if (Shown("BuffShopPanelCloseButton")) h_.Press("BuffShopPanelCloseButton");
+        if (Shown("ShopSelectCloseButton")) h_.Press("ShopSelectCloseButton");
+        if (Slot().GetItemData(kFeather).haveAmount == 0) {
+            Later(kElf, "the Return Feather could not be bought");
+            return true;
+        }
+    }
     h_.Aim("walking to the elf");
     wantPanel_ = kElf;
     if (!Shown("ElfPanel")) {
@@ -414,9 +465,11 @@ bool WorldTour::Elf() {
     h_.Wait(2);
     const Vector2Int arrived = Cell(*game::Hero::Instance->gameObject());
     const int64_t exp = Slot().totalExp;
-    if (!HomeByStairs(kElfGarden)) h_.Fail("the stairs of the Elf Garden did not lead home");
+    const int feathers = Slot().GetItemData(kFeather).haveAmount;
+    if (!HomeByStairs(kElfGarden)) h_.Fail("neither the stairs of the Elf Garden nor the Return Feather led home");
     h_.Wait(2);
-    h_.Reached(kElf, "the Elf Garden at (" + std::to_string(arrived.x) + ", " + std::to_string(arrived.y) + "), home by its stairs (" +
+    h_.Reached(kElf, "the Elf Garden at (" + std::to_string(arrived.x) + ", " + std::to_string(arrived.y) + "), home by " +
+                         (Slot().GetItemData(kFeather).haveAmount < feathers ? "the Return Feather (no way to its stairs)" : "its stairs") + " (" +
                          std::to_string(Slot().totalExp - exp) + " experience on the way)");
     return true;
 }
