@@ -55,6 +55,7 @@
 #include "progression/fishing/FishingRules.h"
 #include "progression/status/FuriwakePanel.h"
 #include "tools/game-server/GameServer.h"
+#include "tools/play/DrillCare.h"
 #include "tools/play/FieldView.h"
 #include "tools/play/StoryPlan.h"
 #include "tools/play/WorldTour.h"
@@ -193,6 +194,7 @@ private:
     int64_t lastProgressKey_ = -1;
     WorldTour tour_{*this};
     StoryPlan story_{*this};
+    DrillCare care_{*this};
     bool ending_ = false;  // the last quit: neither the budget nor the progress watch stops it
     int tripMap_ = 1;      // the gate map of the trip under way
     int64_t gatherUntil_ = 0;
@@ -745,6 +747,7 @@ private:
             return Frame();
         }
         if (!Has(2) && FirstMaterials()) Reached(2, "materials held: " + std::to_string(MaterialCount()));
+        if (Has(3) && care_.Step(Has(5))) return;  // the best drill owned in hand, repaired when worn
         if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
         if (const game::DrillData* next = NextTool(kWeapon); Has(5) && next && Makeable(*next)) return MakeDrill(*next, kWeapon);
         if (Has(3) && game::Hero::Instance->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();

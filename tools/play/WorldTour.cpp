@@ -6,6 +6,8 @@
 
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/DrillTable.h"
+#include "core/masterdata/EnchantData.h"
+#include "core/masterdata/EnchantTable.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/CommonSaveData.h"
 #include "core/util/FloatForString.h"
@@ -57,6 +59,10 @@ int EnchantStock(bool unFavouredOnly) {
     for (const auto& e : Slot().enchantSaveList)
         if (!unFavouredOnly || !e.isFab) n += e.haveAmount;
     return n;
+}
+int EnchantRank(int row) {
+    const auto& rows = game::ResourcesMaster::Instance->enchantTable->masters;
+    return row >= 0 && static_cast<size_t>(row) < rows.size() ? rows[static_cast<size_t>(row)].Rank : 0;
 }
 const game::DrillData* RowOf(const game::DrillSaveData* d) {
     const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
@@ -319,29 +325,46 @@ bool WorldTour::Artifact() {
 // ---- the enchant list's purification ----
 
 bool WorldTour::Purify() {
-    const int stock = EnchantStock(true);
-    if (stock == 0) {
-        Later(kPurify, "no un-favoured enchant in stock");
+    // A fresh draw is favoured (kept from the purification) row by row: the player takes
+    // the mark off the lowest-ranked kind he holds, then purifies it.
+    if (EnchantStock(false) == 0) {
+        Later(kPurify, "no enchant in stock (the draw's rest went onto the drills)");
         return false;
     }
     h_.Lift();
-    h_.Aim("purifying " + std::to_string(stock) + " enchants");
     const int points = Slot().kegarePoint, dark = Held(61);
     h_.MustPress("MenuBarWorkshopButton");
     h_.MustPress("WorkshopEnchantListButton");
-    h_.MustPress("AddEnchantKegareButton");
-    h_.Hold("KegareButton", 1.1);
-    h_.Wait(0.5);
-    h_.Dismiss();
+    h_.WaitFor([] { return Shown("AddEnchantPanel"); }, 1);
+    std::string unmarked;
+    if (EnchantStock(true) == 0) {
+        int row = -1;
+        for (size_t i = 0; i < Slot().enchantSaveList.size(); ++i)
+            if (Slot().enchantSaveList[i].haveAmount > 0 && (row < 0 || EnchantRank(static_cast<int>(i)) < EnchantRank(row))) row = static_cast<int>(i);
+        const std::string fab = "AddEnchantRow" + std::to_string(row) + "Fab";
+        h_.Aim("taking the favourite mark off enchant " + std::to_string(row));
+        h_.ScrollTo(fab);
+        h_.Press(fab);
+        if (!Slot().enchantSaveList[static_cast<size_t>(row)].isFab) unmarked = "enchant " + std::to_string(row) + " unmarked, ";
+    }
+    const int stock = EnchantStock(true);
+    h_.Aim("purifying " + std::to_string(stock) + " enchants");
+    if (stock > 0) {
+        h_.MustPress("AddEnchantKegareButton");
+        h_.Hold("KegareButton", 1.1);
+        h_.Wait(0.5);
+        h_.Dismiss();
+    }
     if (Shown("KegareCloseButton")) h_.Press("KegareCloseButton");
     if (Shown("AddEnchantCloseButton")) h_.Press("AddEnchantCloseButton");
     if (Shown("WorkshopCloseButton")) h_.Press("WorkshopCloseButton");
     const int after = EnchantStock(true);
-    if (after < stock) {
-        h_.Reached(kPurify, std::to_string(stock - after) + " enchants purified: purity points " + std::to_string(points) + " -> " +
+    if (stock > 0 && after < stock) {
+        h_.Reached(kPurify, unmarked + std::to_string(stock - after) + " purified: purity points " + std::to_string(points) + " -> " +
                                 std::to_string(Slot().kegarePoint) + ", Dark Stars " + std::to_string(dark) + " -> " + std::to_string(Held(61)));
     } else {
-        Later(kPurify, "the purification left the " + std::to_string(stock) + " enchants in stock");
+        Later(kPurify, stock == 0 ? "the favourite mark of the enchant in stock did not come off"
+                                  : "the purification left the " + std::to_string(stock) + " enchants in stock");
     }
     return true;
 }

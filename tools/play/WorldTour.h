@@ -5,7 +5,8 @@
 //   - a gift code redeemed at the online screen (the local server's first code);
 //   - an item bought in the crystal shop and used from the item list (a crystal);
 //   - an artifact unlocked, bought and switched on (the first whose cover opens, gold);
-//   - an enchant purified (an un-favoured enchant in stock);
+//   - an enchant purified (an enchant in stock: a fresh one is favoured, so the mark of
+//     the lowest-ranked kind held is taken off first);
 //   - a bomb made in the status menu and dropped by the header's button (its recipe);
 //   - an elf warp to the Elf Garden and home by its stairs;
 //   - a race course: paid at the time attack point, dug down to the goal, the time sent
