@@ -6,6 +6,7 @@
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/DrillTable.h"
 #include "core/masterdata/ResourcesMaster.h"
+#include "core/ui/CommonCanvas.h"
 #include "tools/play/GameView.h"
 
 namespace play {
@@ -51,7 +52,8 @@ bool RepairHeld(const game::DrillSaveData& d) {
 }  // namespace
 
 bool DrillCare::Step(bool weaponsToo) {
-    if (h_.GameSeconds() < retryAt_) return false;
+    // Only with the field free (no gate, camp or stairs panel over it).
+    if (h_.GameSeconds() < retryAt_ || game::CommonCanvas::isSomeThingPanelOpen()) return false;
     for (int slot = 0; slot <= (weaponsToo ? 1 : 0); ++slot) {
         const game::DrillSaveData* worn = InSlot(slot);
         const int have = worn ? Worth(*worn, slot) : -1;

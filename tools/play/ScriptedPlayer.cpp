@@ -246,8 +246,10 @@ private:
         if (!app_ || !game::SaveModel::Instance || !InMap(Slot().currentMapNumber)) return;
         ending_ = true;
         try {
-            // Whatever is open is closed by the back key, until it asks whether to quit.
+            // A fall is met first (the back key does nothing there); whatever else is open is
+            // closed by the back key, until it asks whether to quit.
             Frames(30);
+            if (Shown("HeroDeadPanel")) OnDeath();
             for (int i = 0; i < 8 && !Shown("BackHomeYesButton"); ++i) {
                 Dismiss();
                 BackKey();
@@ -300,7 +302,7 @@ private:
         return ok;
     }
     void MustPress(const std::string& name) {
-        if (!WaitFor([&] { return Shown(name); }, 3) || !Press(name)) throw Stop{"the button " + name + " could not be pressed while " + aim_};
+        if (!WaitFor([&] { return Shown(name); }, 3) || !Press(name)) throw Stop{"the button " + name + " could not be pressed while " + aim_ + Where()};
     }
     void Hold(const std::string& name, double seconds) {
         engine::GameObject* g = Any(name);

@@ -424,6 +424,17 @@ bool WorldTour::HomeByStairs(int from) {
             break;
         }
         h_.Dismiss();
+        // A fall on the way: revived for a crystal, else home with the present.
+        if (Shown("HeroDeadPanel")) {
+            h_.Lift();
+            if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() > 0) {
+                h_.MustPress("RevivalButton");
+                h_.Wait(1);
+                continue;
+            }
+            h_.Hold("HeroDeadAcceptButton", 1.2);
+            break;
+        }
         if (Shown("BackHomeKaidanPanel")) {
             h_.Lift();
             h_.MustPress("BackHomeKaidanYesButton");
