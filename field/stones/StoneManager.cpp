@@ -531,6 +531,10 @@ engine::Routine StoneManager::GenerateStone() {
         co_await CreateUnderGround();
         co_await CreateUpperGround();
         co_await engine::NextFrame();
+        // A field built anew is not the stored one (there is none, or it was set aside):
+        // on a map that keeps its field the next save stores it, so that a start after a
+        // quit finds this field and not another built in its place.
+        if (MapMaster* built = currentMap.Get(); built && built->mapNumber < MapSaveModel::FIRST_UNSTORED_MAP) MarkChanged();
     }
     CreateStoneOfHeroArounds();
     if (auto& f = FieldHooks::Get().locateInit) f();

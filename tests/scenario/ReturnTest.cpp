@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "core/masterdata/ResourcesMaster.h"
+#include "core/save/MapSaveModel.h"
 #include "core/ui/AndroidBackKey.h"
 #include "core/ui/BackHomePanel.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/MapNameAnimation.h"
+#include "field/travel/WarpMortionPanel.h"
 #include "field/stones/StoneManager.h"
 #include "tests/scenario/Scenario.h"
 
@@ -103,6 +105,48 @@ TEST_F(Return, QuitThroughTheQuitDialogAndStartAgainOnTheFieldHeLeft) {
         app->game().RunFrames(1);
         EXPECT_EQ(Header().locateText->locateText.value, line);
     }
+}
+
+// A gate map is built anew on each trip through the gate; a player who quits before
+// breaking a single stone of it finds that same field when he starts again, not another
+// one built in its place.
+TEST_F(Return, AGateMapLeftAtOnceByTheQuitDialogIsTheSameAfterTheStart) {
+    StartServer();
+    WriteSave([](game::SaveModel& s) {
+        s.commonSaveData.isKiyaku = true;
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.GetSozaiData(52).haveAmount = 1;  // a Gate Crystal
+        slot.backVelmoraCavePos = {77, 252};   // on the gate's ring
+    });
+    Boot();
+    StartToMap0();
+    ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 2));
+    ASSERT_TRUE(Press("GateMoveButton"));
+    ASSERT_TRUE(RunUntil([] { return InMap(1) && !game::CommonCanvas::Instance()->warpMortionPanel->isUp(); }, 30));
+    EXPECT_FALSE(game::StoneManager::Instance->isInited) << "built anew, not restored";
+    const std::vector<Cell> left = FieldCells();
+
+    BackKey();
+    ASSERT_TRUE(Shown("BackHomePanel"));
+    ASSERT_TRUE(Press("BackHomeYesButton"));
+    ASSERT_TRUE(RunUntil([this] { return app->game().quitRequested(); }, 5));
+    EXPECT_TRUE(game::SaveModel::Store().FileExists(game::MapSaveModel::MapFileName(1))) << "the quit stored the field";
+
+    Restart();
+    ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+    ASSERT_TRUE(Press("StartButton"));
+    ASSERT_TRUE(RunUntil([] { return InMap(1); }, 20));
+    EXPECT_TRUE(game::StoneManager::Instance->isInited) << "restored, not generated";
+    const std::vector<Cell> again = FieldCells();
+    ASSERT_EQ(again.size(), left.size());
+    int differ = 0;
+    // The light of an open cell is not stored (it is lit again as he comes by).
+    for (size_t i = 0; i < left.size(); ++i) {
+        const Cell& a = left[i];
+        const Cell& b = again[i];
+        differ += a.stone == b.stone && a.alive == b.alive && (a.stone < 0 || a.light == b.light) ? 0 : 1;
+    }
+    EXPECT_EQ(differ, 0) << "cells of map 1 that are not as he left them";
 }
 
 TEST_F(Return, TheBackKeyOnTheTitleAndOnTheUpdatePromptAsksToQuit) {

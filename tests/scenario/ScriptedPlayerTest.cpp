@@ -27,7 +27,9 @@ TEST(ScriptedPlayer, AFreshSaveReachesTheFirstFiveMilestonesInOrder) {
     std::filesystem::remove_all(o.dir);
     std::cout << table.str();
     EXPECT_EQ(r.stopReason, "") << table.str();
-    ASSERT_EQ(r.milestones.size(), 10u);
+    ASSERT_EQ(r.milestones.size(), static_cast<size_t>(play::MilestoneCount()));
+    // The play ends through the quit dialog, and the second start finds all as it was left.
+    EXPECT_TRUE(r.milestones.back().reached) << r.milestones.back().name;
     double last = 0;
     for (int i = 0; i < 5; ++i) {
         const play::Milestone& m = r.milestones[static_cast<size_t>(i)];

@@ -150,6 +150,11 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     EXPECT_EQ(Hero::Instance->level, 1);
     EXPECT_EQ(Slot().currentMapNumber, 0);
     ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));
+    // Home is the field he left for the gate, and he is back on the gate's ring, where
+    // the gate opens once the veil is down.
+    EXPECT_TRUE(game::StoneManager::Instance->isInited) << "the home field is restored, not built anew";
+    ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 0.5));
+    ASSERT_TRUE(Press("GateCloseButton"));
 
     // The camp: the how-to page on the account's first camp, then the warp list over it.
     PutHero(60, 502);

@@ -55,7 +55,10 @@
 #include "progression/fishing/FishingRules.h"
 #include "progression/status/FuriwakePanel.h"
 #include "tools/game-server/GameServer.h"
+#include "tools/play/DrillCare.h"
 #include "tools/play/FieldView.h"
+#include "tools/play/StoryPlan.h"
+#include "tools/play/WorldTour.h"
 
 namespace play {
 namespace {
@@ -84,6 +87,17 @@ const char* const kNames[10] = {"title, consent, prologue, home map",
                                 "a death, revive or the way home",
                                 "a fish caught",
                                 "quit and restart, all as it was"};
+
+const std::vector<std::string>& MilestoneNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> n(kNames, kNames + 10);
+        for (const std::string& t : WorldTour::Names()) n.push_back(t);
+        for (const std::string& t : StoryPlan::Names()) n.push_back(t);
+        n.push_back("the end: quit by the dialog, all as it was");
+        return n;
+    }();
+    return names;
+}
 
 // Thrown to end the play: the budget is spent or the player is stuck.
 struct Stop {
@@ -135,11 +149,14 @@ std::string SozaiName(int row) {
     return "material " + std::to_string(row);
 }
 
-class Player {
+class Player final : public Hands {
 public:
     explicit Player(const PlayOptions& o) : options_(o), rng_(o.seed) {
-        result_.milestones.resize(10);
-        for (int i = 0; i < 10; ++i) result_.milestones[static_cast<size_t>(i)].name = kNames[i];
+        for (const std::string& n : MilestoneNames()) {
+            Milestone m;
+            m.name = n;
+            result_.milestones.push_back(m);
+        }
     }
 
     PlayResult Run() {
@@ -151,13 +168,9 @@ public:
             result_.stopReason = s.why;
         }
         Lift();
-        if (game::SaveModel::Instance && game::Hero::Instance && InMap(Slot().currentMapNumber)) {
-            std::ostringstream st;
-            st << "level " << game::Hero::Instance->level << ", story rank " << Slot().storyRank << ", Mining " << Mining()
-               << ", Attack " << Attack() << ", star coins " << Held(kStarCoin) << ", drills made " << Slot().makeDrillAmount
-               << ", deaths " << Slot().heroDeadCount;
-            result_.finalState = st.str();
-        }
+        EndByQuit();
+        if (game::SaveModel::Instance && game::Hero::Instance && InMap(Slot().currentMapNumber)) result_.finalState = FinalState();
+        result_.waiting = tour_.Waiting();
         result_.frames = frames_;
         result_.gameSeconds = static_cast<double>(frames_) / 60.0;
         result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
@@ -179,6 +192,74 @@ private:
     int64_t progressFrame_ = 0;
     std::string aim_ = "starting";
     int64_t lastProgressKey_ = -1;
+    WorldTour tour_{*this};
+    StoryPlan story_{*this};
+    DrillCare care_{*this};
+    bool ending_ = false;  // the last quit: neither the budget nor the progress watch stops it
+    int tripMap_ = 1;      // the gate map of the trip under way
+    int64_t gatherUntil_ = 0;
+
+    // ---- the hands the plans use (tools/play/PlayerHands.h) ----
+
+    void BackKey() override {
+        engine::Input::FeedBackKey();
+        Frames(2);
+    }
+    void Type(const std::string& utf8) override {
+        for (int i = 0; i < 16; ++i) app_->events().Key(engine::KeyCode::Backspace);
+        app_->events().TextInput(utf8);
+        app_->events().Key(engine::KeyCode::Return);
+        Frame();
+    }
+    bool WalkTo(Vector2Int cell) override {
+        if (Standing(cell)) return true;
+        std::vector<Vector2Int> path = PathAround([cell](Vector2Int c, StoneParent&) { return c == cell; });
+        if (path.empty()) {
+            Note("no way to " + CellText(cell) + " on map " + std::to_string(Slot().currentMapNumber) + " (" + InHandText() + ")");
+            Wait(0.5);
+            return false;
+        }
+        HeldUp(path, Follow(path, 30, 60), "the way to " + CellText(cell));
+        return Standing(cell);
+    }
+    bool DigFor(const std::map<int, int>&) override { return DigForMaterials(); }
+    void Aim(const std::string& what) override { aim_ = what; }
+    [[noreturn]] void Fail(const std::string& why) override { throw Stop{why + " while " + aim_ + Where()}; }
+    // The gate trips after the first one are the story's, while a boss stands on an open map.
+    bool StoryTrips() const { return options_.lastMilestone > 10 && Has(9) && StoryPlan::NextMap() > 0; }
+    bool TripWanted() const { return (Has(6) && !Has(7)) || (Has(7) && StoryTrips()); }
+    std::string FinalState() const {
+        std::ostringstream st;
+        st << "level " << game::Hero::Instance->level << ", story rank " << Slot().storyRank << ", hit points " << Status().maxHp
+           << ", Mining " << Mining() << ", Attack " << Attack() << ", free status points " << FreePoints() << ", gold " << Slot().gold
+           << ", star coins " << Held(kStarCoin) << ", drills made " << Slot().makeDrillAmount << ", deaths " << Slot().heroDeadCount
+           << "; in the slots:";
+        for (int s = 0; s < 3; ++s) {
+            const game::DrillSaveData* d = InSlot(s);
+            st << " " << (d ? DrillName(d) + " +" + std::to_string(d->plusAmount) + " (" + std::to_string(d->GetEnchantAmount()) + " enchants)" : "-");
+        }
+        return st.str();
+    }
+    // The play ends as a player ends it: the back key, then yes in the quit dialog; a
+    // second start compares everything as the restart milestone does.
+    void EndByQuit() {
+        if (!app_ || !game::SaveModel::Instance || !InMap(Slot().currentMapNumber)) return;
+        ending_ = true;
+        try {
+            // A fall is met first (the back key does nothing there); whatever else is open is
+            // closed by the back key, until it asks whether to quit.
+            Frames(30);
+            if (Shown("HeroDeadPanel")) OnDeath();
+            for (int i = 0; i < 8 && !Shown("BackHomeYesButton"); ++i) {
+                Dismiss();
+                BackKey();
+                Wait(0.3);
+            }
+            QuitAndRestart(WorldTour::kFirst + static_cast<int>(WorldTour::Names().size() + StoryPlan::Names().size()));
+        } catch (const Stop& s) {
+            result_.stopReason += (result_.stopReason.empty() ? "" : "; ") + ("the last quit: " + s.why);
+        }
+    }
 
     // ---- the frame loop and the fingers ----
 
@@ -199,6 +280,7 @@ private:
         if (engine::Http::activeCount() > 0) engine::Http::PollUntilIdle(30000);
         app_->game().RunFrames(1);
         ++frames_;
+        if (ending_) return;
         if (GameSeconds() > options_.budgetSeconds) throw Stop{"the budget of game time ran out while " + aim_};
         if (frames_ % 60 == 0) WatchProgress();
     }
@@ -220,7 +302,7 @@ private:
         return ok;
     }
     void MustPress(const std::string& name) {
-        if (!WaitFor([&] { return Shown(name); }, 3) || !Press(name)) throw Stop{"the button " + name + " could not be pressed while " + aim_};
+        if (!WaitFor([&] { return Shown(name); }, 3) || !Press(name)) throw Stop{"the button " + name + " could not be pressed while " + aim_ + Where()};
     }
     void Hold(const std::string& name, double seconds) {
         engine::GameObject* g = Any(name);
@@ -298,7 +380,7 @@ private:
         Say("milestone " + std::to_string(n) + ": " + m.name + " (" + note + ")");
         Progress();
     }
-    bool Has(int n) const { return result_.milestones[static_cast<size_t>(n - 1)].reached; }
+    bool Has(int n) const override { return result_.milestones[static_cast<size_t>(n - 1)].reached; }
     void Progress() { progressFrame_ = frames_; }
     // Progress is anything the player gains: a block dug, a material, experience.
     int64_t ProgressKey() const {
@@ -490,7 +572,9 @@ private:
             if (Held(kStarCoin) < kTenDrawCoins && EnchantStock() == 0) want[kStarCoin] = kTenDrawCoins - Held(kStarCoin);
             if (const int rune = RuneOfDrillInHand(); rune >= 0 && Held(rune) < 1) want[rune] = 1;
         }
-        if (Has(6) && !Has(7) && Held(kGateCrystal) < 1) want[kGateCrystal] = 1;
+        if (TripWanted() && Held(kGateCrystal) < 1) want[kGateCrystal] = 1;
+        if (options_.lastMilestone > 10 && Slot().currentMapNumber != kHomeMap)
+            for (auto [m, n] : tour_.Wanted()) want[m] = std::max(want[m], n);
         return want;
     }
     static int EnchantStock() {
@@ -600,6 +684,7 @@ private:
         devserver::GameServerOptions so;
         so.dbPath = (options_.dir / "server.db").string();
         so.port = options_.serverPort;
+        so.giftCodesPath = VELMORA_PLAY_GIFT_CODES;  // the codes a player may have been given
         server_ = std::make_unique<devserver::GameServer>(so);
         std::string error;
         if (!server_->Start(&error)) throw Stop{"the local game server did not start: " + error};
@@ -642,7 +727,8 @@ private:
         }
     }
     bool AllAsked() const {
-        for (int i = 1; i <= options_.lastMilestone; ++i)
+        // The last line, the end through the quit dialog, comes after the play.
+        for (int i = 1; i <= std::min(options_.lastMilestone, MilestoneCount() - 1); ++i)
             if (!Has(i)) return false;
         return true;
     }
@@ -652,8 +738,9 @@ private:
         Dismiss();
         // A place the path touched on its way opens its panel: closed again unless wanted.
         if (Shown("CampPanel")) return (void)Press("CampCloseButton");
-        if (Shown("GatePanel") && (!Has(6) || Has(7))) return (void)Press("GateCloseButton");
-        if (Shown("BackHomeKaidanPanel") && !(Has(6) && !Has(7))) return (void)Press("BackHomeKaidanNoButton");
+        if (Shown("GatePanel") && !TripWanted()) return (void)Press("GateCloseButton");
+        if (Shown("BackHomeKaidanPanel") && !TripWanted()) return (void)Press("BackHomeKaidanNoButton");
+        if (tour_.CloseStray()) return;
         if (Shown("FishingPanel") && !FishingIsNext()) return (void)Press("FishingCloseButton");
         if (!seekingDeath_ && !stairsWalk_ && Status().nowHp < Status().maxHp * kHealBelow) return Heal();
         if (!InMap(Slot().currentMapNumber) || VeilUp()) {
@@ -662,6 +749,7 @@ private:
             return Frame();
         }
         if (!Has(2) && FirstMaterials()) Reached(2, "materials held: " + std::to_string(MaterialCount()));
+        if (Has(3) && care_.Step(Has(5))) return;  // the best drill owned in hand, repaired when worn
         if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
         if (const game::DrillData* next = NextTool(kWeapon); Has(5) && next && Makeable(*next)) return MakeDrill(*next, kWeapon);
         if (Has(3) && game::Hero::Instance->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();
@@ -670,7 +758,9 @@ private:
         if (Has(5) && !Has(6) && options_.lastMilestone >= 6) return FightBosses();
         if (Has(6) && !Has(7) && options_.lastMilestone >= 7) return GateTrip();
         if (Has(7) && !Has(8) && options_.lastMilestone >= 8) return SeekDeath();
-        if (options_.lastMilestone >= 10 && !Has(10) && frames_ >= quitFrame_) return QuitAndRestart();
+        if (options_.lastMilestone >= 10 && !Has(10) && frames_ >= quitFrame_) return QuitAndRestart(10);
+        if (options_.lastMilestone > 10 && Has(9) && tour_.Step()) return;
+        if (Has(7) && StoryTrips()) return GateTrip();
         if (!DigForMaterials()) throw Stop{"nothing left to dig within reach" + Where()};
     }
     static int MaterialCount() {
@@ -997,23 +1087,31 @@ private:
             if (!Shown("GatePanel")) return;
             Lift();
             // The panel shows the destination last chosen, as it stood when it opened (a
-            // crystal may have landed since): a page on and back to the first, map 1.
+            // crystal may have landed since): a page on and back to the trip's map.
+            tripMap_ = Has(7) ? StoryPlan::NextMap() : 1;
             Press("GateNextButton");
-            for (int i = 0; i < 60 && NumberShown("GateIndexText") > 1; ++i) Press("GateBackButton");
+            for (int i = 0; i < 60 && NumberShown("GateIndexText") != tripMap_; ++i) Press("GateBackButton");
             const std::string shown = TextShown("GateTitleText") + " " + TextShown("GateIndexText") + " " + TextShown("GateCautionText");
             MustPress("GateMoveButton");
-            aim_ = "travelling to map 1";
-            if (!WaitFor([] { return InMap(1); }, 60))
-                throw Stop{"the gate did not lead to map 1 (the panel showed " + shown + "; Gate Crystals " + std::to_string(Held(kGateCrystal)) +
+            aim_ = "travelling to map " + std::to_string(tripMap_);
+            if (!WaitFor([this] { return InMap(tripMap_); }, 60))
+                throw Stop{"the gate did not lead to map " + std::to_string(tripMap_) + " (the panel showed " + shown + "; Gate Crystals " + std::to_string(Held(kGateCrystal)) +
                            ", map " + std::to_string(Slot().currentMapNumber) + ")"};
             Wait(2);
             tripBossesLeft_ = true;
             healedForTrip_ = false;  // the next start from home heals first again
+            gatherUntil_ = frames_ + 5 * 3600;  // what the tour lacks, dug for a while first
             return;
         }
         if (tripBossesLeft_) {
+            if (Has(7) && frames_ < gatherUntil_ && !StonesDropping(tour_.Wanted()).empty() && tour_.Wanted().size() > 0) {
+                DigForMaterials();
+                return;
+            }
             aim_ = "fighting the boss of map " + std::to_string(Slot().currentMapNumber);
+            const int rankBefore = Slot().storyRank;
             if (FightNearestBoss()) {
+                if (Has(7)) story_.BossDown(Slot().currentMapNumber, rankBefore);
                 Lift();
                 Wait(2);
                 Dismiss();
@@ -1089,12 +1187,14 @@ private:
 
     // Quits through the dialog at the random moment drawn at the start, starts again and
     // compares what the save and the field hold.
-    void QuitAndRestart() {
+    void QuitAndRestart(int milestone) {
         aim_ = "quitting and starting again";
         Lift();
         const Snapshot before = Take();
-        engine::Input::FeedBackKey();
-        Frames(2);
+        if (!Shown("BackHomeYesButton")) {
+            engine::Input::FeedBackKey();
+            Frames(2);
+        }
         MustPress("BackHomeYesButton");
         if (!WaitFor([] { return engine::Device::quitRequested(); }, 5)) throw Stop{"the quit dialog did not end the game"};
         app_.reset();
@@ -1104,7 +1204,7 @@ private:
         const Snapshot after = Take();
         const std::string diff = Compare(before, after);
         if (!diff.empty()) throw Stop{"after the restart: " + diff};
-        Reached(10, "quit at frame " + std::to_string(before.frame) + "; " + std::to_string(before.cells.size()) + " cells, " +
+        Reached(milestone, "quit at frame " + std::to_string(before.frame) + "; " + std::to_string(before.cells.size()) + " cells, " +
                         std::to_string(before.materials.size()) + " material counts, " + std::to_string(before.drills.size()) +
                         " drills as they were");
     }
@@ -1314,6 +1414,8 @@ private:
 
 }  // namespace
 
+int MilestoneCount() { return static_cast<int>(MilestoneNames().size()); }
+
 int PlayResult::reachedCount() const {
     int n = 0;
     for (const auto& m : milestones) n += m.reached;
@@ -1346,6 +1448,7 @@ void PrintTable(const PlayResult& r, std::ostream& out) {
     out << line;
     if (!r.finalState.empty()) out << "at the end: " << r.finalState << "\n";
     if (!r.stopReason.empty()) out << "stopped: " << r.stopReason << "\n";
+    if (!r.waiting.empty()) out << "the world milestones not reached, and what they waited for:\n" << r.waiting;
 }
 
 }  // namespace play

@@ -9,6 +9,12 @@
 // (positions, the field's cells, counts, what is shown) and never calls game code that
 // changes anything.
 //
+// After the first ten milestones the world tour (tools/play/WorldTour.h says its order and
+// what each waits for) and the story (tools/play/StoryPlan.h: gate trip after gate trip to
+// the lowest open map whose boss stands) take turns; on a gate map what the tour lacks is
+// dug for five minutes before the boss. The play ends through the quit dialog (the back key
+// until it asks, then yes) and a second start compares everything as the restart does.
+//
 // The policy, kept simple on purpose:
 //   - dig toward the nearest reachable target: the cheapest path (in hits) through what
 //     the hero can break, to the nearest cell whose stone drops a material still missing
@@ -53,7 +59,7 @@ struct Milestone {
 struct PlayOptions {
     uint64_t seed = 1;
     double budgetSeconds = 3600;  // game time
-    int lastMilestone = 10;       // play up to this milestone (1 to 10)
+    int lastMilestone = 35;       // play up to this milestone (1 to MilestoneCount())
     std::filesystem::path dir;    // save folder and server records; made fresh
     int serverPort = 0;           // the local game server's port (0: any free one)
     std::ostream* log = nullptr;  // progress lines as they happen
@@ -66,10 +72,14 @@ struct PlayResult {
     double wallSeconds = 0;
     std::string stopReason;  // empty when every milestone asked for was reached
     std::string finalState;  // the hero and his stock when the play ended
+    std::string waiting;     // the world milestones not reached and what each waited for
     double speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
     int reachedCount() const;
 };
 
+// The milestones of the table: the first ten, the world tour's, the story ranks 2 to 12,
+// and the end through the quit dialog.
+int MilestoneCount();
 PlayResult Play(const PlayOptions& options);
 // The progress table: one line per milestone, then the totals and the speed.
 void PrintTable(const PlayResult& result, std::ostream& out);

@@ -17,7 +17,7 @@ constexpr const char* kUsage =
     "the game time and frame at which each milestone was reached, and the speed.\n"
     "  --minutes N     budget of game time in minutes (default 60)\n"
     "  --seed N        seed of the random source (default 1)\n"
-    "  --milestones K  stop after milestone K (1 to 10, default 10)\n"
+    "  --milestones K  stop after milestone K (default: all of them)\n"
     "  --port P        port of the local game server (default: any free one)\n"
     "  --dir DIR       folder of the save and the server records (made fresh)\n"
     "  --quiet         no progress lines, only the table\n";
@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
         } else if (a == "--seed" && Number(v, 0, INT64_MAX, &n)) {
             o.seed = static_cast<uint64_t>(n);
             ++i;
-        } else if (a == "--milestones" && Number(v, 1, 10, &n)) {
+        } else if (a == "--milestones" && Number(v, 1, play::MilestoneCount(), &n)) {
             o.lastMilestone = static_cast<int>(n);
             ++i;
         } else if (a == "--port" && Number(v, 0, 65535, &n)) {
