@@ -548,8 +548,9 @@ def stones():
 UNDER_RANK = [6, 6, 7, 7, 8, 8, 9, 9, 10, 10]   # story rank each under-map is listed from
 # The rank of the blocks of each elf map: the rank at which the elf first offers it (or,
 # for 206 and 207, the under-map list: the elf has no button that opens at ranks 10 and 11
-# besides those of 204 and 205). Elf Garden is offered from the start: a rank-0 garden.
-ELF_RANK = [0, 4, 6, 7, 8, 9, 10, 11]
+# besides those of 204 and 205). Elf Garden is offered from the start: a rank-0 garden;
+# Giant's Workshop once a Giant Core was got, which the Colossal Rock (rank 3) first gives.
+ELF_RANK = [0, 3, 6, 7, 8, 9, 10, 11]
 
 
 def map_blocks(num, kind, h):
