@@ -296,7 +296,7 @@ TEST(UnderMap, RowsShowFromTheirRankAndADrillBoundRowRefusesAnotherDrill) {
     w.slot().storyRank = 6;
     UnderMapPanel& list = *w.hub->underMapPanel;
     list.PanelInit();
-    ASSERT_EQ(list.contentList.size(), 10u);
+    ASSERT_EQ(list.contentList.size(), 12u);
     EXPECT_TRUE(list.contentList[0]->gameObject()->activeSelf()) << "rank 6 at 6";
     EXPECT_TRUE(list.contentList[1]->gameObject()->activeSelf());
     EXPECT_FALSE(list.contentList[2]->gameObject()->activeSelf()) << "rank 7 at 6";
