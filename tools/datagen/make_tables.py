@@ -558,16 +558,17 @@ def map_blocks(num, kind, h):
     if kind == "home":
         bands = [(0, 60, 0), (60, 150, 1), (150, 300, 11), (300, 420, 12), (420, 100000, 101)]
         # The first rows under the house are soil only (a fresh hero's first straight dig):
-        # coal and the Repair Stone blocks of the first drill start below depth 3, the
-        # harder blocks (copper, gunpowder, Rune Stone I) and the moon rock, which a fresh
-        # hero cannot dig at all, below depth 10.
-        rare = [(7, 10, 200, 60000), (6, 3, 300, 50000), (53, 3, 40, 12000), (9, 100, 400, 30000),
-                (107, 3, 500, 3000), (108, 100, 500, 2000), (124, 20, 500, 4000), (125, 50, 500, 3000),
-                (20, 200, 500, 1500), (118, 100, 500, 8000), (102, 300, 500, 300), (5, 10, 500, 20000),
-                (123, 10, 500, 5000),
+        # coal and the Repair Stone blocks of the first drill start at depth 5, the harder
+        # blocks (copper, gunpowder, Rune Stone I, wooden chests) and the moon rock, which a
+        # fresh hero cannot dig at all, at depth 12. A 2 x 2 stone also covers the row above
+        # its own, so nothing but soil lies above depth 4 and nothing hard above depth 11.
+        rare = [(7, 11, 200, 60000), (6, 4, 300, 50000), (53, 4, 40, 12000), (9, 100, 400, 30000),
+                (107, 11, 500, 3000), (108, 100, 500, 2000), (124, 20, 500, 4000), (125, 50, 500, 3000),
+                (20, 200, 500, 1500), (118, 100, 500, 8000), (102, 300, 500, 300), (5, 11, 500, 20000),
+                (123, 11, 500, 5000),
                 # Rune Stone I blocks: the first enchant is attached before the home boss
                 # opens the gate maps (the wooden chests give the draw's Star Coins).
-                (63, 10, 500, 800)]
+                (63, 11, 500, 800)]
         return bands, rare
     if kind == "gate":
         k = num
