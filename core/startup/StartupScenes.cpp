@@ -365,11 +365,13 @@ void StartupScenes::BuildPrologue() {
     MakeText("PrologueTitle", canvas, L("はじまり", "Prologue"), {0, 700}, {1000, 140}, 80, kGold);
     MakeText("PrologueText", canvas,
              L("ヴェルモラの村の下には、だれも底を知らない洞窟がある。\n\n"
-               "古いドリルをひとつ手に、あなたは石を掘りはじめる。\n"
+               "道具はない。素手のまま、あなたはやわらかな土を掘りはじめる。\n"
+               "土と石炭と修理石があれば、最初のドリルが作れる。\n\n"
                "光る鉱石、眠る宝、そして深みで待つ主たち。\n\n"
                "掘るほどに、洞窟はあなたを強くする。",
                "Beneath the village of Velmora lies a cave no one has seen the bottom of.\n\n"
-               "With one old drill in hand, you start to dig.\n"
+               "With nothing but your bare hands, you start to dig the soft soil.\n"
+               "Soil, coal and a Repair Stone will make your first drill.\n\n"
                "Glowing ores, sleeping treasures, and the lords who wait in the deep.\n\n"
                "The deeper you dig, the stronger the cave makes you."),
              {0, 80}, {940, 1000}, 50, kBoxColor, TextAnchor::UpperLeft);

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveSlot.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "field/map/MapMaster.h"
 #include "field/travel/TravelCommon.h"
 #include "field/travel/TripRunner.h"
@@ -26,7 +27,18 @@ void ElfPanel::PanelInit() {
         ShowIf(kakushiButton4, slot->GetStoneData(GUARDIAN_4).destroyAmount > 0);
         ShowIf(kakushiButton5, slot->GetStoneData(GUARDIAN_5).destroyAmount > 0);
     }
+    LayOutButtons();
     Show();
+}
+
+void ElfPanel::LayOutButtons() {
+    float y = firstButtonY;
+    for (const engine::Ref<engine::GameObject>& ref : buttons) {
+        engine::GameObject* g = ref.Get();
+        if (!g || !g->activeSelf()) continue;
+        if (auto* rt = g->GetComponent<engine::RectTransform>()) rt->anchoredPosition.y = y;
+        y -= buttonStep;
+    }
 }
 
 void ElfPanel::PressMyButton(int mapNum) {

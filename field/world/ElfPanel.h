@@ -1,7 +1,8 @@
 #pragma once
 // The elf's warp panel: a button per elf map; the hidden ones show from the player's
 // progress (a Giant Core once got, story ranks 7 and 8, the guardians 206 and 208
-// destroyed). A press travels to the map.
+// destroyed). A press travels to the map. The shown buttons stand one under another from
+// the top of the list, with no gap where a hidden one would be.
 #include <vector>
 
 #include "core/ui/Panel.h"
@@ -26,11 +27,18 @@ public:
     engine::Ref<engine::GameObject> kakushiButton4;
     engine::Ref<engine::GameObject> kakushiButton5;
     engine::Ref<engine::GameObject> kakushiButton6;
+    // Every warp button in list order, and the list's layout: the first button's height
+    // in the panel and the step to the next.
+    std::vector<engine::Ref<engine::GameObject>> buttons;
+    float firstButtonY = 0.0f;
+    float buttonStep = 0.0f;
 
     void PanelInit() override;
     void PressMyButton(int mapNum);
     void SelfClose() override;
     bool isOpen() const;
+    // Stacks the shown buttons from the top of the list.
+    void LayOutButtons();
 };
 
 }  // namespace game

@@ -19,10 +19,11 @@ RaceFinish RaceRules::Finish(TimeAtkSaveData& rec, int& raceStageLevel, int cour
     if (first || t < rec.bestTime) {
         rec.bestTime = t;
         f.newBest = true;
-        if (courseLevel >= raceStageLevel) {
-            raceStageLevel = courseLevel;
-            f.upload = true;
-        }
+        // Each course has its own ranking: every new best is sent, whatever course was
+        // finished before (a first run of the last course must not shut the player out of
+        // the rankings of the earlier ones). The race level keeps the highest course.
+        f.upload = true;
+        if (courseLevel > raceStageLevel) raceStageLevel = courseLevel;
     }
     if (rec.playCount < INT32_MAX) rec.playCount += 1;
     return f;

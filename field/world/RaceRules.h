@@ -12,7 +12,7 @@ struct RaceFinish {
     float previousBest = 0.0f;
     bool hadPrevious = false;
     bool newBest = false;
-    // The new best lies at or above the race level: it is uploaded.
+    // A new best is uploaded to its course's ranking.
     bool upload = false;
 };
 

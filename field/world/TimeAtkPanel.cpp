@@ -28,12 +28,10 @@ void TimeAtkPanel::PanelInit() {
     }
     SaveSlot* slot = travel::Slot();
     const int rank = slot ? slot->storyRank : 0;
-    // The later courses open from their story rank.
-    if (timeAtkContents.size() > 3) {
-        if (TimeAtkContent* c = timeAtkContents[3].Get(); c && rank <= 8) c->gameObject()->SetActive(false);
-    }
-    if (timeAtkContents.size() > 4) {
-        if (TimeAtkContent* c = timeAtkContents[4].Get(); c && rank <= 9) c->gameObject()->SetActive(false);
+    // The later courses open from their story rank: row 3 above rank 8, row 4 above 9 and
+    // row 5 (the last course) above 10.
+    for (size_t row = 3; row < timeAtkContents.size() && row <= 5; ++row) {
+        if (TimeAtkContent* c = timeAtkContents[row].Get(); c && rank <= static_cast<int>(row) + 5) c->gameObject()->SetActive(false);
     }
     Show();
     if (engine::GameObject* content = contentParent.Get()) {

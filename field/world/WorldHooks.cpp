@@ -113,9 +113,11 @@ void BuildElf(CommonCanvas& hub, GameObject* root) {
     engine::Image* elf = Picture("ElfImage", box, {-390, 565}, {120, 120});
     elf->sprite = engine::SpriteLibrary::Load("World/elf");
     const auto& rows = WorldSceneData::Get().elfButtons;
+    p->firstButtonY = 430.0f;
+    p->buttonStep = 112.0f;
     for (size_t i = 0; i < rows.size(); ++i) {
         const ElfButtonRow& r = rows[i];
-        const float y = 430.0f - 112.0f * static_cast<float>(i);
+        const float y = p->firstButtonY - p->buttonStep * static_cast<float>(i);
         engine::Button* b = P::ButtonAt("ElfButton" + std::to_string(r.mapNum), box, Localized(r.mapName, r.mapName_en),
                                         {0.5f, 0.5f}, {0, y}, {760, 96}, kMoveColor, 40);
         const int map = r.mapNum;
@@ -128,7 +130,9 @@ void BuildElf(CommonCanvas& hub, GameObject* root) {
         else if (r.button == "kakushiButton5") p->kakushiButton5 = g;
         else if (r.button == "kakushiButton6") p->kakushiButton6 = g;
         g->SetActive(r.shown);
+        p->buttons.emplace_back(g);
     }
+    p->LayOutButtons();
     P::OnClick(P::ButtonAt("ElfCloseButton", box, P::Home("閉じる"), {0.5f, 0}, {0, 100}, {360, 120}, P::kNoColor), p,
                [](ElfPanel& e) { e.SelfClose(); });
     hub.elfPanel = p;

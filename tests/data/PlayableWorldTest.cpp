@@ -6,15 +6,22 @@
 // defence by at least 1; solid cells and unbreakable stones never give way. The player
 // starts with no drill and Mining 1; the materials he can reach make drills (the lowest
 // roll of a recipe's values), bosses he can reach and hurt raise his story rank, and the
-// rank opens further maps. Each map is then searched over 20 seeded fields with the
-// weakest player allowed on it: its bosses and the objects of its bottom row (stairs,
-// goal, under-map entrance) must be reachable. The first bosses, those of the maps a
-// fresh slot may enter, must also fall to the first weapon in a fight by the game's rules.
+// rank opens further maps. The maps a rank opens are those the game's panels offer at
+// it (the gate table, the under-map list, the course list, the elf's buttons of
+// data/scenes/world.json by the rules of their panels). Each map is then searched over 20
+// seeded fields with the weakest player allowed on it: its bosses and the objects of its
+// bottom row (stairs, goal, under-map entrance) must be reachable. Every warp offer must
+// also be dug out of by the hero at the moment it first shows. The first bosses, those of
+// the maps a fresh slot may enter, must also fall to the first weapon in a fight by the
+// game's rules, and a fresh slot must dig the first drill's materials in the top band
+// within the time a new player is given.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <deque>
 #include <map>
+#include <optional>
+#include <queue>
 #include <set>
 
 #include "core/masterdata/DrillTable.h"
@@ -30,6 +37,10 @@
 #include "field/stones/StoneSkill.h"
 #include "field/map/KyotenMaster.h"
 #include "field/map/MapScenes.h"
+#include "field/hero/HeroMoveManager.h"
+#include "field/stones/StoneStatus.h"
+#include "field/world/ElfPanel.h"
+#include "field/world/WorldSceneData.h"
 #include "tests/field/FieldWorld.h"
 
 namespace {
@@ -40,20 +51,46 @@ using fieldtest::FieldWorld;
 constexpr int kSeeds = 20;
 constexpr int kTopRank = 12;
 
-// The story rank that opens a map (data/README.md, "Maps").
-int EntryRank(int map, const MapGateTable& gates) {
-    if (map >= 0 && static_cast<size_t>(map) < gates.masters.size()) return gates.masters[static_cast<size_t>(map)].Rank;
-    if (map >= 50 && map <= 59) return 6 + (map - 50) / 2;  // listed by the under-map entrance
-    if (map == 103) return 9;                               // course rows 3 and 4: above ranks 8 and 9
-    if (map == 104) return 10;
-    if (map >= 100 && map <= 199) return 0;                 // the time-attack point, once the gate was used
-    if (map >= 200 && map <= 207) {                         // the elf's warp panel
-        static const int elf[] = {2, 4, 6, 7, 8, 9, 10, 11};
-        return elf[map - 200];
+constexpr int kNever = 1000;
+
+// A way to a map that the game offers: from a story rank on, and for some only once a
+// material has been got (-1 for none).
+struct Offer {
+    int map = 0;
+    int rank = 0;
+    int material = -1;
+    std::string by;
+};
+
+// The offers of the game's panels, read from the scene data by the panels' rules.
+std::vector<Offer> Offers(const MapGateTable& gates, const StoneTable& stones) {
+    std::vector<Offer> out;
+    for (size_t k = 0; k < gates.masters.size(); ++k)
+        out.push_back({static_cast<int>(k), gates.masters[k].Rank, -1, "gate row " + std::to_string(k)});
+    const WorldSceneData d = WorldSceneData::FromJsonText(
+        fieldtest::ReadText(std::string(VELMORA_SOURCE_DIR) + "/data/scenes/world.json"), "world.json");
+    // The under-map entrance: a row is listed while the story rank is at least its rank.
+    for (const UnderMapRow& r : d.underMapContents) out.push_back({r.mapNum, r.rank, -1, "under-map row " + r.mapName_en});
+    // The course list (the time-attack point stands once the gate was used, at rank 0):
+    // rows 3, 4 and 5 are listed above ranks 8, 9 and 10.
+    for (size_t i = 0; i < d.timeAtkContents.size(); ++i)
+        out.push_back({d.timeAtkContents[i].selectMapNum, i < 3 ? 0 : static_cast<int>(i) + 6, -1, "course row " + std::to_string(i)});
+    // The elf's buttons: a plain one as the scene sets it; the hidden ones by the panel.
+    auto storyOf = [&stones](int row) { return stones.masters[static_cast<size_t>(row)].StoryRank; };
+    for (const ElfButtonRow& b : d.elfButtons) {
+        Offer o{b.mapNum, kNever, -1, "elf button " + b.mapName_en};
+        if (b.button.empty() || b.button == "kakushiButton6") o.rank = b.shown ? 0 : kNever;
+        if (b.button == "kakushiButton") o = {b.mapNum, 0, ElfPanel::GIANT_CORE, o.by};
+        if (b.button == "kakushiButton2") o.rank = 7;
+        if (b.button == "kakushiButton3") o.rank = 8;
+        // A guardian once destroyed: at least the story rank its defeat gives.
+        if (b.button == "kakushiButton4") o.rank = storyOf(ElfPanel::GUARDIAN_4);
+        if (b.button == "kakushiButton5") o.rank = storyOf(ElfPanel::GUARDIAN_5);
+        if (o.rank < kNever) out.push_back(o);
     }
-    if (map == 300) return 5;   // a Magic Mushroom (material 88, a rank-5 block)
-    if (map == 9999) return 6;  // the vault portal stands from story rank 6
-    return kTopRank;
+    out.push_back({300, 0, 88, "the mushroom NPC, for a Magic Mushroom"});
+    out.push_back({9999, 6, -1, "the vault portal, above story rank 5"});
+    return out;
 }
 
 struct Player {
@@ -63,6 +100,9 @@ struct Player {
     int weapon = -1;  // the drill row of his best weapon, -1 for none
     std::set<int> materials;
 };
+
+// Whether an offer shows to the player.
+bool Shows(const Offer& o, const Player& p) { return o.rank <= p.rank && (o.material < 0 || p.materials.count(o.material)); }
 
 // A generated field reduced to what the search needs.
 struct Grid {
@@ -82,6 +122,15 @@ public:
     World() {
         FieldWorld::LoadMapScenes();
         maps = MapScenes::MapNumbers();
+        offers = Offers(gates(), stones());
+    }
+
+    // Map 0 is home; another map is open when an offer of it shows.
+    bool Open(int map, const Player& p) const {
+        if (map == 0) return true;
+        for (const Offer& o : offers)
+            if (o.map == map && Shows(o, p)) return true;
+        return false;
     }
 
     const StoneTable& stones() const { return *w.rm->stoneTable; }
@@ -209,6 +258,7 @@ public:
 
     FieldWorld w{1};
     std::vector<int> maps;
+    std::vector<Offer> offers;
 };
 
 // The progression from a fresh slot, on one field of every map: the player's values
@@ -216,6 +266,30 @@ public:
 struct Progression {
     std::map<int, Player> atRank;
     int finalRank = 0;
+    // The lowest story rank at which an offer shows, kNever when it never does.
+    int FirstRank(const Offer& o) const {
+        for (const auto& [rank, p] : atRank) {
+            if (rank < o.rank) continue;
+            if (Shows(o, p)) return rank;
+        }
+        return kNever;
+    }
+    // The lowest story rank at which any offer of the map shows (0 for home).
+    int EntryRank(int map, const std::vector<Offer>& offers) const {
+        if (map == 0) return 0;
+        int best = kNever;
+        for (const Offer& o : offers)
+            if (o.map == map) best = std::min(best, FirstRank(o));
+        return best;
+    }
+    // The hero as he stands when his story rank has just become `rank`: the values he
+    // made before it (a fresh slot at rank 0).
+    Player AtStartOf(int rank) const {
+        if (rank <= 0) return Player{};
+        Player p = For(rank - 1);
+        p.rank = rank;
+        return p;
+    }
     // The weakest player allowed on a map: the values he had when his rank last stood at
     // or below the map's entry rank.
     Player For(int entryRank) const {
@@ -263,7 +337,7 @@ const Progression& TheProgression() {
             for (bool grew = true; grew;) {
                 grew = false;
                 for (const auto& [m, g] : fields) {
-                    if (EntryRank(m, world.gates()) > p.rank) continue;
+                    if (!world.Open(m, p)) continue;
                     std::vector<char> seen = world.Search(g, p);
                     size_t before = p.materials.size();
                     world.Collect(g, seen, p.materials);
@@ -285,6 +359,159 @@ const Progression& TheProgression() {
 }
 
 }  // namespace
+
+// Seconds a fresh hero (no drill, every status point 1) needs to break a stone of this row
+// and size by the game's hit rules: each attack's lowest roll (9 x (Mining - defence)),
+// one attack every interval of Attack Speed 1. Infinite when he cannot hurt it.
+double BareHandSeconds(const World& world, int row, int size) {
+    const Player fresh;
+    if (!world.Breakable(row, fresh)) return INFINITY;
+    const StoneData& s = world.stones().masters[static_cast<size_t>(row)];
+    const int64_t hp = StoneStatus(s, size).maxHp;
+    const int64_t perHit = std::max<int64_t>(1, static_cast<int64_t>(9.0 * static_cast<double>(fresh.mining - s._def)));
+    return static_cast<double>((hp + perHit - 1) / perHit) * HeroAtkManager::IntervalFor(1.0f).actionTime;
+}
+
+// The size of the stone whose origin is cell i (1 for a plain cell).
+int StoneSize(const Grid& g, int i) {
+    int n = 1;
+    const int x = i / g.h, y = i % g.h;
+    while (g.Contains(x + n, y) && g.origin[static_cast<size_t>(g.Index(x + n, y))] == i) ++n;
+    return n;
+}
+
+// A fresh hero gathers the materials of a recipe in the field, bare-handed: over and
+// over he takes the quickest way (breaking and walking, by the game's hit rules and his
+// move speed) to the nearest stone that drops a material still missing, gathering what
+// every stone on the way drops (one of each). Returns the seconds it took, or nothing
+// when a material cannot be reached.
+std::optional<double> GatherSeconds(const World& world, const Grid& g, std::map<int, int> need) {
+    const double walk = 1.0 / HeroMoveManager::SpeedFor(1.0f, false);
+    std::vector<char> broken(g.stone.size(), 0);
+    std::map<std::pair<int, int>, double> dig;  // (row, size) -> seconds
+    auto cost = [&](int i) {
+        const int s = g.stone[static_cast<size_t>(i)];
+        if (s == -1 || broken[static_cast<size_t>(g.origin[static_cast<size_t>(i)])]) return walk;
+        if (s < 0) return static_cast<double>(INFINITY);
+        const int o = g.origin[static_cast<size_t>(i)];
+        auto key = std::pair{s, StoneSize(g, o)};
+        auto it = dig.find(key);
+        if (it == dig.end()) it = dig.emplace(key, BareHandSeconds(world, s, key.second)).first;
+        return walk + it->second;
+    };
+    auto drops = [&](int i, int material) {
+        const int s = g.stone[static_cast<size_t>(i)];
+        if (s < 0 || broken[static_cast<size_t>(g.origin[static_cast<size_t>(i)])]) return false;
+        const StoneData& d = world.stones().masters[static_cast<size_t>(s)];
+        return (d.Drop == material && d.DropRate > 0) || d.SecondDrop == material;
+    };
+    auto left = [&] {
+        for (const auto& [m, n] : need)
+            if (n > 0) return true;
+        return false;
+    };
+    int at = g.Index(g.start.x, g.start.y);
+    double seconds = 0;
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    while (left()) {
+        std::vector<double> dist(g.stone.size(), INFINITY);
+        std::vector<int> from(g.stone.size(), -1);
+        using Item = std::pair<double, int>;
+        std::priority_queue<Item, std::vector<Item>, std::greater<Item>> queue;
+        dist[static_cast<size_t>(at)] = 0;
+        queue.push({0, at});
+        int goal = -1;
+        while (!queue.empty()) {
+            auto [d, i] = queue.top();
+            queue.pop();
+            if (d > dist[static_cast<size_t>(i)]) continue;
+            bool wanted = false;
+            for (const auto& [m, n] : need) wanted = wanted || (n > 0 && drops(i, m));
+            if (wanted) {
+                goal = i;
+                break;
+            }
+            const int x = i / g.h, y = i % g.h;
+            for (int k = 0; k < 4; ++k) {
+                if (!g.Contains(x + dx[k], y + dy[k])) continue;
+                const int j = g.Index(x + dx[k], y + dy[k]);
+                const double nd = d + cost(j);
+                if (nd < dist[static_cast<size_t>(j)]) {
+                    dist[static_cast<size_t>(j)] = nd;
+                    from[static_cast<size_t>(j)] = i;
+                    queue.push({nd, j});
+                }
+            }
+        }
+        if (goal < 0) return std::nullopt;
+        seconds += dist[static_cast<size_t>(goal)];
+        for (int i = goal; i != at; i = from[static_cast<size_t>(i)]) {
+            const int s = g.stone[static_cast<size_t>(i)];
+            const int o = g.origin[static_cast<size_t>(i)];
+            if (s < 0 || broken[static_cast<size_t>(o)]) continue;
+            const StoneData& d = world.stones().masters[static_cast<size_t>(s)];
+            if (d.DropRate > 0 && need.count(d.Drop)) --need[d.Drop];
+            if (need.count(d.SecondDrop)) --need[d.SecondDrop];
+            broken[static_cast<size_t>(o)] = 1;
+        }
+        at = goal;
+    }
+    return seconds;
+}
+
+// A fresh slot makes and equips its first drill within 3 minutes of game time: on 20
+// fields of the home cave the bare-handed hero digs every material of the Wood Drill's
+// recipe (its opening material included) in the top band within 150 s of breaking and
+// walking, which leaves half a minute for the workshop. The first stones of the band fall
+// in a few seconds, and the first rows under the house hold nothing that stops his
+// straight dig down the shaft.
+TEST(PlayableWorld, AFreshSlotDigsTheFirstDrillsMaterialsWithinMinutes) {
+    constexpr double kGatherBudget = 150;  // seconds
+    constexpr int kFirstRows = 3;          // depths under the house holding only the band's stone
+    constexpr int kStraightDig = 10;       // depths of the shaft's column dug straight down
+    World& world = TheWorld();
+    world.w.rm->drillTable = std::make_unique<DrillTable>();
+    world.w.rm->drillTable->LoadPlainText(fieldtest::Table("drill"), "drill");
+    const DrillData& wood = world.w.rm->drillTable->masters[0];
+    ASSERT_EQ(wood.Name_en, "Wood Drill");
+    std::map<int, int> recipe{{wood.OpenSozaiNum, 1}};
+    for (const auto& [m, n] : wood.GetMakeSozaiList())
+        if (m >= 0 && n > 0) recipe[m] = std::max(recipe[m], n);
+    ASSERT_TRUE(recipe.count(53)) << "the recipe holds a Repair Stone";
+    const int band = 60;  // the first guaranteed band of map 0: depths 1 to 60
+    const int bandStone = 0;
+    EXPECT_LE(BareHandSeconds(world, bandStone, 1), 3.0) << "a soil stone, bare-handed";
+    double slowest = 0;
+    for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Grid g = world.Generate(0, seed);
+        ASSERT_EQ(g.start, engine::Vector2Int(100, 513));
+        // Below the band nothing is dug for the first drill.
+        Grid top = g;
+        for (int x = 0; x < top.w; ++x)
+            for (int y = 0; y < top.underground - band; ++y) top.stone[static_cast<size_t>(top.Index(x, y))] = -2;
+        const std::optional<double> t = GatherSeconds(world, top, recipe);
+        ASSERT_TRUE(t.has_value()) << "a material of the Wood Drill is out of reach in the top band";
+        EXPECT_LE(*t, kGatherBudget);
+        slowest = std::max(slowest, *t);
+        for (int depth = 1; depth <= kStraightDig; ++depth) {
+            for (int x = g.start.x - 1; x <= g.start.x + 1; ++x) {
+                const int i = g.Index(x, g.underground - depth);
+                const int row = g.stone[static_cast<size_t>(i)];
+                if (depth <= kFirstRows) {
+                    EXPECT_EQ(row, bandStone) << "cell (" << x << ", depth " << depth << ") under the house";
+                } else if (x == g.start.x) {
+                    // Straight down the shaft: no stone takes longer than a 2 x 2 coal block.
+                    const int o = g.origin[static_cast<size_t>(i)];
+                    EXPECT_LE(BareHandSeconds(world, row, StoneSize(g, o)), 20.0)
+                        << "stone " << row << " at depth " << depth << " stops the straight dig";
+                }
+            }
+        }
+    }
+    RecordProperty("slowest_gather_seconds", std::to_string(slowest));
+    std::printf("the slowest of %d seeds gathers the Wood Drill's materials in %.0f s\n", kSeeds, slowest);
+}
 
 // A fresh slot digs the top band of the home cave bare-handed, and that band drops every
 // material of at least one drill's recipe (and opens it).
@@ -412,7 +639,7 @@ TEST(PlayableWorld, TheFirstBossesFallToTheFirstWeaponAtLevelOne) {
     const DrillData& weapon = world.w.rm->drillTable->masters[static_cast<size_t>(atZero.weapon)];
     int fought = 0;
     for (int m : world.maps) {
-        if (EntryRank(m, world.gates()) != 0 || !MapScenes::Find(m)) continue;
+        if (TheProgression().EntryRank(m, world.offers) != 0 || !MapScenes::Find(m)) continue;
         for (const BossSettings& b : MapScenes::Find(m)->bossSettings) {
             ASSERT_GE(b.bossStoneNumber, 0);
             ASSERT_LT(static_cast<size_t>(b.bossStoneNumber), world.stones().masters.size());
@@ -439,7 +666,7 @@ TEST_P(PlayableMaps, BossesAndTheBottomRowAreReachable) {
     int searched = 0;
     for (int m : world.maps) {
         if (m < lo || m > hi) continue;
-        const int entry = EntryRank(m, world.gates());
+        const int entry = prog.EntryRank(m, world.offers);
         ASSERT_LE(entry, prog.finalRank) << "map " << m << " is never opened";
         const Player player = prog.For(entry);
         for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
@@ -480,6 +707,44 @@ TEST_P(PlayableMaps, BossesAndTheBottomRowAreReachable) {
             }
         }
     }
+    EXPECT_GT(searched, 0);
+}
+
+// Every warp destination the gate, the under-map entrance, the course list, the elf, the
+// mushroom NPC and the vault portal offer, over 20 generated fields, with the hero as he
+// stands when the offer first shows (the values made before that rank; a fresh slot for
+// what shows from the start): his start is open and he can dig to the way home (the
+// stairs, the goal, every object of the bottom row).
+TEST_P(PlayableMaps, EveryOfferIsDugOutOfWhenItFirstShows) {
+    World& world = TheWorld();
+    const Progression& prog = TheProgression();
+    auto [lo, hi] = GetParam();
+    int searched = 0;
+    std::set<std::pair<int, int>> done;  // (map, rank) already searched
+    for (const Offer& o : world.offers) {
+        if (o.map < lo || o.map > hi || o.map == 0) continue;
+        const int first = prog.FirstRank(o);
+        if (first >= kNever || !done.insert({o.map, first}).second) continue;
+        const Player hero = prog.AtStartOf(first);
+        for (uint64_t seed = 1; seed <= kSeeds; ++seed) {
+            SCOPED_TRACE(o.by + ": map " + std::to_string(o.map) + " seed " + std::to_string(seed) + ", shown at rank " +
+                         std::to_string(first) + " to Mining " + std::to_string(hero.mining) + " Attack " + std::to_string(hero.attack));
+            Grid g = world.Generate(o.map, seed);
+            ASSERT_GT(g.w, 0);
+            ++searched;
+            ASSERT_TRUE(g.Contains(g.start.x, g.start.y));
+            ASSERT_EQ(g.stone[static_cast<size_t>(g.Index(g.start.x, g.start.y))], -1) << "the hero starts inside a stone";
+            std::vector<char> seen = world.Search(g, hero);
+            int reached = 0;
+            for (size_t i = 0; i < seen.size(); ++i) reached += seen[i];
+            EXPECT_GT(reached, 9) << "he is shut in a pit of " << reached << " cells";
+            ASSERT_FALSE(g.bottom.empty()) << "no way home in the bottom row";
+            for (engine::Vector2Int c : g.bottom)
+                EXPECT_TRUE(g.Contains(c.x, c.y) && seen[static_cast<size_t>(g.Index(c.x, c.y))])
+                    << "the way home at " << c.x << "," << c.y << " cannot be dug to";
+        }
+    }
+    if (lo <= 0 && hi >= 0) return;  // home is no warp destination
     EXPECT_GT(searched, 0);
 }
 
@@ -529,7 +794,7 @@ TEST(PlayableWorld, TheHammerThrowerStandsOnLateMapsAndItsHammerCanBeDodged) {
         // Entered as the game enters it, the map's scene holds the thrower.
         world.w.EnterMap(m);
         EXPECT_EQ(engine::World::Get().FindObjectsOfType<HanmerParent>().size(), 1u) << "map " << m;
-        const int rank = EntryRank(m, world.gates());
+        const int rank = prog.EntryRank(m, world.offers);
         EXPECT_GE(rank, kLateRank) << "map " << m << " carries the thrower at rank " << rank;
         // Underground rows run from 0 (the bottom) to mapSize.y.
         EXPECT_GT(d->mapSize.y, static_cast<int>(kTop)) << "map " << m << ": the stretch lies outside the field";

@@ -238,7 +238,7 @@ TEST(Generation, StoredFieldIsRestoredInTwoFramesAndAWronglySizedOneIsRebuilt) {
         if (c.restored) {
             EXPECT_EQ(w.sm().stoneParents.At(3, 3).aliveStatusInt, 2);
             EXPECT_EQ(w.sm().stoneParents.At(4, 4).colorCount, 2);
-            EXPECT_EQ(w.sm().stoneParents.At(5, 5).stoneStatus.hp, 200);
+            EXPECT_EQ(w.sm().stoneParents.At(5, 5).stoneStatus.hp, w.rm->stoneTable->masters[0]._hp);
             EXPECT_EQ(MapSaveModel::Instance->_loadedData.bossSetPosList.at(0), engine::Vector2Int(12, 13));
         } else {
             // A new field: surface rows with the shaft.

@@ -182,8 +182,10 @@ TEST(StoneHit, AFarHitTakesItsHitPointsAndClearsTheObject) {
     w.sm().stoneParents.At(20, 19).CreateMyStone();
     game::StoneParent& p = w.sm().stoneParents.At(20, 19);
     ASSERT_TRUE(p.myStone);
-    p.AddDamageParent(int64_t{50});
-    EXPECT_EQ(p.stoneStatus.hp, p.stoneStatus.maxHp - 50);
+    const int64_t damage = p.stoneStatus.maxHp / 2;  // short of the stone's hit points
+    ASSERT_GT(damage, 0);
+    p.AddDamageParent(damage);
+    EXPECT_EQ(p.stoneStatus.hp, p.stoneStatus.maxHp - damage);
     EXPECT_FALSE(p.myStone);
     EXPECT_EQ(p.aliveStatusInt, 1);
 }

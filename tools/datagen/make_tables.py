@@ -378,7 +378,15 @@ def stone_row(i, rank, cat, memo, ja, en, hp, atk=0, df=0, spd=0, luck=0, damage
 # Granite and basalt are the home cave's middle layers, dug at rank 0 like the rest of it.
 # Rune Stone I (63) is what the first drills spend to attach an enchant: its block is of
 # rank 0, so that a player who can make those drills can dig it.
-SPECIAL_BLOCK_RANK = {11: 0, 12: 0, 63: 0, 88: 5, 90: 4, 91: 6}
+# The Repair Stone block (53) is of rank 0 too: the home cave's top band holds it, and the
+# first drill's recipe needs one.
+SPECIAL_BLOCK_RANK = {11: 0, 12: 0, 53: 0, 63: 0, 88: 5, 90: 4, 91: 6}
+
+# Hit points of the blocks a fresh hero digs bare-handed for his first drill (soil, coal and
+# the Repair Stone block: the Wood Drill's recipe). A bare hand deals about 10 a hit, one
+# hit every 0.7 s: these fall in 3 to 5 hits (a 2 x 2 one in four times as many), where the
+# rule below (20 x power + 10 x row) would take 20 to 73 hits. The deeper layers keep it.
+SOFT_BLOCK_HP = {0: 30, 6: 30, 53: 50}
 
 
 def block_rank(k):
@@ -410,7 +418,7 @@ def stones():
         ja, en = BLOCKS[k]
         r = block_rank(k)
         p = power(r)
-        hp = 20 * p + 10 * k
+        hp = SOFT_BLOCK_HP.get(k, 20 * p + 10 * k)
         rows.append(stone_row(k, r, 0, "block of material %d" % k, ja + "ブロック", en + " Block", hp,
                               df=block_def(r), luck=r, exp=1 + r * 2 + k // 10, drop=k, rate=1000000))
     extra = {
@@ -538,19 +546,29 @@ def stones():
 
 # ---------------------------------------------------------------- spawn rows
 UNDER_RANK = [6, 6, 7, 7, 8, 8, 9, 9, 10, 10]   # story rank each under-map is listed from
-ELF_RANK = [2, 4, 6, 7, 8, 9, 10, 11]             # the rank of the blocks of each elf map
+# The rank of the blocks of each elf map: the rank at which the elf first offers it (or,
+# for 206 and 207, the under-map list: the elf has no button that opens at ranks 10 and 11
+# besides those of 204 and 205). Elf Garden is offered from the start: a rank-0 garden;
+# Giant's Workshop once a Giant Core was got, which the Colossal Rock (rank 3) first gives.
+ELF_RANK = [0, 3, 6, 7, 8, 9, 10, 11]
 
 
 def map_blocks(num, kind, h):
     """Guaranteed blocks by depth band, and the rare spawns, for one map."""
     if kind == "home":
         bands = [(0, 60, 0), (60, 150, 1), (150, 300, 11), (300, 420, 12), (420, 100000, 101)]
-        rare = [(7, 0, 200, 60000), (6, 0, 300, 50000), (9, 100, 400, 30000), (107, 0, 500, 3000),
-                (108, 100, 500, 2000), (124, 20, 500, 4000), (125, 50, 500, 3000), (20, 200, 500, 1500),
-                (118, 100, 500, 8000), (102, 300, 500, 300), (5, 0, 500, 20000), (123, 0, 500, 5000),
+        # The first rows under the house are soil only (a fresh hero's first straight dig):
+        # coal and the Repair Stone blocks of the first drill start at depth 5, the harder
+        # blocks (copper, gunpowder, Rune Stone I, wooden chests) and the moon rock, which a
+        # fresh hero cannot dig at all, at depth 12. A 2 x 2 stone also covers the row above
+        # its own, so nothing but soil lies above depth 4 and nothing hard above depth 11.
+        rare = [(7, 11, 200, 60000), (6, 4, 300, 50000), (53, 4, 40, 12000), (9, 100, 400, 30000),
+                (107, 11, 500, 3000), (108, 100, 500, 2000), (124, 20, 500, 4000), (125, 50, 500, 3000),
+                (20, 200, 500, 1500), (118, 100, 500, 8000), (102, 300, 500, 300), (5, 11, 500, 20000),
+                (123, 11, 500, 5000),
                 # Rune Stone I blocks: the first enchant is attached before the home boss
                 # opens the gate maps (the wooden chests give the draw's Star Coins).
-                (63, 0, 500, 800)]
+                (63, 11, 500, 800)]
         return bands, rare
     if kind == "gate":
         k = num
@@ -592,6 +610,11 @@ def map_blocks(num, kind, h):
         j = num - 200
         pool = ground_pool(ELF_RANK[j])
         bands = [(0, 100000, pool[j % len(pool)])]
+        if ELF_RANK[j] == 0:
+            # Elf Garden: the ores of the first drills (tin only here), coal, Repair Stone
+            # blocks and wooden chests, all of rank 0.
+            return bands, [(7, 0, 100000, 60000), (8, 0, 100000, 60000), (9, 0, 100000, 40000),
+                           (6, 0, 100000, 50000), (53, 0, 100000, 6000), (107, 0, 100000, 3000)]
         rare = [(260 + (j * 4 + q) % 34, 0, 100000, 40000) for q in range(3)]
         rare += [(210 + (j * 5) % 40, 0, 100000, 6000), (250 + j, 0, 100000, 3000), (90, 0, 100000, 1000)]
         if j == 1:

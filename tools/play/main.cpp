@@ -1,11 +1,13 @@
 // velmora-play: plays a fresh save headless and prints the progress table.
-//   velmora-play [--minutes N] [--seed N] [--milestones K] [--port P] [--dir DIR] [--quiet]
+//   velmora-play [--minutes N] [--seed N] [--seeds N] [--milestones K] [--port P] [--dir DIR] [--quiet]
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "tools/play/ScriptedPlayer.h"
 
@@ -17,6 +19,10 @@ constexpr const char* kUsage =
     "the game time and frame at which each milestone was reached, and the speed.\n"
     "  --minutes N     budget of game time in minutes (default 60)\n"
     "  --seed N        seed of the random source (default 1)\n"
+    "  --seeds N       play N seeds (from --seed on), each a fresh save, and print per seed\n"
+    "                  the game time of milestone 3 (first drill) and 6 (home boss), then\n"
+    "                  their medians and the slowest first drill (plays to milestone 6\n"
+    "                  unless --milestones says otherwise)\n"
     "  --milestones K  stop after milestone K (default: all of them)\n"
     "  --port P        port of the local game server (default: any free one)\n"
     "  --dir DIR       folder of the save and the server records (made fresh)\n"
@@ -31,11 +37,67 @@ bool Number(const char* s, long long min, long long max, long long* out) {
     return true;
 }
 
+std::string Clock(double s) {
+    char buf[32];
+    const int t = static_cast<int>(s);
+    std::snprintf(buf, sizeof buf, "%d:%02d:%02d", t / 3600, t / 60 % 60, t % 60);
+    return buf;
+}
+
+// The median of the reached times, or a negative number when none was reached.
+double Median(std::vector<double> v) {
+    if (v.empty()) return -1;
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Plays `seeds` seeds one after another and prints the figure of the first drill and the
+// home boss. Fails when a seed misses either milestone within the budget.
+int PlaySeeds(play::PlayOptions o, long long seeds, bool milestonesGiven) {
+    constexpr double kFirstDrillGoal = 180;  // game seconds
+    if (!milestonesGiven) o.lastMilestone = 6;
+    o.lastMilestone = std::max(o.lastMilestone, 6);
+    const std::filesystem::path base = o.dir.empty() ? std::filesystem::temp_directory_path() / "velmora-play-seeds" : o.dir;
+    const uint64_t first = o.seed;
+    const int port = o.serverPort;
+    std::vector<double> drill, boss;
+    int failed = 0, late = 0;
+    double slowest = 0;
+    std::printf(" seed  first drill (3)  home boss (6)  wall\n");
+    for (long long k = 0; k < seeds; ++k) {
+        o.seed = first + static_cast<uint64_t>(k);
+        o.dir = base / ("seed" + std::to_string(o.seed));
+        o.serverPort = port > 0 ? port + static_cast<int>(k % 100) : 0;
+        const play::PlayResult r = play::Play(o);
+        const play::Milestone& m3 = r.milestones[2];
+        const play::Milestone& m6 = r.milestones[5];
+        if (m3.reached) {
+            drill.push_back(m3.gameSeconds);
+            slowest = std::max(slowest, m3.gameSeconds);
+            late += m3.gameSeconds > kFirstDrillGoal;
+        }
+        if (m6.reached) boss.push_back(m6.gameSeconds);
+        failed += !(m3.reached && m6.reached);
+        std::printf("%5llu  %15s  %13s  %.1f s%s%s\n", static_cast<unsigned long long>(o.seed),
+                    m3.reached ? Clock(m3.gameSeconds).c_str() : "-", m6.reached ? Clock(m6.gameSeconds).c_str() : "-",
+                    r.wallSeconds, r.stopReason.empty() ? "" : "  stopped: ", r.stopReason.c_str());
+        std::fflush(stdout);
+    }
+    const double md = Median(drill), mb = Median(boss);
+    std::printf("median first drill %s, slowest %s, %d of %lld seeds after %s\n", md < 0 ? "-" : Clock(md).c_str(),
+                drill.empty() ? "-" : Clock(slowest).c_str(), late, seeds, Clock(kFirstDrillGoal).c_str());
+    std::printf("median home boss %s (%zu of %lld seeds reached it)\n", mb < 0 ? "-" : Clock(mb).c_str(), boss.size(), seeds);
+    return failed == 0 && late == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     play::PlayOptions o;
     o.log = &std::cout;
+    long long seeds = 0;
+    bool milestonesGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const char* v = i + 1 < argc ? argv[i + 1] : nullptr;
@@ -51,8 +113,12 @@ int main(int argc, char** argv) {
         } else if (a == "--seed" && Number(v, 0, INT64_MAX, &n)) {
             o.seed = static_cast<uint64_t>(n);
             ++i;
+        } else if (a == "--seeds" && Number(v, 1, 10000, &n)) {
+            seeds = n;
+            ++i;
         } else if (a == "--milestones" && Number(v, 1, play::MilestoneCount(), &n)) {
             o.lastMilestone = static_cast<int>(n);
+            milestonesGiven = true;
             ++i;
         } else if (a == "--port" && Number(v, 0, 65535, &n)) {
             o.serverPort = static_cast<int>(n);
@@ -66,6 +132,10 @@ int main(int argc, char** argv) {
         }
     }
     spdlog::set_level(spdlog::level::warn);
+    if (seeds > 0) {
+        o.log = nullptr;
+        return PlaySeeds(o, seeds, milestonesGiven);
+    }
     const play::PlayResult r = play::Play(o);
     play::PrintTable(r, std::cout);
     return r.stopReason.empty() ? 0 : 1;

@@ -12,6 +12,7 @@
 #include "core/ui/TextWindowPanel.h"
 #include "engine/render/PixelImage.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "field/world/ElfPanel.h"
 #include "field/world/ElfPoint.h"
@@ -56,20 +57,21 @@ TEST(WorldData, CoursesPairWithTheirGoalsAndTheListsMatchTheWorld) {
         EXPECT_GT(g->clearPresent.amount, 0);
         EXPECT_GT(g->speedClearPresent.amount, 0);
     }
-    ASSERT_EQ(d.underMapContents.size(), 10u);
+    // The under-maps 50 to 59, then the two last elf maps (206 and 207) at ranks 10 and 11:
+    // the elf has no button that opens at those ranks.
+    ASSERT_EQ(d.underMapContents.size(), 12u);
     int bound = 0;
     for (size_t j = 0; j < d.underMapContents.size(); ++j) {
         const UnderMapRow& r = d.underMapContents[j];
         EXPECT_TRUE(r.valid);
-        EXPECT_EQ(r.mapNum, 50 + static_cast<int>(j));
-        EXPECT_EQ(r.rank, 6 + static_cast<int>(j) / 2);
+        EXPECT_EQ(r.mapNum, j < 10 ? 50 + static_cast<int>(j) : 196 + static_cast<int>(j));
+        EXPECT_EQ(r.rank, j < 10 ? 6 + static_cast<int>(j) / 2 : static_cast<int>(j));
         bound += r.drillNum != -1;
     }
     EXPECT_EQ(bound, 2);
-    ASSERT_EQ(d.elfButtons.size(), 8u);
-    const char* buttons[] = {"", "kakushiButton", "kakushiButton2", "kakushiButton3", "kakushiButton4", "kakushiButton5",
-                             "kakushiButton6", ""};
-    for (size_t i = 0; i < 8; ++i) {
+    ASSERT_EQ(d.elfButtons.size(), 6u);
+    const char* buttons[] = {"", "kakushiButton", "kakushiButton2", "kakushiButton3", "kakushiButton4", "kakushiButton5"};
+    for (size_t i = 0; i < 6; ++i) {
         EXPECT_EQ(d.elfButtons[i].mapNum, 200 + static_cast<int>(i));
         EXPECT_EQ(d.elfButtons[i].button, buttons[i]);
     }
@@ -122,7 +124,8 @@ TEST(RaceRules, RewardsBestTimeAndRaceLevel) {
         {"second, under the fast time, slower", {1, 50.0f, false}, 1, 1, 55.0f, R::FastClear, 50.0f, true, false, 1},
         {"exactly the fast time", {1, 70.0f, false}, 1, 1, 60.0f, R::None, 60.0f, false, true, 1},
         {"fast clear already given", {2, 50.0f, true}, 1, 1, 40.0f, R::None, 40.0f, true, true, 1},
-        {"a best below the race level", {1, 90.0f, true}, 5, 3, 80.0f, R::None, 80.0f, true, false, 5},
+        {"a best below the race level", {1, 90.0f, true}, 5, 3, 80.0f, R::None, 80.0f, true, true, 5},
+        {"the first course after the last one", {0, 0.0f, false}, 6, 1, 70.0f, R::FirstClear, 70.0f, false, true, 6},
         {"a best at the race level", {1, 90.0f, true}, 5, 5, 80.0f, R::None, 80.0f, true, true, 5},
         {"a best above the race level", {1, 90.0f, true}, 5, 6, 80.0f, R::None, 80.0f, true, true, 6},
         {"no best, no upload", {1, 70.0f, true}, 5, 6, 75.0f, R::None, 70.0f, true, false, 5},
@@ -258,7 +261,19 @@ TEST(Elf, TalksThenOpensTheWarpsTheProgressShows) {
         EXPECT_EQ(Shown(elf.kakushiButton3), c.b3) << c.rank;
         EXPECT_EQ(Shown(elf.kakushiButton4), c.b4) << c.rank;
         EXPECT_FALSE(Shown(elf.kakushiButton5));
-        EXPECT_TRUE(Shown(elf.kakushiButton6)) << "as the scene sets it";
+        // The shown buttons stand one under another from the top, with no gap where a
+        // hidden one is.
+        int shown = 0;
+        for (const auto& ref : elf.buttons) {
+            engine::GameObject* g = ref.Get();
+            ASSERT_NE(g, nullptr);
+            if (!g->activeSelf()) continue;
+            EXPECT_FLOAT_EQ(g->GetComponent<engine::RectTransform>()->anchoredPosition.y,
+                            elf.firstButtonY - elf.buttonStep * static_cast<float>(shown))
+                << g->name() << " at rank " << c.rank;
+            ++shown;
+        }
+        EXPECT_EQ(shown, 1 + c.b1 + c.b2 + c.b3 + c.b4) << "Elf Garden and the buttons the progress shows, rank " << c.rank;
     }
 }
 
@@ -281,7 +296,7 @@ TEST(UnderMap, RowsShowFromTheirRankAndADrillBoundRowRefusesAnotherDrill) {
     w.slot().storyRank = 6;
     UnderMapPanel& list = *w.hub->underMapPanel;
     list.PanelInit();
-    ASSERT_EQ(list.contentList.size(), 10u);
+    ASSERT_EQ(list.contentList.size(), 12u);
     EXPECT_TRUE(list.contentList[0]->gameObject()->activeSelf()) << "rank 6 at 6";
     EXPECT_TRUE(list.contentList[1]->gameObject()->activeSelf());
     EXPECT_FALSE(list.contentList[2]->gameObject()->activeSelf()) << "rank 7 at 6";
@@ -316,14 +331,16 @@ TEST(CourseList, LaterRowsFollowTheRankAndEntryNeedsTheGold) {
     TimeAtkPanel& list = *w.hub->timeAtkPanel;
     struct Case {
         int rank;
-        bool row3, row4;
+        bool row3, row4, row5;
     };
-    for (Case c : {Case{9, true, false}, Case{8, false, false}, Case{10, true, true}}) {
+    for (Case c : {Case{0, false, false, false}, Case{9, true, false, false}, Case{8, false, false, false},
+                   Case{10, true, true, false}, Case{11, true, true, true}}) {
         w.slot().storyRank = c.rank;
         list.PanelInit();
+        for (int row = 0; row < 3; ++row) EXPECT_TRUE(list.timeAtkContents[static_cast<size_t>(row)]->gameObject()->activeSelf());
         EXPECT_EQ(list.timeAtkContents[3]->gameObject()->activeSelf(), c.row3) << c.rank;
         EXPECT_EQ(list.timeAtkContents[4]->gameObject()->activeSelf(), c.row4) << c.rank;
-        EXPECT_TRUE(list.timeAtkContents[5]->gameObject()->activeSelf());
+        EXPECT_EQ(list.timeAtkContents[5]->gameObject()->activeSelf(), c.row5) << c.rank;
         list.SelfClose();
     }
     w.slot().GetTimeAtkData(2) = TimeAtkSaveData{3, 83.5f, true};
