@@ -16,6 +16,8 @@ namespace {
 using T = AccessoryTarget;
 constexpr int32_t NO = AccessoryRule::NO_SET;
 
+// The table's columns are aligned by hand.
+// clang-format off
 constexpr AccessoryRule kRules[] = {
 //  class name             number  target                  add  multiply  cap     set
     {"AccessoryEffect000",    0, T::Health,                1, 0.0f,     0.0f,   NO},
@@ -49,6 +51,7 @@ constexpr AccessoryRule kRules[] = {
     {"AccessoryEffect028",   28, T::ExpRate,               0, 0.03f,    0.0f,   NO},
     {"AccessoryEffect029",   29, T::Nothing,               0, 0.0f,     0.0f,   NO},
 };
+// clang-format on
 
 float* RateTarget(HeroStatusValues& v, AccessoryTarget t) {
     switch (t) {

@@ -14,6 +14,8 @@ namespace {
 using T = EnchantTarget;
 constexpr int32_t NO = EnchantRule::NO_SET;
 
+// The table's columns are aligned by hand.
+// clang-format off
 // Within each block of five adds the amounts are 10, 20, 40, 80 and 80 (the two top grades
 // add the same); the multiplying blocks use 1.08, 1.15, 1.25, 1.4 and 1.8, except Mining's
 // top grade (effect 54), 1.48.
@@ -166,6 +168,7 @@ constexpr EnchantRule kRules[] = {
     {"EnchantEffect138",   138, T::AddHori8,                     0, 0.0f,     1,        0},
     {"EnchantEffect139",   139, T::AddHori44,                    0, 0.0f,     1,        0},
 };
+// clang-format on
 
 // The first owned drill with this id, or nullptr.
 const DrillSaveData* FindDrill(const SaveSlot& slot, int id) {
