@@ -181,6 +181,30 @@ TEST(HeroAttack, AStoneAboveTheStoryRankShowsTheCautionAndWearsNothing) {
     EXPECT_EQ(d.nowDurability, 999.0f);
 }
 
+// Every attack on a target wears the drill in hand by 1 less its rate, in single
+// precision: 300 attacks at the highest rate (0.99) take 50 to 47.0005035, not to the
+// 47.0000038 of one subtraction of 300 x 0.00999999; two targets wear it twice.
+TEST(HeroAttack, EachAttackWearsTheDrillByOneLessItsRate) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    game::DrillSaveData& d = w.HoldDrill(8);  // pattern 3: three cells, one wear
+    d.nowDurability = 50.0f;
+    for (int x : {9, 10, 11}) {
+        w.ShownStone(x, 9);
+        w.sm().stoneParents.At(x, 9).stoneStatus.maxHp = w.sm().stoneParents.At(x, 9).stoneStatus.hp = 1'000'000'000'000;
+    }
+    w.image().stateNumber = game::HeroImageChanger::kDown;
+    w.Target(10, 9);
+    w.status().duraRate = 0.99f;
+    for (int i = 0; i < 300; ++i) w.atk().Attack();
+    EXPECT_EQ(d.nowDurability, 47.0005035f);
+    EXPECT_EQ(w.StoneAt(10, 9)->hitsTaken(), 300);
+    w.status().duraRate = 0.25f;
+    w.Target(11, 9);
+    w.atk().Attack();
+    EXPECT_EQ(d.nowDurability, 47.0005035f - 0.75f - 0.75f);
+}
+
 TEST(HeroAttack, TheAttackWalksACopyOfItsTargetsWhileHitsDestroyThem) {
     AttackWorld w;
     w.EmptyField(30, 30, 10, 10);

@@ -420,8 +420,8 @@ TEST(HeroDrillWear, WearProtectionAndBreaking) {
     w.status().CalculateCurrentStatus();
     w.status().duraRate = 0.99f;
     w.status().UseDrill(nullptr);
-    EXPECT_FLOAT_EQ(w.slot().GetDrillData(77)->nowDurability, 50.0f - (1.0f - 0.99f));
-    EXPECT_FLOAT_EQ(1.0f - 0.99f, 0.00999999f);
+    // 1 - 0.99 in single precision is 0.00999999046.
+    EXPECT_EQ(w.slot().GetDrillData(77)->nowDurability, 49.9900017f);
 
     // A protected drill at 0 keeps durability 1 and is unequipped.
     w.status().duraRate = 0.0f;

@@ -385,20 +385,29 @@ TEST(Warp, ARecordOffTheGridHasNoMarkerAndNoJump) {
 
 TEST(Death, PresentsByLevel) {
     using Present = HeroDeadPanel::Present;
-    struct Case {
-        int level;
-        float r;
-        Present present;
+    // Every band of the table, tried at both of its ends; an amount of 0 stands for
+    // "the level less the band's first level, plus 1".
+    const struct Band {
+        int from, to, kind, row, amount;
+    } bands[] = {
+        {1, 9, 0, 50, 1},        {10, 19, 0, 51, 1},      {20, 29, 0, 59, 1},      {30, 39, 0, 60, 1},
+        {40, 49, 0, 83, 1},      {50, 59, 1, 8, 1},       {60, 69, 0, 90, 1},      {70, 74, 0, 62, 1},
+        {75, 79, 0, 62, 2},      {80, 89, 1, 9, 1},       {90, 99, 1, 9, 2},       {100, 109, 0, 101, 10},
+        {110, 119, 0, 114, 10},  {120, 124, 99, 4, 1},    {125, 129, 99, 4, 2},    {130, 134, 99, 5, 1},
+        {135, 139, 99, 5, 2},    {140, 149, 99, 6, 0},    {150, 159, 0, 116, 0},   {160, 200, 0, 61, 0},
     };
-    const Case cases[] = {
-        {9, 50, {0, 50, 1}},    {10, 50, {0, 51, 1}},   {50, 50, {1, 8, 1}},     {75, 50, {0, 62, 2}},
-        {120, 50, {99, 4, 1}},  {149, 50, {99, 6, 10}}, {150, 50, {0, 116, 1}},  {160, 50, {0, 61, 1}},
-        {200, 50, {0, 61, 41}}, {200, 9.99f, {0, 61, 205}}, {200, 10.0f, {0, 61, 41}}, {1, 0, {0, 50, 5}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        EXPECT_EQ(HeroDeadPanel::PresentFor(c.level, c.r), c.present);
+    for (const Band& b : bands) {
+        for (int level : {b.from, b.to}) {
+            SCOPED_TRACE(level);
+            const int amount = b.amount > 0 ? b.amount : level - b.from + 1;
+            EXPECT_EQ(HeroDeadPanel::PresentFor(level, 50), (Present{b.kind, b.row, amount}));
+            // Below 10 of the draw of 0 to 100: five times the present.
+            EXPECT_EQ(HeroDeadPanel::PresentFor(level, 9.99f), (Present{b.kind, b.row, 5 * amount}));
+            EXPECT_EQ(HeroDeadPanel::PresentFor(level, 10.0f), (Present{b.kind, b.row, amount}));
+        }
     }
+    EXPECT_EQ(HeroDeadPanel::PresentFor(1, 0), (Present{0, 50, 5}));
+    EXPECT_EQ(HeroDeadPanel::PresentFor(200, 100), (Present{0, 61, 41}));
     // Above the cap: the previous kind and row, one of it.
     EXPECT_EQ(HeroDeadPanel::PresentFor(201, 50, {99, 6, 7}), (Present{99, 6, 1}));
 }
