@@ -38,6 +38,9 @@ TEST(BombRules, SelfDamage) {
         {6'050, 0, acc25At10, 5'505},
         {6'050, 0, 0.99f, 60},
         {7'000, 10, 0.5f, 3'350},
+        // (1 - 0.09) x 1,100 in single precision is 1,000.99994: 1,000, where
+        // 1,100 - 0.09 x 1,100 gives 1,001.
+        {1'100, 0, 0.09f, 1'000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rules::SelfDamage(c.kotei, c.level13, c.dec), c.taken) << c.kotei << " " << c.level13 << " " << c.dec;

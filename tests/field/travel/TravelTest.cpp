@@ -18,6 +18,7 @@
 #include "field/travel/WarpSelectContent.h"
 #include "field/travel/WarpSelectPanel.h"
 #include "tests/field/travel/TravelWorld.h"
+#include "tests/support/SeededDraws.h"
 
 using namespace game;
 using traveltest::TravelWorld;
@@ -86,6 +87,21 @@ TEST(Gate, WithoutTheMaterialTheMoveButtonIsOff) {
     EXPECT_FALSE(g.moveButtonInteractable.value);
     EXPECT_EQ(g.amountText.value, "(0)");
     EXPECT_FALSE(g.cautionText.value.empty());
+    // Pressed all the same (a press that arrives before the button dims): no trip.
+    g.PressMyButton();
+    EXPECT_FALSE(w.tripRunning());
+    w.game.RunFrames(60);
+    EXPECT_EQ(w.slot().useGateAmount, 0);
+    EXPECT_EQ(w.slot().currentMapNumber, 0);
+    // One held is enough, and it is the one spent.
+    w.slot().GetSozaiData(52).haveAmount = 1;
+    g.PanelUpdate();
+    ASSERT_TRUE(g.moveButtonInteractable.value);
+    g.PressMyButton();
+    EXPECT_TRUE(w.tripRunning());
+    w.game.RunFrames(30);
+    EXPECT_EQ(w.slot().GetSozaiData(52).haveAmount, 0);
+    EXPECT_EQ(w.slot().useGateAmount, 1);
 }
 
 // The trip table at 60 fps: the gate's middle step after 30 frames and the map change 12
@@ -410,6 +426,32 @@ TEST(Death, PresentsByLevel) {
     EXPECT_EQ(HeroDeadPanel::PresentFor(200, 100), (Present{0, 61, 41}));
     // Above the cap: the previous kind and row, one of it.
     EXPECT_EQ(HeroDeadPanel::PresentFor(201, 50, {99, 6, 7}), (Present{99, 6, 1}));
+}
+
+// The fivefold present on either side of its seeded draw: a draw in [0, 100] below 10.
+TEST(Death, TheFivefoldPresentOnEitherSideOfTheDraw) {
+    TravelWorld w;
+    w.EmptyField(40, 100, 20, 50);
+    HeroDeadPanel& dead = *w.hub->heroDeadPanel;
+    const int level = Hero::Instance ? Hero::Instance->level : 1;
+    const int plain = HeroDeadPanel::PresentFor(level, 50).amount;
+    const struct {
+        bool below;
+        int amount;
+    } cases[] = {{true, 5 * plain}, {false, plain}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.below ? "just below 10" : "just above 10");
+        const uint64_t seed = seeded::SeedWhere([&c] {
+            const float d = engine::Random::Range(0.0f, 100.0f);
+            return c.below ? seeded::JustBelow(d, 10.0f, 0.0f, 100.0f) : seeded::JustAbove(d, 10.0f, 0.0f, 100.0f);
+        });
+        ASSERT_NE(seed, 0u);
+        seeded::Reseed(seed);
+        dead.DecidePresent();
+        EXPECT_EQ(dead.presentAmount, c.amount);
+        ASSERT_TRUE(dead.gekiatuBG);
+        EXPECT_EQ(dead.gekiatuBG->activeSelf(), c.below);
+    }
 }
 
 TEST(Death, ReviveSpendsOneCrystalPaidWhenNoFreeOnesAndNoneOpensTheShopHook) {
