@@ -3,6 +3,7 @@
 // story-rank refusal, a copy of the target list, spirits and shuriken throwers.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "core/ui/LocalizationManager.h"
 #include "engine/config/Settings.h"
@@ -14,6 +15,7 @@
 #include "field/hero/SyurikenCreater.h"
 #include "field/stones/Stone.h"
 #include "tests/field/hero/HeroWorld.h"
+#include "tests/support/SeededDraws.h"
 
 namespace herotest {
 namespace {
@@ -158,6 +160,41 @@ TEST(HeroAttack, ABigStoneUnderTwoPatternCellsIsHitTwiceAndTheBlastFollowsItsRat
     EXPECT_EQ(w.StoneAt(12, 10)->hitsTaken(), 1);
     // The blast reaches the big stone through its three cells within radius 2 as well.
     EXPECT_EQ(w.StoneAt(10, 8)->hitsTaken(), 2 + 2 + 3);
+}
+
+// The blast after an attack on either side of its seeded draw: a rate above a draw in
+// [0, 1] sets it off. The hit on the target draws twice first (the critical test and
+// the amount).
+TEST(HeroAttack, TheBlastAfterAnAttackOnEitherSideOfItsDraw) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    w.HoldDrill(0);  // pattern 1: the target only
+    w.slot().heroData.kisoStatusList[game::HeroStatusManager::Mining] = 1000;
+    w.status().CalculateCurrentStatus();
+    w.ShownStone(10, 9);
+    w.ShownStone(12, 10);  // beside the hero: only the blast reaches it
+    for (engine::Vector2Int c : {engine::Vector2Int{10, 9}, engine::Vector2Int{12, 10}}) {
+        auto& st = w.sm().stoneParents.At(c.x, c.y).stoneStatus;
+        st.maxHp = st.hp = 1'000'000'000'000;
+    }
+    w.image().stateNumber = game::HeroImageChanger::kDown;
+    w.Target(10, 9);
+    const uint64_t seed = 77;
+    seeded::Reseed(seed);
+    engine::Random::value();
+    engine::Random::value();
+    const float r = engine::Random::Range(0.0f, 1.0f);
+    ASSERT_GT(r, 0.0f);
+    for (const auto& [rate, blast] : {std::pair{r, false}, std::pair{seeded::Above(r), true}}) {
+        SCOPED_TRACE(rate);
+        const int before = w.StoneAt(12, 10)->hitsTaken();
+        const int targetBefore = w.StoneAt(10, 9)->hitsTaken();
+        w.status().lastAtkBombRate = rate;
+        seeded::Reseed(seed);
+        w.atk().Attack();
+        EXPECT_EQ(w.StoneAt(10, 9)->hitsTaken(), targetBefore + (blast ? 2 : 1));
+        EXPECT_EQ(w.StoneAt(12, 10)->hitsTaken(), before + (blast ? 1 : 0));
+    }
 }
 
 TEST(HeroAttack, AStoneAboveTheStoryRankShowsTheCautionAndWearsNothing) {
