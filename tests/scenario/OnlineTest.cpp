@@ -327,6 +327,9 @@ TEST_F(Online, ATakeOverIssuedOnOneDeviceIsTakenInOnAnother) {
     });
     Boot();
     EnterHomeMapSettled();
+    // The first device has registered its player with the server (the first field sends
+    // it; the fake clock must not run ahead of the answer).
+    ASSERT_TRUE(RunUntil([] { return Save().commonSaveData.firstDataSendBool; }, 10));
     const auto gold = Save().GetNowSaveSlot().gold;
     const auto crystals = std::pair{Save().commonSaveData.crystal, Save().commonSaveData.freeCrystal};
     const std::string drills = game::SaveJsonValue(Save().GetNowSaveSlot().drillSaveList).dump();
