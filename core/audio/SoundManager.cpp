@@ -43,7 +43,12 @@ SoundManager* SoundManager::Instance() {
 
 void SoundManager::SetDefaultBackend(std::shared_ptr<SoundBackend> backend) {
     DefaultBackend() = std::move(backend);
-    if (SoundManager* s = g_instance.Get()) s->backend_ = DefaultBackend();
+    // Every manager already awake takes it, found or not yet through Instance(); without a
+    // device of their own choice they keep the one they have.
+    if (!DefaultBackend()) return;
+    if (engine::World* w = engine::World::TryGet()) {
+        for (SoundManager* s : w->FindObjectsOfType<SoundManager>(true)) s->backend_ = DefaultBackend();
+    }
 }
 
 void SoundManager::Awake() {

@@ -2,6 +2,7 @@
 // only hurts the hero, luck against criticals, kill chances, shuriken and spirit power,
 // bombs and far hits, the saturating products and the bar.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "core/masterdata/StoneData.h"
@@ -9,6 +10,7 @@
 #include "field/hero/HeroAttackHooks.h"
 #include "field/stones/Stone.h"
 #include "field/stones/StoneHitRules.h"
+#include "tests/support/SeededDraws.h"
 #include "field/stones/StoneRewards.h"
 #include "tests/field/hero/HeroWorld.h"
 
@@ -147,6 +149,37 @@ TEST(StoneHit, KillChancesByTheStonesLuck) {
     w.sm().stoneParents.At(20, 19).GetMyStone()->AddDamage();
     EXPECT_EQ(w.sm().stoneParents.At(20, 19).aliveStatusInt, 2);
     EXPECT_EQ(w.slot().GetStoneData(0).destroyAmount, 1);
+}
+
+// Both chances of a hit on either side of a seeded draw: the instant kill needs a rate
+// above a draw in [0, K + 1]; the critical needs a draw in [0, stone luck + 10] below the
+// hero's luck less the stone's.
+TEST(StoneHitRules, KillAndCriticalOnEitherSideOfTheDraw) {
+    using seeded::Reseed;
+    for (float k : {0.0f, 9.0f, 20.0f}) {
+        SCOPED_TRACE(k);
+        const uint64_t seed = seeded::SeedWhere([k] { return engine::Random::Range(0.0f, k + 1.0f) > 0.05f * (k + 1.0f); });
+        Reseed(seed);
+        const float d = engine::Random::Range(0.0f, k + 1.0f);
+        Reseed(seed);
+        EXPECT_FALSE(StoneHitRules::RollKill(d, k)) << "a rate equal to the draw";
+        Reseed(seed);
+        EXPECT_TRUE(StoneHitRules::RollKill(seeded::Above(d), k));
+    }
+    for (int stoneLuck : {0, 10, 90}) {
+        SCOPED_TRACE(stoneLuck);
+        const float top = static_cast<float>(stoneLuck + 10);
+        const uint64_t seed = seeded::SeedWhere([top] {
+            return seeded::StraddlesWholeNumbers(engine::Random::Range(0.0f, top), 0.0f, top);
+        });
+        ASSERT_NE(seed, 0u);
+        Reseed(seed);
+        const float d = engine::Random::Range(0.0f, top);
+        Reseed(seed);
+        EXPECT_TRUE(StoneHitRules::RollCritical(stoneLuck, stoneLuck + static_cast<int>(std::ceil(d))));
+        Reseed(seed);
+        EXPECT_FALSE(StoneHitRules::RollCritical(stoneLuck, stoneLuck + static_cast<int>(std::floor(d))));
+    }
 }
 
 TEST(StoneHit, ShurikenSpiritAndBombHits) {

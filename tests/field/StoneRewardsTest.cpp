@@ -1,6 +1,8 @@
 // What a destroyed stone hands out: luck bonus, drop codes, big stones and bosses,
 // pets and experience.
+#include <cmath>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +10,7 @@
 #include "effects/EffectsWorld.h"
 #include "field/map/MapTresureSelector.h"
 #include "field/stones/StoneRewards.h"
+#include "tests/support/SeededDraws.h"
 
 using namespace game;
 using effectstest::EffectsWorld;
@@ -127,6 +130,64 @@ TEST(StoneRewards, PetChance) {
     EXPECT_TRUE(StoneRewards::RollPet(boss, sure));
 }
 
+// The three chances of a destroyed stone on either side of a seeded draw: the luck bonus
+// (a draw in [0, 100] below the bonus b = luck / 50), then the drop (a draw in
+// [0, 1,000,000] below the row's rate), and the pet (a draw in [0, 100] below the
+// threshold pet / 10,000 x (fishing / 1,000 + 1)).
+TEST(StoneRewards, ChancesOnEitherSideOfTheSeededDraw) {
+    EffectsWorld e;
+    using seeded::Reseed;
+    // The luck bonus: whole-number bonuses either side of the first draw.
+    uint64_t seed = seeded::SeedWhere([] { return seeded::StraddlesWholeNumbers(engine::Random::Range(0.0f, 100.0f), 0.0f, 100.0f); });
+    ASSERT_NE(seed, 0u);
+    Reseed(seed);
+    const float luckDraw = engine::Random::Range(0.0f, 100.0f);
+    const StoneData block = Row(0, 7);
+    for (const auto& [bonus, raised] : {std::pair{std::ceil(luckDraw), true}, std::pair{std::floor(luckDraw), false}}) {
+        const StoneRewardInputs in = Luck(static_cast<int>(bonus) * 50);
+        ASSERT_FLOAT_EQ(StoneRewards::LuckBonus(in), bonus);
+        Reseed(seed);
+        const auto d = StoneRewards::RollDrops(block, 1, in, kTresure);
+        ASSERT_EQ(d.size(), 1u);
+        EXPECT_EQ(d[0].amount, raised ? 1 + StoneRewards::LuckAddition(bonus) : 1) << "bonus " << bonus;
+    }
+    // The drop: the second draw, against whole-number rates either side of it.
+    seed = seeded::SeedWhere([] {
+        engine::Random::Range(0.0f, 100.0f);
+        return seeded::StraddlesWholeNumbers(engine::Random::Range(0.0f, 1000000.0f), 0.0f, 1000000.0f);
+    });
+    ASSERT_NE(seed, 0u);
+    Reseed(seed);
+    engine::Random::Range(0.0f, 100.0f);
+    const float dropDraw = engine::Random::Range(0.0f, 1000000.0f);
+    for (const auto& [rate, drops] : {std::pair{std::ceil(dropDraw), true}, std::pair{std::floor(dropDraw), false}}) {
+        Reseed(seed);
+        const auto d = StoneRewards::RollDrops(Row(0, 7, static_cast<int>(rate)), 1, Luck(0), kTresure);
+        EXPECT_EQ(d.size(), drops ? 1u : 0u) << "rate " << rate;
+        Reseed(seed);
+        const auto item = StoneRewards::RollDrops(Row(0, 503, static_cast<int>(rate)), 1, Luck(0), kTresure);
+        EXPECT_EQ(item.size(), drops ? 1u : 0u) << "item, rate " << rate;
+    }
+    // The pet: thresholds of whole numbers (pet in steps of 10,000) either side of the draw,
+    // and the fishing power's share of them.
+    seed = seeded::SeedWhere([] { return seeded::StraddlesWholeNumbers(engine::Random::Range(0.0f, 100.0f), 0.0f, 100.0f); });
+    Reseed(seed);
+    const float petDraw = engine::Random::Range(0.0f, 100.0f);
+    StoneData boss = Row(10, -1);
+    for (const auto& [threshold, caught] : {std::pair{std::ceil(petDraw), true}, std::pair{std::floor(petDraw), false}}) {
+        boss.Pet = static_cast<int>(threshold) * 10000;
+        ASSERT_FLOAT_EQ(StoneRewards::PetThreshold(0, boss.Pet), threshold);
+        Reseed(seed);
+        EXPECT_EQ(StoneRewards::RollPet(boss, Luck(0)), caught) << "threshold " << threshold;
+        // Fishing 1,000 doubles the threshold: half the pet value gives the same answer.
+        boss.Pet /= 2;
+        StoneRewardInputs fisher;
+        fisher.fishing = 1000;
+        Reseed(seed);
+        EXPECT_EQ(StoneRewards::RollPet(boss, fisher), caught) << "fishing, threshold " << threshold;
+    }
+}
+
 TEST(StoneRewards, ASureCaptureYieldsThePetAndIsUsedUp) {
     EffectsWorld e;
     SaveSlot& s = e.slot();
@@ -174,6 +235,14 @@ TEST(StoneRewards, Experience) {
     EXPECT_EQ(StoneRewards::ExpGain(Row(10, 0, 0, -1, 100), 2, in), 530);  // a boss: once
     EXPECT_EQ(StoneRewards::ExpGain(Row(0, 0, 0, -1, 7), 2, StoneRewardInputs{}), 14);
     EXPECT_EQ(StoneRewards::ExpGain(Row(0, 0, 0, -1, 0), 1, in), 0);
+    // The factor is summed first, in single precision (1 + (6 x 0.03 + 1) = 2.17999983),
+    // then multiplied: 217; adding the parts in another order, or multiplying each, gives 218.
+    StoneRewardInputs six;
+    six.rareItem4 = 6;
+    six.rareItem0 = 1;
+    EXPECT_EQ(StoneRewards::ExpGain(Row(0, 0, 0, -1, 100), 1, six), 217);
+    six.expItemKouka = 1;
+    EXPECT_EQ(StoneRewards::ExpGain(Row(0, 0, 0, -1, 100), 1, six), 317);
     int64_t got = 0;
     StoneRewards::addHeroExp = [&](int64_t g) { got += g; };
     StoneRewards::DropExp(Row(0, 0, 0, -1, 100), 1, in);

@@ -15,6 +15,7 @@
 #include "core/ui/GetContentShowPanel.h"
 #include "core/ui/HeaderPanel.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
 #include "field/hero/Hero.h"
@@ -168,14 +169,33 @@ protected:
         }
         return {};
     }
-    void Screenshot(const std::string& name) {
+    // Renders a frame and keeps it as screenshots/<name>.png; the picture read back.
+    std::shared_ptr<engine::PixelImage> Screenshot(const std::string& name) {
         std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(out);
         app->render().RenderFrame();
         const std::string path = (out / (name + ".png")).string();
-        ASSERT_TRUE(app->SaveScreenshot(path));
-        auto shot = engine::PixelImage::LoadPng(path);
-        ASSERT_NE(shot, nullptr);
+        EXPECT_TRUE(app->SaveScreenshot(path));
+        return engine::PixelImage::LoadPng(path);
+    }
+    // Pixels within r of a world point that the object changes in the picture: the same
+    // frame rendered again with the object hidden, compared.
+    int DrawnBy(const engine::PixelImage& with, engine::GameObject* object, engine::Vector3 world, int r,
+                const std::string& name) {
+        object->SetActive(false);
+        auto without = Screenshot(name + "_without");
+        object->SetActive(true);
+        if (!without) return -1;
+        engine::Vector3 sp = engine::Camera::main()->WorldToScreenPoint(world);
+        const int cx = static_cast<int>(sp.x), cy = with.height() - 1 - static_cast<int>(sp.y);
+        int n = 0;
+        for (int y = cy - r; y <= cy + r; ++y)
+            for (int x = cx - r; x <= cx + r; ++x) {
+                if (x < 0 || y < 0 || x >= with.width() || y >= with.height()) continue;
+                const engine::Color a = with.GetPixel(x, y), b = without->GetPixel(x, y);
+                n += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f ? 1 : 0;
+            }
+        return n;
     }
 
     // Walks the path cell by cell, digging what stands in the way. The stick turns toward
@@ -384,10 +404,28 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
     std::vector<Vector2Int> path = PathTo({boss.x + 1, boss.y + 3}, 40);
     ASSERT_GE(path.size(), 4u);
     ASSERT_TRUE(Follow({path.begin(), path.end() - 2}, 20));
-    // Four spirits circle him for the picture (a drill's enchantments would call them).
+    // Four spirits circle him for the picture (a drill's enchantments would call them):
+    // the picture shows the dug tunnel behind him, the stones around it, and the spirits.
     Hero::Instance->SetReise(4);
     Run(0.3);
-    Screenshot("dig_test_map");
+    {
+        auto dig = Screenshot("dig_test_map");
+        ASSERT_NE(dig, nullptr);
+        engine::GameObject* spirits = Hero::Instance->seireList[3].Get();
+        ASSERT_TRUE(spirits && spirits->activeInHierarchy());
+        const engine::Vector3 at = Hero::Instance->gameObject()->transform().position();
+        EXPECT_GT(DrawnBy(*dig, spirits, at, 120, "dig_test_map_spirits"), 300) << "no spirits drawn around him";
+        std::set<uint32_t> colours;
+        for (int y = 0; y < dig->height(); y += 9)
+            for (int x = 0; x < dig->width(); x += 9) {
+                const engine::Color c = dig->GetPixel(x, y);
+                colours.insert((static_cast<uint32_t>(c.r * 15) << 8) | (static_cast<uint32_t>(c.g * 15) << 4) |
+                               static_cast<uint32_t>(c.b * 15));
+            }
+        EXPECT_GT(colours.size(), 8u) << "a field of one colour";
+        // The hero himself stands drawn at his cell.
+        EXPECT_GT(DrawnBy(*dig, Hero::Instance->imageParent.Get(), at, 30, "dig_test_map_hero"), 200);
+    }
     Hero::Instance->SetReise(0);
     ASSERT_TRUE(Follow({path.end() - 2, path.end()}, 20));
     // Into the boss: he takes the hits, shoots back and strikes next to him.
@@ -404,7 +442,20 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
         },
         5));
     EXPECT_TRUE(stone->hpSliderShown());
-    Screenshot("boss_fight");
+    {
+        // The picture of the fight: the boss's bar over him, his shot on its way.
+        auto fight = Screenshot("boss_fight");
+        ASSERT_NE(fight, nullptr);
+        engine::GameObject* bar = stone->hpSlider.Get();
+        EXPECT_GT(DrawnBy(*fight, bar, bar->transform().position(), 60, "boss_fight_bar"), 100) << "no bar drawn";
+        game::EnemyBullet* shot = engine::World::Get().FindObjectOfType<game::EnemyBullet>();
+        ASSERT_NE(shot, nullptr);
+        EXPECT_GT(DrawnBy(*fight, shot->gameObject(), shot->transform().position(), 40, "boss_fight_shot"), 20)
+            << "no shot drawn";
+        EXPECT_GT(DrawnBy(*fight, stone->gameObject(), origin->GetMyStone()->transform().position(), 100, "boss_fight_boss"),
+                  1000)
+            << "no boss drawn";
+    }
     ASSERT_TRUE(RunUntil([&] { return Sm().GetParent(boss.x, boss.y)->aliveStatusInt == 2; }, 60));
     Lift();
     Run(2.0);

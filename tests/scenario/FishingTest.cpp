@@ -323,6 +323,7 @@ TEST_F(FishingScenario, ABiteLastsOneHundredAndFiveFrames) {
     StartServer();
     SeedSave();
     Boot();
+    const auto rec = RecordSounds();
     EnterHomeMap();
     WalkOntoTheSpot();
     CastForAFish();
@@ -343,13 +344,13 @@ TEST_F(FishingScenario, ABiteLastsOneHundredAndFiveFrames) {
     WaitForBite();
     app->game().RunFrames(104);
     EXPECT_TRUE(Set()->hitUkiShown()) << "frame 105";
-    game::RecordingSoundBackend* rec = Sounds();
-    const int stops = rec ? rec->CountOf(game::SoundChannel::Other, Set()->fihingClipList[2]) : 0;
+    ASSERT_EQ(Sounds(), rec.get());
+    const std::string stopClip = Set()->fihingClipList[2];
+    ASSERT_FALSE(stopClip.empty());
+    const int stops = rec->CountOf(game::SoundChannel::Other, stopClip);
     app->game().RunFrames(1);
     EXPECT_FALSE(Set()->hitUkiShown()) << "frame 106";
-    if (rec) {
-        EXPECT_EQ(rec->CountOf(game::SoundChannel::Other, Set()->fihingClipList[2]), stops + 1);
-    }
+    EXPECT_EQ(rec->CountOf(game::SoundChannel::Other, stopClip), stops + 1);
     EXPECT_EQ(Slot().totalFishingCount, 1);
 }
 

@@ -4,10 +4,14 @@
 // scene change, one item for one trip however often it is confirmed. Screenshots of the
 // list (held, used-up and full rows) and of the golden box's reveal.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/CommonCanvas.h"
+#include "core/ui/HeaderPanel.h"
+#include "field/map/MapMaster.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/stones/FieldHooks.h"
@@ -35,6 +39,18 @@ protected:
         Slot().isChangeStoneData = true;
         game::CommonCanvas::Instance()->SaveStoneData();
         ASSERT_TRUE(RunUntil([map] { return Stored(map); }, 2));
+    }
+    // Taps the message window (a tap finishes the page, the next closes it) and the item
+    // list away.
+    void CloseTheWindow() {
+        for (int i = 0; i < 6 && Shown("TextWindowPanel"); ++i) {
+            ASSERT_TRUE(Press("TextWindowButton"));
+            Run(0.3);
+        }
+        ASSERT_FALSE(Shown("TextWindowPanel"));
+        if (Shown("ItemPanel")) {
+            ASSERT_TRUE(Press("ItemPanelCloseButton"));
+        }
     }
     void SeedItems(std::function<void(game::SaveSlot&)> more = {}) {
         WriteSave([more](game::SaveModel& s) {
@@ -175,6 +191,95 @@ TEST_F(ItemScenario, ReturnItemElsewhereDeletesTheMapsFieldAndGoesHome) {
     EXPECT_EQ(Slot().GetItemData(4).haveAmount, 1);
     EXPECT_FALSE(Shown("ItemPanel"));
     EXPECT_FALSE(Shown("ItemConfirmPanel"));
+    EXPECT_TRUE(RunUntil([] { return !game::travel::VeilUp(); }, 3));
+    EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
+}
+
+// The compass on the real home map: it lists the bosses the field placed, as the header
+// shows them; once the boss is destroyed the next reading finds none and says so, and the
+// header keeps its last list.
+TEST_F(ItemScenario, CompassOnTheHomeMapListsItsStandingBosses) {
+    StartServer();
+    SeedItems([](game::SaveSlot& slot) { slot.GetItemData(16).haveAmount = 2; });
+    Boot();
+    EnterHomeMap();
+    game::StoneManager& sm = *game::StoneManager::Instance;
+    const std::vector<engine::Vector2Int> bosses = game::MapSaveModel::Instance->_loadedData.bossSetPosList;
+    const engine::Vector2Int size = sm.currentMap->mapSize;
+    std::vector<engine::Vector2Int> placed;
+    for (engine::Vector2Int b : bosses) {
+        if (b.x == 0 && b.y == 0) continue;
+        const game::StoneParent* p = sm.GetParent(b.x, b.y);
+        ASSERT_TRUE(p && p->IsStanding() && p->originalPos == b) << "a boss position the field did not fill";
+        placed.push_back(b);
+    }
+    ASSERT_FALSE(placed.empty()) << "the home map places its boss";
+    auto reading = [&size](const std::vector<engine::Vector2Int>& list) {
+        std::string text;
+        for (engine::Vector2Int b : list)
+            text += "x:" + std::to_string(b.x - size.x / 2) + " z: " + std::to_string(size.y - b.y) + "\n";
+        return text;
+    };
+    auto useCompass = [this] {
+        ASSERT_TRUE(Press("MenuBarItemButton"));
+        ASSERT_TRUE(Press("ItemUseButton16"));
+        ASSERT_TRUE(Shown("ItemConfirmPanel"));
+        ASSERT_TRUE(Press("ItemConfirmUseButton"));
+        Run(0.3);
+    };
+    game::HeaderPanel& header = *game::CommonCanvas::Instance()->headerPanel;
+    ASSERT_NO_FATAL_FAILURE(useCompass());
+    EXPECT_EQ(header.locateText->bossLocateText.value, reading(placed));
+    EXPECT_TRUE(Shown("TextWindowPanel"));
+    EXPECT_EQ(Slot().GetItemData(16).haveAmount, 1);
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow());
+
+    // The bosses are destroyed (blow after blow to their origin cells).
+    for (engine::Vector2Int b : placed) {
+        game::StoneParent* origin = sm.GetParent(b.x, b.y);
+        for (int i = 0; i < 10'000 && origin->IsStanding(); ++i) {
+            origin->AddDamageParent(1'000'000'000'000LL);
+            app->game().RunFrames(1);
+        }
+        ASSERT_FALSE(origin->IsStanding());
+    }
+    Run(2.0);
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow());
+    ASSERT_NO_FATAL_FAILURE(useCompass());
+    Run(3.0);  // the page types itself out
+    EXPECT_EQ(TextOf("TalkText"), "There is no boss on this map.");
+    EXPECT_EQ(header.locateText->bossLocateText.value, reading(placed));
+    EXPECT_EQ(Slot().GetItemData(16).haveAmount, 0);
+}
+
+// The return item in the vault: home to the cave, and the vault's stored field is kept
+// (the vault is one of the two maps whose field the item leaves alone).
+TEST_F(ItemScenario, ReturnItemInTheVaultKeepsItsStoredField) {
+    StartServer();
+    SeedItems();
+    Boot();
+    EnterHomeMap();
+    game::CommonCanvas::Instance()->GoToNextMap(game::MapSaveModel::VAULT_MAP);
+    ASSERT_TRUE(RunUntil([] { return InMap(game::MapSaveModel::VAULT_MAP); }, 30));
+    ASSERT_TRUE(RunUntil([] { return !game::travel::VeilUp(); }, 3));
+    StoreTheField(game::MapSaveModel::VAULT_MAP);
+    const std::string stored =
+        game::SaveModel::Store().Load(game::MapSaveModel::MapFileName(game::MapSaveModel::VAULT_MAP),
+                                      game::MapSaveModel::MapKey(game::MapSaveModel::VAULT_MAP))
+            .value_or("");
+    ASSERT_FALSE(stored.empty());
+    ASSERT_TRUE(Press("MenuBarItemButton"));
+    ASSERT_TRUE(Press("ItemUseButton4"));
+    ASSERT_TRUE(Press("ItemConfirmUseButton"));
+    ASSERT_TRUE(RunUntil([] { return InMap(0); }, 30));
+    EXPECT_TRUE(Stored(game::MapSaveModel::VAULT_MAP));
+    EXPECT_EQ(game::SaveModel::Store()
+                  .Load(game::MapSaveModel::MapFileName(game::MapSaveModel::VAULT_MAP),
+                        game::MapSaveModel::MapKey(game::MapSaveModel::VAULT_MAP))
+                  .value_or(""),
+              stored);
+    EXPECT_EQ(Slot().currentMapNumber, 0);
+    EXPECT_EQ(Slot().GetItemData(4).haveAmount, 1);
     EXPECT_TRUE(RunUntil([] { return !game::travel::VeilUp(); }, 3));
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
 }

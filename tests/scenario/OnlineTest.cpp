@@ -1,14 +1,19 @@
 // The online screens and the settings, played as a player would: the rankings against
 // the local server, gift codes, the take-over issue, the settings and the play records.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/save/SaveJson.h"
 #include "core/server/BackendMaster.h"
+#include "core/ui/CautionPanel.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/TextFormat.h"
 #include "engine/ui/Image.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroStatusManager.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -303,6 +308,82 @@ TEST_F(Online, ATakeOverLocksThisDeviceForGood) {
     EXPECT_EQ(TextOf("TakeOveredPassword"), pass);
     ASSERT_TRUE(Shot("take_over_result"));
     EXPECT_EQ(Uploads(), 0u);
+}
+
+// Two devices: the first issues a take-over against the game server and shows its ID
+// and password; the second, a fresh save folder, takes the save in with them and enters
+// the home map with the first one's gold, crystals and drills.
+TEST_F(Online, ATakeOverIssuedOnOneDeviceIsTakenInOnAnother) {
+    StartServer();
+    Prepare([](game::SaveModel& s) {
+        s.commonSaveData.kakinCount = 1;
+        s.commonSaveData.crystal = 321;
+        s.commonSaveData.freeCrystal = 12;
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.gold = 98'765;
+        for (int id : {501, 502}) {
+            game::DrillSaveData d;
+            d.drillTableNumber = id == 501 ? 0 : 4;
+            d.uniqueId = id;
+            d.maxDurability = 200;
+            d.nowDurability = 123.5f;
+            d.plusAmount = id - 500;
+            d.drillKisoStatusList = d.calcStatusList = {0, 10 + id, 0, 5, 0, 0, 0, 0};
+            slot.drillSaveList.push_back(d);
+        }
+        slot.heroData.activeDrillUniqueIdList = {502, 501, 0};
+    });
+    Boot();
+    EnterHomeMapSettled();
+    // The first device has registered its player with the server (the first field sends
+    // it; the fake clock must not run ahead of the answer).
+    ASSERT_TRUE(RunUntil([] { return Save().commonSaveData.firstDataSendBool; }, 10));
+    const auto gold = Save().GetNowSaveSlot().gold;
+    const auto crystals = std::pair{Save().commonSaveData.crystal, Save().commonSaveData.freeCrystal};
+    const std::string drills = game::SaveJsonValue(Save().GetNowSaveSlot().drillSaveList).dump();
+    const auto equipped = Save().GetNowSaveSlot().heroData.activeDrillUniqueIdList;
+    ASSERT_TRUE(Press("MenuBarSettingButton"));
+    ASSERT_TRUE(Press("SettingTakeOverButton"));
+    ASSERT_TRUE(RunUntil([] { return Shown("TakeOverPanel"); }, 5));
+    Run(5.1);  // the issue button wakes after 5 s
+    ASSERT_TRUE(Press("TakeOverButton"));
+    ASSERT_TRUE(RunUntil([] { return Shown("TakeOveredPanel"); }, 5));
+    // What the player reads off the first device.
+    const std::string id = TextOf("TakeOveredUserId");
+    const std::string pass = TextOf("TakeOveredPassword");
+    ASSERT_EQ(id.size(), 12u);
+    ASSERT_EQ(pass.size(), 9u);
+    app.reset();
+
+    // The second device: its own fresh folder, a new player of its own.
+    const std::filesystem::path second = dir / "second";
+    std::filesystem::create_directories(second);
+    engine::Settings::Get().saveDir = second.string();
+    engine::SaveStore::SetDefaultRoot(second.string());
+    engine::Device::ResetForTests();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+    ASSERT_NE(Save().commonSaveData.userID, id);
+    ASSERT_TRUE(Press("DataLoadButton"));
+    Comp<engine::InputField>("PasswordInputField")->SetText(pass);
+    Comp<engine::InputField>("IdInputField")->SetText(id);
+    ASSERT_TRUE(Press("LoadButton"));
+    ASSERT_TRUE(RunUntil([] { return !Shown("DataLoadPanel"); }, 10));
+    EXPECT_FALSE(Shown("TitleErrorPanel"));
+    EXPECT_EQ(TextOf("UserIdText"), "ID: " + id);
+    ASSERT_TRUE(Press("StartButton"));
+    ASSERT_TRUE(RunUntil([] { return InMap(0); }, 20));
+    Run(1.5);
+    EXPECT_EQ(Save().commonSaveData.userID, id);
+    EXPECT_FALSE(Save().commonSaveData.isTakeOvered) << "this device plays on";
+    EXPECT_EQ(Save().GetNowSaveSlot().gold, gold);
+    EXPECT_EQ(std::pair(Save().commonSaveData.crystal, Save().commonSaveData.freeCrystal), crystals);
+    EXPECT_EQ(game::SaveJsonValue(Save().GetNowSaveSlot().drillSaveList).dump(), drills);
+    EXPECT_EQ(Save().GetNowSaveSlot().heroData.activeDrillUniqueIdList, equipped);
+    EXPECT_EQ(TextOf("CrystalText"), "333") << "the header";
+    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentDrillId, 502);
+    // The save cannot be fetched a second time.
+    EXPECT_TRUE(RunUntil([&] { return !server->database().GetTakeOver(pass, id).has_value(); }, 5));
 }
 
 TEST_F(Online, AFailedTakeOverGivesTheAllowanceBack) {

@@ -11,6 +11,8 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "core/audio/SoundBackend.h"
+#include "core/audio/SoundManager.h"
 #include "core/save/SaveModel.h"
 #include "engine/config/Settings.h"
 #include "engine/device/Device.h"
@@ -55,6 +57,7 @@ protected:
 
     void TearDown() override {
         app.reset();
+        game::SoundManager::SetDefaultBackend(nullptr);
         if (server) server->Stop();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
@@ -145,6 +148,14 @@ protected:
     }
 
     static game::SaveModel& Save() { return *game::SaveModel::Instance; }
+
+    // From now on the game's sounds go to a recorder (the playing manager's and those of
+    // managers made later) instead of the engine's audio.
+    static std::shared_ptr<game::RecordingSoundBackend> RecordSounds() {
+        auto rec = std::make_shared<game::RecordingSoundBackend>();
+        game::SoundManager::SetDefaultBackend(rec);
+        return rec;
+    }
 
     // From the title (the terms already accepted) into the home map, its field ready.
     void EnterHomeMap() {

@@ -1,12 +1,14 @@
 // What a player sees on the way in: the title, the consent, the prologue and the home
 // map, and then digging there, drawn by the software renderer (the same pixels on every
 // machine). The pictures are kept in the build folder under screenshots/.
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
 
 #include "core/masterdata/StoneData.h"
 #include "core/util/DropSozaiManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/RenderSystem.h"
@@ -57,6 +59,17 @@ protected:
             for (int x = c.x - r; x <= c.x + r; ++x) {
                 if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
                 engine::Color p = img.GetPixel(x, y);
+                n += (p.r > 0.9f && p.g > 0.9f && p.b > 0.9f) ? 1 : 0;
+            }
+        return n;
+    }
+    // Near-white pixels within a screen rect (origin bottom-left).
+    static int WhiteIn(const engine::PixelImage& img, engine::Rect r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y)
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) continue;
+                engine::Color p = img.GetPixel(x, img.height() - 1 - y);
                 n += (p.r > 0.9f && p.g > 0.9f && p.b > 0.9f) ? 1 : 0;
             }
         return n;
@@ -136,61 +149,105 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
     Run(1.5);
 
+    // The new account's apology message first: closed, the field is seen.
+    ASSERT_TRUE(Shown("CautionPanel"));
+    ASSERT_TRUE(Press("CautionCloseButton"));
+    ASSERT_FALSE(Shown("CautionPanel"));
+    ASSERT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
+
     game::Hero* hero = game::Hero::Instance;
     ASSERT_NE(hero, nullptr);
-    const engine::Vector3 h = hero->gameObject()->transform().position();
-    game::DropSozaiManager* drops = Any("DropSozaiManager")->GetComponent<game::DropSozaiManager>();
-    ASSERT_NE(drops, nullptr);
-    // Drops of a few kinds made a second ago around the hero (materials 7 and 3, item 0).
-    const engine::Vector2 starts[] = {{h.x - 3.0f, h.y + 2.5f}, {h.x + 3.5f, h.y + 1.5f}, {h.x + 2.5f, h.y - 2.5f}};
-    drops->CreateDropSozai(starts[0], game::DropSozai::Sozai, 7, 3);
-    drops->CreateDropSozai(starts[1], game::DropSozai::Sozai, 3, 25);
-    drops->CreateDropSozai(starts[2], game::DropSozai::Item, 0, 1);
-    Run(1.0);
-    // Numbers on three stones: three hits on one, a critical on another, ten hits on a third.
+    game::SaveSlot& slot = game::SaveModel::Instance->GetNowSaveSlot();
+    // A strong digger: every hit of his shows a number, most blocks go in one.
+    auto& k = slot.heroData.kisoStatusList;
+    k[game::HeroStatusManager::Mining] = 400;
+    k[game::HeroStatusManager::Attack] = 400;
+    k[game::HeroStatusManager::Health] = 400;
+    k[game::HeroStatusManager::AttackSpeed] = 200;
+    hero->heroStatusManager->CalculateCurrentStatus();
     game::EffectCanvas* fx = game::EffectCanvas::Instance;
     ASSERT_NE(fx, nullptr);
-    const engine::Vector3 a{h.x - 2.5f, h.y - 1.5f, 0}, b{h.x + 3.5f, h.y - 0.5f, 0}, c{h.x + 0.5f, h.y - 3.5f, 0};
-    fx->ShowDamageText(a, 1500, 3);
-    fx->ShowCriticalDamageText(b, 1234567, 1);
-    fx->ShowDamageText(c, 987, 10);
-    game::EffectCanvas::ShowHitEffect(c, 0.5f);
-    Run(0.3);
+    game::DropSozaiManager* drops = Any("DropSozaiManager")->GetComponent<game::DropSozaiManager>();
+    ASSERT_NE(drops, nullptr);
+    auto numbers = [fx] {
+        std::vector<game::DamageTextObject*> out;
+        for (auto& r : fx->damagePool->pooledObjectList) {
+            auto* d = r ? r->GetComponent<game::DamageTextObject>() : nullptr;
+            if (d && r->activeInHierarchy()) out.push_back(d);
+        }
+        return out;
+    };
+    ASSERT_TRUE(numbers().empty());
+    auto heroAt = [hero] { return hero->gameObject()->transform().position(); };
+    const engine::Vector3 h = heroAt();
+    const int hx = static_cast<int>(std::lround(h.x)), hy = static_cast<int>(std::lround(h.y));
+    // Straight down from the hero, through the blocks under his feet.
+    game::StoneManager& sm = *game::StoneManager::Instance;
+    int depth = 1;
+    while (depth < 40 && !sm.GetParent(hx, hy - depth)->IsStanding()) ++depth;
+    ASSERT_LT(depth, 40) << "no block under the hero";
+    auto quiet = Shot("dig_before");
+    const int64_t heldBefore = slot.GetTotalSozaiAmount();
 
+    // The finger pushes the stick down until the first number stands over a block.
+    const engine::Vector2 stick{270, 330};
+    engine::Input::FeedPointerDown(1, stick);
+    app->game().RunFrames(1);
+    engine::Input::FeedPointerMove(1, {stick.x, stick.y - 100.0f});
+    ASSERT_TRUE(RunUntil([&] { return !numbers().empty(); }, 20));
+    Run(0.1);
+    engine::Input::FeedPointerUp(1, stick);
+    app->game().RunFrames(1);
+    std::vector<game::DamageTextObject*> shown = numbers();
+    ASSERT_FALSE(shown.empty());
+    engine::Text& number = *shown.front()->proText;
+    EXPECT_FALSE(number.plainText().empty());
+    const engine::Rect at = number.gameObject()->GetComponent<engine::RectTransform>()->screenRect();
     auto img = Shot("dig_numbers_and_drops");
     ASSERT_NE(img, nullptr);
-    EXPECT_GT(WhiteAround(*img, a, 40), 60);
-    EXPECT_GT(WhiteAround(*img, c, 40), 60);
-    // The drops fly: each is nearer the hero's centre than where it was made.
-    std::vector<game::DropSozai*> inFlight = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
-    ASSERT_EQ(inFlight.size(), 3u);
-    for (size_t i = 0; i < inFlight.size(); ++i) {
-        const engine::Vector3 p = inFlight[i]->transform().position();
-        const float was = std::hypot(starts[i].x - h.x - 0.5f, starts[i].y - h.y - 0.5f);
-        const float is = std::hypot(p.x - h.x - 0.5f, p.y - h.y - 0.5f);
-        EXPECT_LT(is, was - 1.0f) << "drop " << i;
-        EXPECT_GT(is, 0.5f) << "drop " << i;
-    }
+    EXPECT_FALSE(Shown("CautionPanel"));
+    // Its white glyphs stand where the field was before, over the hero's shaft.
+    EXPECT_GT(WhiteIn(*img, at), WhiteIn(*quiet, at) + 60) << "no number drawn where it stands";
+    EXPECT_LT(WhiteIn(*quiet, at), 20);
 
-    // Once they reached the hero they are credited and announced in the header.
-    Run(1.0);
-    EXPECT_TRUE(drops->gameObject()->GetComponentsInChildren<game::DropSozai>().empty());
-    game::SaveSlot& slot = game::SaveModel::Instance->GetNowSaveSlot();
-    EXPECT_EQ(slot.GetSozaiData(7).haveAmount, 3);
-    EXPECT_EQ(slot.GetSozaiData(3).haveAmount, 25);
-    EXPECT_EQ(slot.GetItemData(0).haveAmount, 1);
+    // What the blocks dropped flies to the hero: nearer him a moment later, then credited
+    // and announced in the header with its picture.
+    std::vector<game::DropSozai*> inFlight;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            inFlight = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
+            return !inFlight.empty();
+        },
+        10))
+        << "the blocks dropped nothing";
+    std::vector<float> was;
+    int64_t flying = 0;
+    for (auto* d : inFlight) {
+        const engine::Vector3 p = d->transform().position();
+        was.push_back(std::hypot(p.x - heroAt().x, p.y - heroAt().y));
+        if (d->dropSyurui == game::DropSozai::Sozai) flying += d->amount;
+    }
+    Run(0.1);
+    for (size_t i = 0; i < inFlight.size(); ++i) {
+        auto now = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
+        if (std::find(now.begin(), now.end(), inFlight[i]) == now.end()) continue;  // arrived
+        const engine::Vector3 p = inFlight[i]->transform().position();
+        EXPECT_LT(std::hypot(p.x - heroAt().x, p.y - heroAt().y), was[i]) << "drop " << i;
+    }
+    ASSERT_TRUE(RunUntil([&] { return drops->gameObject()->GetComponentsInChildren<game::DropSozai>().empty(); }, 5));
+    EXPECT_GE(slot.GetTotalSozaiAmount() - heldBefore, flying);
     Run(0.3);
     auto notices = Shot("dig_pickup_notices");
-    int shown = 0;
+    int noticed = 0;
     for (auto& slotRef : game::CommonCanvas::Instance()->headerPanel->getContentShowPanel->getContents)
         if (slotRef && slotRef->busy()) {
-            ++shown;
+            ++noticed;
             // Each notice shows the picture of what was picked up.
             ASSERT_TRUE(slotRef->contentImageView);
             EXPECT_TRUE(slotRef->contentImageView->gameObject()->activeSelf());
             EXPECT_NE(slotRef->contentImageView->sprite, nullptr);
         }
-    EXPECT_EQ(shown, 3);
+    EXPECT_GE(noticed, 1);
 
     // The hero's seams: a level-up plays the effect at the hero, a hit shows a red number
     // at him, and destroyed stones pay experience through him (at his rate).

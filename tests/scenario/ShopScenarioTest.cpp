@@ -9,6 +9,7 @@
 
 #include "core/save/SaveSlot.h"
 #include "core/ui/CommonCanvas.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/store/LocalStore.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroStatusManager.h"
@@ -130,6 +131,63 @@ TEST_F(ShopScenario, BuyCrystalsAndItemsSellMaterialsQuitAndComeBack) {
     EXPECT_EQ(Slot().gold, 1'340);
     EXPECT_EQ(Slot().GetSozaiData(kGravel).haveAmount, 0);
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
+}
+
+// A crystal pack whose grant cannot be written (the save store fails the write): the
+// order stays open with the store; the next start delivers it again and it is granted
+// once, not twice, and confirmed.
+TEST_F(ShopScenario, APurchaseWhoseGrantCannotBeSavedIsGrantedOnceOnTheNextStart) {
+    StartServer();
+    SeedSave();
+    Boot();
+    EnterHomeMap();
+    ASSERT_TRUE(RunUntil([] { return game::NewKakinManager::Instance() && game::NewKakinManager::Instance()->IsReady(); }, 5));
+    ASSERT_TRUE(Press("MenuBarShopButton"));
+    ASSERT_TRUE(Press("ShopSelectKakinButton"));
+    ASSERT_TRUE(Shown("KakinShopPanel"));
+    // Every write of the save fails from now on (the store is hit again before each frame).
+    auto failing = [this](double seconds, const std::function<bool()>& until) {
+        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+            if (until && until()) return true;
+            game::SaveModel::Store().InjectFault(engine::SaveStore::Step::WriteTemp, engine::SaveStore::Fault::Fail);
+            app->game().RunFrames(1);
+        }
+        return !until || until();
+    };
+    game::SaveModel::Store().InjectFault(engine::SaveStore::Step::WriteTemp, engine::SaveStore::Fault::Fail);
+    ASSERT_TRUE(Press("KakinButton1"));  // 100 paid + 10 free
+    ASSERT_TRUE(failing(5, [] { return Common().crystal == 100; }));
+    // The shop is left and opened again (its prices fetched anew, the open order with them).
+    ASSERT_TRUE(Press("KakinShopCloseButton"));
+    ASSERT_TRUE(Press("ShopSelectKakinButton"));
+    failing(3, nullptr);
+    EXPECT_EQ(Store().openOrderCount(), 1u) << "confirmed though the grant is not on disk";
+    EXPECT_EQ(Common().grantedOrderIds.size(), 1u);
+    EXPECT_EQ(Common().crystal, 100) << "granted twice";
+    // The game ends with the store still failing: nothing of the grant reaches the disk.
+    game::SaveModel::Store().InjectFault(engine::SaveStore::Step::WriteTemp, engine::SaveStore::Fault::Fail);
+    app.reset();
+    game::SaveModel::Store().ClearFaults();
+    engine::Device::ResetForTests();
+
+    Boot();
+    EnterHomeMap();
+    ASSERT_TRUE(RunUntil([] { return game::NewKakinManager::Instance() && game::NewKakinManager::Instance()->IsReady(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return Store().openOrderCount() == 0; }, 5));
+    Run(1.0);
+    EXPECT_EQ(Common().crystal, 100);
+    EXPECT_EQ(Common().freeCrystal, 10);
+    EXPECT_TRUE(Common().grantedOrderIds.empty()) << "the ledger forgets a confirmed order";
+    EXPECT_EQ(TextOf("CrystalText"), "110") << "the header";
+
+    // And once more: nothing is delivered or granted again.
+    Restart();
+    EnterHomeMap();
+    ASSERT_TRUE(RunUntil([] { return game::NewKakinManager::Instance() && game::NewKakinManager::Instance()->IsReady(); }, 5));
+    Run(2.0);
+    EXPECT_EQ(Store().openOrderCount(), 0u);
+    EXPECT_EQ(Common().crystal, 100);
+    EXPECT_EQ(Common().freeCrystal, 10);
 }
 
 TEST_F(ShopScenario, TheShopkeeperOpensTheHubAndTheDeathPanelTheCrystalShop) {

@@ -36,6 +36,7 @@ protected:
         return game::CommonCanvas::Instance()->drillGetPanel->dsdId;
     }
     static std::string Cell(int id) { return "DrillCell" + std::to_string(id); }
+    static constexpr int kOld = 900;
 };
 
 struct DrillState {
@@ -62,11 +63,19 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
         give(53, 5);   // a stone for each drill and two for the repair
         give(69, 3);   // awakening
         give(90, 20);  // retuning
+        // An older Wood Drill with room under its caps (Mining 9 of 12, speed 4 of 6).
+        game::DrillSaveData old;
+        old.drillTableNumber = 0;
+        old.uniqueId = kOld;
+        old.maxDurability = 200;
+        old.nowDurability = 150.0f;
+        old.drillKisoStatusList = old.calcStatusList = {0, 9, 0, 4, 0, 0, 0, 0};
+        slot.drillSaveList.push_back(old);
     });
     Boot();
     EnterHomeMap();
     game::CommonCanvas* hub = game::CommonCanvas::Instance();
-    ASSERT_TRUE(Slot().drillSaveList.empty());
+    ASSERT_EQ(Slot().drillSaveList.size(), 1u);
 
     // The menu bar's workshop button; the creation list; a Wood Drill into slot 0 and a
     // Copper Drill into slot 1.
@@ -89,7 +98,7 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
     ASSERT_TRUE(Press("WorkshopDrillListButton"));
     app->game().RunFrames(2);
     ASSERT_TRUE(Shown("DrillPanel"));
-    EXPECT_EQ(TextOf("DrillAmountText"), "2/200");
+    EXPECT_EQ(TextOf("DrillAmountText"), "3/200");
     ASSERT_EQ(hub->drillPanel->GetCurrentDrill()->uniqueId, wood);
     ASSERT_TRUE(Press("DrillNameField"));
     for (int i = 0; i < 16; ++i) app->events().Key(engine::KeyCode::Backspace);
@@ -117,20 +126,44 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
     EXPECT_EQ(Slot().GetDrillData(copper)->drillKisoStatusList[0], 102);
     EXPECT_EQ(Have(69), 0);
 
-    // Retune the first value of the Copper Drill that has room under its cap.
+    // The awakened values of the Copper Drill (Health, Mining, Luck) stand above their
+    // caps: nothing to retune there, and a press on a dimmed plus plans nothing. (The
+    // others depend on the drill's roll.)
     ASSERT_TRUE(Press("DrillTenkeButton"));
     ASSERT_TRUE(Shown("DrillTenkePanel"));
-    int tuned = -1;
-    for (int k = 0; k < 8 && tuned < 0; ++k) {
-        if (hub->drillTenkePanel->tenkeStatusSetList[static_cast<size_t>(k)]->addButton.value) tuned = k;
+    game::DrillTenkePanel& tenke = *hub->drillTenkePanel;
+    auto planned = [&tenke](int k) { return tenke.tenkeStatusSetList[static_cast<size_t>(k)]->addPoint; };
+    for (int k = 0; k < 8; ++k) {
+        const game::TenkeStatusSet& set = *tenke.tenkeStatusSetList[static_cast<size_t>(k)];
+        if (k == 0 || k == 1 || k == 6) {
+            EXPECT_GE(set.currentPoint, set.maxPoint) << "value " << k;
+        }
+        if (set.currentPoint < set.maxPoint) continue;
+        EXPECT_FALSE(ButtonOf("TenkeAdd" + std::to_string(k))->interactable()) << "value " << k;
+        Press("TenkeAdd" + std::to_string(k));
+        EXPECT_EQ(planned(k), 0) << "value " << k;
     }
-    std::array<int, 8> beforeTune = Slot().GetDrillData(copper)->drillKisoStatusList;
-    if (tuned >= 0) {
-        ASSERT_TRUE(Press("TenkeAdd" + std::to_string(tuned)));
-        ASSERT_TRUE(Press("TenkeDecideButton"));
-        EXPECT_EQ(Slot().GetDrillData(copper)->drillKisoStatusList[static_cast<size_t>(tuned)], beforeTune[static_cast<size_t>(tuned)] + 1);
-        EXPECT_EQ(Have(90), 19);
+    ASSERT_TRUE(Press("TenkeCloseButton"));
+    // The older Wood Drill: Mining up to its cap of 12 (one point a press), speed by 1;
+    // at the cap the plus dims and a further press plans nothing.
+    ASSERT_TRUE(Press(Cell(kOld)));
+    ASSERT_TRUE(Press("DrillTenkeButton"));
+    ASSERT_TRUE(Shown("DrillTenkePanel"));
+    EXPECT_FALSE(ButtonOf("TenkeAdd0")->interactable());  // Health: a cap of 0
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(ButtonOf("TenkeAdd1")->interactable()) << "press " << i;
+        ASSERT_TRUE(Press("TenkeAdd1"));
     }
+    EXPECT_FALSE(ButtonOf("TenkeAdd1")->interactable());
+    Press("TenkeAdd1");
+    EXPECT_EQ(planned(1), 3);
+    ASSERT_TRUE(Press("TenkeAdd3"));
+    EXPECT_EQ(planned(3), 1);
+    EXPECT_EQ(TextOf("TenkePointText"), "16");
+    EXPECT_EQ(Slot().GetDrillData(kOld)->drillKisoStatusList, (std::array<int, 8>{0, 9, 0, 4, 0, 0, 0, 0}));
+    ASSERT_TRUE(Press("TenkeDecideButton"));
+    EXPECT_EQ(Slot().GetDrillData(kOld)->drillKisoStatusList, (std::array<int, 8>{0, 12, 0, 5, 0, 0, 0, 0}));
+    EXPECT_EQ(Have(90), 16);
     ASSERT_TRUE(Press("TenkeCloseButton"));
     ASSERT_TRUE(Press("DrillPanelCloseButton"));
 
@@ -146,7 +179,7 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
     ASSERT_TRUE(Shown("DrillDeletePanel"));
     ASSERT_TRUE(Hold("DeleteButton", 1.1));
     EXPECT_EQ(Slot().GetDrillData(third), nullptr);
-    EXPECT_EQ(TextOf("DrillAmountText"), "2/200");
+    EXPECT_EQ(TextOf("DrillAmountText"), "3/200");
     ASSERT_TRUE(Press("DrillPanelCloseButton"));
 
     // The menu's close saves and the field runs again.

@@ -76,6 +76,11 @@ TEST(TableRecordOpsTest, MaterialPriceUsesArtifactZeroAndRareItemsOneAndFive) {
         {100, 0, 0, 1, 103},    // + 3% per rare item 5
         {7, 33, 0, 2, 9},       // v = trunc(7 x 1.33) = 9, x 106% = 9.54 -> 9
         {1000000, 0, 2, 0, 3000000},
+        // The order of the single-precision products shows: 50 x 106 / 100 = 53, where
+        // 50 x (106 / 100) gives 52; (18 / 100 + 1) x 50 = 59, then x 103 / 100 = 60.77 -> 60,
+        // where (18 + 100) / 100 x 50 gives 58 and so 59.
+        {50, 0, 0, 2, 53},
+        {50, 18, 0, 1, 60},
     };
     for (const auto& c : cases) {
         SozaiData s;

@@ -2,6 +2,7 @@
 // its waits under a panel, what a confirmation makes near the cap, a bomb whose field is
 // gone, and the per-frame guard that keeps blasts and shurikens apart.
 #include <cmath>
+#include <string>
 
 #include "core/ui/CommonCanvas.h"
 #include "engine/runtime/Prefab.h"
@@ -37,6 +38,9 @@ TEST(BombRules, SelfDamage) {
         {6'050, 0, acc25At10, 5'505},
         {6'050, 0, 0.99f, 60},
         {7'000, 10, 0.5f, 3'350},
+        // (1 - 0.09) x 1,100 in single precision is 1,000.99994: 1,000, where
+        // 1,100 - 0.09 x 1,100 gives 1,001.
+        {1'100, 0, 0.09f, 1'000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rules::SelfDamage(c.kotei, c.level13, c.dec), c.taken) << c.kotei << " " << c.level13 << " " << c.dec;
@@ -142,16 +146,55 @@ TEST(Bomb, BlastsAbout2_58sAfterTheDropAndHitsItsCircleOnce) {
 
 TEST(Bomb, HurtsTheHeroOnlyWhenClose) {
     BombWorld w;
-    const int full = w.status().nowHp;
+    w.slot().heroData.kisoStatusList[game::HeroStatusManager::Health] = 2'000;
+    w.status().CalculateCurrentStatus();
+    const int full = w.status().maxHp;
+    ASSERT_GT(full, 1'000);
+    w.status().SetCurrentHP(full);
     w.move().SetHeroPos(23, 20);  // 3 away
     auto far = w.Drop(20, 20);
     w.FramesToBlast(far);
     EXPECT_EQ(w.status().nowHp, full);
+
+    // Next to the blast: its damage less 30 per level of artifact 13 (switched on), less
+    // the accessories' share, then through his defence and the usual 0.8 to 1.2. The
+    // artifacts beside 13 and the switched-off 13 do nothing.
+    const int defense = w.status().currentStatus[game::HeroStatusManager::Defense];
+    const struct {
+        int level3, level13;
+        bool on13;
+        float dec;
+        int taken;  // before defence
+    } cases[] = {
+        {0, 0, true, 0.0f, 50},   {0, 1, true, 0.0f, 20},    {0, 1, false, 0.0f, 50}, {5, 3, true, 0.0f, 110},
+        {5, 3, true, 0.5f, 55},   {5, 0, true, 0.0f, 200},   {0, 2, true, 0.0f, 0},
+    };
     w.move().SetHeroPos(20, 20);
-    w.game.RunFrames(3);
-    auto near = w.Drop(20, 20);
-    w.FramesToBlast(near);
-    EXPECT_LT(w.status().nowHp, full);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level3) + " / " + std::to_string(c.level13) + (c.on13 ? "" : " off") + " / " +
+                     std::to_string(c.dec));
+        for (int n : {12, 14}) {
+            w.slot().kokuinLevelList[static_cast<size_t>(n)] = 9;
+            w.slot().KokuinToggleBool[static_cast<size_t>(n)] = true;
+        }
+        w.slot().kokuinLevelList[3] = c.level3;
+        w.slot().KokuinToggleBool[3] = true;
+        w.slot().kokuinLevelList[13] = c.level13;
+        w.slot().KokuinToggleBool[13] = c.on13;
+        w.status().bombDamageDecRate = c.dec;
+        w.status().SetCurrentHP(full);
+        w.game.RunFrames(3);
+        auto near = w.Drop(20, 20);
+        w.FramesToBlast(near);
+        const int b = game::HeroStatusManager::DamageAfterDefense(c.taken, defense);
+        const int lost = full - w.status().nowHp;
+        if (b < 1) {
+            EXPECT_EQ(lost, 0);
+        } else {
+            EXPECT_GE(lost, static_cast<int>(0.8f * static_cast<float>(b)));
+            EXPECT_LE(lost, static_cast<int>(1.2f * static_cast<float>(b)));
+        }
+    }
 }
 
 TEST(Bomb, APanelOpenedMidCycleDelaysTheNextCycleAndTheBlast) {

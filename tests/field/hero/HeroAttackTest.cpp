@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "core/ui/LocalizationManager.h"
 #include "engine/config/Settings.h"
@@ -17,6 +18,7 @@
 #include "field/hero/SyurikenCreater.h"
 #include "field/stones/Stone.h"
 #include "tests/field/hero/HeroWorld.h"
+#include "tests/support/SeededDraws.h"
 
 namespace herotest {
 namespace {
@@ -163,6 +165,41 @@ TEST(HeroAttack, ABigStoneUnderTwoPatternCellsIsHitTwiceAndTheBlastFollowsItsRat
     EXPECT_EQ(w.StoneAt(10, 8)->hitsTaken(), 2 + 2 + 3);
 }
 
+// The blast after an attack on either side of its seeded draw: a rate above a draw in
+// [0, 1] sets it off. The hit on the target draws twice first (the critical test and
+// the amount).
+TEST(HeroAttack, TheBlastAfterAnAttackOnEitherSideOfItsDraw) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    w.HoldDrill(0);  // pattern 1: the target only
+    w.slot().heroData.kisoStatusList[game::HeroStatusManager::Mining] = 1000;
+    w.status().CalculateCurrentStatus();
+    w.ShownStone(10, 9);
+    w.ShownStone(12, 10);  // beside the hero: only the blast reaches it
+    for (engine::Vector2Int c : {engine::Vector2Int{10, 9}, engine::Vector2Int{12, 10}}) {
+        auto& st = w.sm().stoneParents.At(c.x, c.y).stoneStatus;
+        st.maxHp = st.hp = 1'000'000'000'000;
+    }
+    w.image().stateNumber = game::HeroImageChanger::kDown;
+    w.Target(10, 9);
+    const uint64_t seed = 77;
+    seeded::Reseed(seed);
+    engine::Random::value();
+    engine::Random::value();
+    const float r = engine::Random::Range(0.0f, 1.0f);
+    ASSERT_GT(r, 0.0f);
+    for (const auto& [rate, blast] : {std::pair{r, false}, std::pair{seeded::Above(r), true}}) {
+        SCOPED_TRACE(rate);
+        const int before = w.StoneAt(12, 10)->hitsTaken();
+        const int targetBefore = w.StoneAt(10, 9)->hitsTaken();
+        w.status().lastAtkBombRate = rate;
+        seeded::Reseed(seed);
+        w.atk().Attack();
+        EXPECT_EQ(w.StoneAt(10, 9)->hitsTaken(), targetBefore + (blast ? 2 : 1));
+        EXPECT_EQ(w.StoneAt(12, 10)->hitsTaken(), before + (blast ? 1 : 0));
+    }
+}
+
 TEST(HeroAttack, AStoneAboveTheStoryRankShowsTheCautionAndWearsNothing) {
     AttackWorld w;
     engine::Settings::Get().dataDir = std::string(VELMORA_BINARY_DIR) + "/data";
@@ -182,6 +219,30 @@ TEST(HeroAttack, AStoneAboveTheStoryRankShowsTheCautionAndWearsNothing) {
     w.atk().Attack();
     EXPECT_EQ(w.StoneAt(10, 9)->hitsTaken(), 1);
     EXPECT_EQ(d.nowDurability, 999.0f);
+}
+
+// Every attack on a target wears the drill in hand by 1 less its rate, in single
+// precision: 300 attacks at the highest rate (0.99) take 50 to 47.0005035, not to the
+// 47.0000038 of one subtraction of 300 x 0.00999999; two targets wear it twice.
+TEST(HeroAttack, EachAttackWearsTheDrillByOneLessItsRate) {
+    AttackWorld w;
+    w.EmptyField(30, 30, 10, 10);
+    game::DrillSaveData& d = w.HoldDrill(8);  // pattern 3: three cells, one wear
+    d.nowDurability = 50.0f;
+    for (int x : {9, 10, 11}) {
+        w.ShownStone(x, 9);
+        w.sm().stoneParents.At(x, 9).stoneStatus.maxHp = w.sm().stoneParents.At(x, 9).stoneStatus.hp = 1'000'000'000'000;
+    }
+    w.image().stateNumber = game::HeroImageChanger::kDown;
+    w.Target(10, 9);
+    w.status().duraRate = 0.99f;
+    for (int i = 0; i < 300; ++i) w.atk().Attack();
+    EXPECT_EQ(d.nowDurability, 47.0005035f);
+    EXPECT_EQ(w.StoneAt(10, 9)->hitsTaken(), 300);
+    w.status().duraRate = 0.25f;
+    w.Target(11, 9);
+    w.atk().Attack();
+    EXPECT_EQ(d.nowDurability, 47.0005035f - 0.75f - 0.75f);
 }
 
 TEST(HeroAttack, TheAttackWalksACopyOfItsTargetsWhileHitsDestroyThem) {

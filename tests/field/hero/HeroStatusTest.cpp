@@ -72,6 +72,20 @@ TEST(HeroStatus, EachRuleOfTheComputation) {
              Artifact(s, 14, 50);
          },
          S::Mining, 1500},
+        // In single precision (18 + 100) / 100 = 1.17999995: 50 x that truncates to 58;
+        // 50 + 50 x 18 / 100, or 118 x 50 / 100, would give 59.
+        {"artifact 14 at 18 on Mining 50",
+         [&](SaveSlot& s, HeroWorld& hw) {
+             mining(50)(s, hw);
+             Artifact(s, 14, 18);
+         },
+         S::Mining, 58},
+        {"artifact 15 at 18 on Attack 100",
+         [](SaveSlot& s, HeroWorld&) {
+             s.heroData.kisoStatusList[S::Attack] = 100;
+             Artifact(s, 15, 18);
+         },
+         S::Attack, 117},
         {"artifact 14 switched off",
          [&](SaveSlot& s, HeroWorld& hw) {
              mining(1000)(s, hw);
@@ -254,6 +268,9 @@ TEST(HeroDamage, DefenceBands) {
         {9999, 30, 30, 4999},     {10000, 30, 100, 7692},     {100, 30, 30, 50},
         {1999999, 30, 10000, -1}, {2000000, 30, 20000, -1},   {500, 0, 30, 500},
         {-5, 30, 30, -2},         {100, -7, 30, 100},         {1000, std::numeric_limits<int>::max(), 30, 0},
+        // (1 - 3 / 33) x 33 in single precision is 29.9999981: 29, where 33 x 30 / 33 or
+        // 33 - 33 x 3 / 33 give 30.
+        {33, 3, 30, 29},          {121, 3, 30, 109},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.damage) + " against " + std::to_string(c.defense));
@@ -420,8 +437,8 @@ TEST(HeroDrillWear, WearProtectionAndBreaking) {
     w.status().CalculateCurrentStatus();
     w.status().duraRate = 0.99f;
     w.status().UseDrill(nullptr);
-    EXPECT_FLOAT_EQ(w.slot().GetDrillData(77)->nowDurability, 50.0f - (1.0f - 0.99f));
-    EXPECT_FLOAT_EQ(1.0f - 0.99f, 0.00999999f);
+    // 1 - 0.99 in single precision is 0.00999999046.
+    EXPECT_EQ(w.slot().GetDrillData(77)->nowDurability, 49.9900017f);
 
     // A protected drill at 0 keeps durability 1 and is unequipped.
     w.status().duraRate = 0.0f;

@@ -18,6 +18,7 @@
 #include "field/travel/WarpSelectContent.h"
 #include "field/travel/WarpSelectPanel.h"
 #include "tests/field/travel/TravelWorld.h"
+#include "tests/support/SeededDraws.h"
 
 using namespace game;
 using traveltest::TravelWorld;
@@ -86,6 +87,21 @@ TEST(Gate, WithoutTheMaterialTheMoveButtonIsOff) {
     EXPECT_FALSE(g.moveButtonInteractable.value);
     EXPECT_EQ(g.amountText.value, "(0)");
     EXPECT_FALSE(g.cautionText.value.empty());
+    // Pressed all the same (a press that arrives before the button dims): no trip.
+    g.PressMyButton();
+    EXPECT_FALSE(w.tripRunning());
+    w.game.RunFrames(60);
+    EXPECT_EQ(w.slot().useGateAmount, 0);
+    EXPECT_EQ(w.slot().currentMapNumber, 0);
+    // One held is enough, and it is the one spent.
+    w.slot().GetSozaiData(52).haveAmount = 1;
+    g.PanelUpdate();
+    ASSERT_TRUE(g.moveButtonInteractable.value);
+    g.PressMyButton();
+    EXPECT_TRUE(w.tripRunning());
+    w.game.RunFrames(30);
+    EXPECT_EQ(w.slot().GetSozaiData(52).haveAmount, 0);
+    EXPECT_EQ(w.slot().useGateAmount, 1);
 }
 
 // The trip table at 60 fps: the gate's middle step after 30 frames and the map change 12
@@ -385,22 +401,57 @@ TEST(Warp, ARecordOffTheGridHasNoMarkerAndNoJump) {
 
 TEST(Death, PresentsByLevel) {
     using Present = HeroDeadPanel::Present;
-    struct Case {
-        int level;
-        float r;
-        Present present;
+    // Every band of the table, tried at both of its ends; an amount of 0 stands for
+    // "the level less the band's first level, plus 1".
+    const struct Band {
+        int from, to, kind, row, amount;
+    } bands[] = {
+        {1, 9, 0, 50, 1},        {10, 19, 0, 51, 1},      {20, 29, 0, 59, 1},      {30, 39, 0, 60, 1},
+        {40, 49, 0, 83, 1},      {50, 59, 1, 8, 1},       {60, 69, 0, 90, 1},      {70, 74, 0, 62, 1},
+        {75, 79, 0, 62, 2},      {80, 89, 1, 9, 1},       {90, 99, 1, 9, 2},       {100, 109, 0, 101, 10},
+        {110, 119, 0, 114, 10},  {120, 124, 99, 4, 1},    {125, 129, 99, 4, 2},    {130, 134, 99, 5, 1},
+        {135, 139, 99, 5, 2},    {140, 149, 99, 6, 0},    {150, 159, 0, 116, 0},   {160, 200, 0, 61, 0},
     };
-    const Case cases[] = {
-        {9, 50, {0, 50, 1}},    {10, 50, {0, 51, 1}},   {50, 50, {1, 8, 1}},     {75, 50, {0, 62, 2}},
-        {120, 50, {99, 4, 1}},  {149, 50, {99, 6, 10}}, {150, 50, {0, 116, 1}},  {160, 50, {0, 61, 1}},
-        {200, 50, {0, 61, 41}}, {200, 9.99f, {0, 61, 205}}, {200, 10.0f, {0, 61, 41}}, {1, 0, {0, 50, 5}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        EXPECT_EQ(HeroDeadPanel::PresentFor(c.level, c.r), c.present);
+    for (const Band& b : bands) {
+        for (int level : {b.from, b.to}) {
+            SCOPED_TRACE(level);
+            const int amount = b.amount > 0 ? b.amount : level - b.from + 1;
+            EXPECT_EQ(HeroDeadPanel::PresentFor(level, 50), (Present{b.kind, b.row, amount}));
+            // Below 10 of the draw of 0 to 100: five times the present.
+            EXPECT_EQ(HeroDeadPanel::PresentFor(level, 9.99f), (Present{b.kind, b.row, 5 * amount}));
+            EXPECT_EQ(HeroDeadPanel::PresentFor(level, 10.0f), (Present{b.kind, b.row, amount}));
+        }
     }
+    EXPECT_EQ(HeroDeadPanel::PresentFor(1, 0), (Present{0, 50, 5}));
+    EXPECT_EQ(HeroDeadPanel::PresentFor(200, 100), (Present{0, 61, 41}));
     // Above the cap: the previous kind and row, one of it.
     EXPECT_EQ(HeroDeadPanel::PresentFor(201, 50, {99, 6, 7}), (Present{99, 6, 1}));
+}
+
+// The fivefold present on either side of its seeded draw: a draw in [0, 100] below 10.
+TEST(Death, TheFivefoldPresentOnEitherSideOfTheDraw) {
+    TravelWorld w;
+    w.EmptyField(40, 100, 20, 50);
+    HeroDeadPanel& dead = *w.hub->heroDeadPanel;
+    const int level = Hero::Instance ? Hero::Instance->level : 1;
+    const int plain = HeroDeadPanel::PresentFor(level, 50).amount;
+    const struct {
+        bool below;
+        int amount;
+    } cases[] = {{true, 5 * plain}, {false, plain}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.below ? "just below 10" : "just above 10");
+        const uint64_t seed = seeded::SeedWhere([&c] {
+            const float d = engine::Random::Range(0.0f, 100.0f);
+            return c.below ? seeded::JustBelow(d, 10.0f, 0.0f, 100.0f) : seeded::JustAbove(d, 10.0f, 0.0f, 100.0f);
+        });
+        ASSERT_NE(seed, 0u);
+        seeded::Reseed(seed);
+        dead.DecidePresent();
+        EXPECT_EQ(dead.presentAmount, c.amount);
+        ASSERT_TRUE(dead.gekiatuBG);
+        EXPECT_EQ(dead.gekiatuBG->activeSelf(), c.below);
+    }
 }
 
 TEST(Death, ReviveSpendsOneCrystalPaidWhenNoFreeOnesAndNoneOpensTheShopHook) {

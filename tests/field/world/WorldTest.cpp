@@ -129,6 +129,7 @@ TEST(RaceRules, RewardsBestTimeAndRaceLevel) {
         {"a best at the race level", {1, 90.0f, true}, 5, 5, 80.0f, R::None, 80.0f, true, true, 5},
         {"a best above the race level", {1, 90.0f, true}, 5, 6, 80.0f, R::None, 80.0f, true, true, 6},
         {"no best, no upload", {1, 70.0f, true}, 5, 6, 75.0f, R::None, 70.0f, true, false, 5},
+        {"equal to the best: no new best, no upload", {1, 70.0f, true}, 5, 6, 70.0f, R::None, 70.0f, true, false, 5},
     };
     for (const Case& c : cases) {
         TimeAtkSaveData rec = c.before;

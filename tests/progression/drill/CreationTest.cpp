@@ -1,5 +1,8 @@
 // Creation (the value preview, the cost rows, spending, the counters), repair and
 // deletion.
+#include <tuple>
+
+#include "core/save/SaveJson.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/ProgressPanel.h"
 #include "tests/progression/drill/WorkshopFixture.h"
@@ -258,10 +261,26 @@ TEST_F(Creation, DeletingKeepsOnlyTheMarkedEnchant) {
     DrillDeletePanel& del = *hub->drillDeletePanel;
     game.RunFrames(2);
     EXPECT_EQ(del.keepSlotNum, -1);
-    const auto enchantsBefore = Slot().enchantSaveList;
+    // The enchant stock and the other drill are left row for row as they were.
+    Slot().GetEnchantData(11).haveAmount = 2;
+    Slot().GetEnchantData(12).isFirstGot = true;
+    Slot().GetEnchantData(12).isFab = false;
+    auto enchantRows = [] {
+        std::vector<std::tuple<bool, bool, int>> rows;
+        for (const EnchantSaveData& e : Slot().enchantSaveList) rows.emplace_back(e.isFirstGot, e.isFab, e.haveAmount);
+        return rows;
+    };
+    auto drillRows = [] {
+        std::vector<std::string> rows;
+        for (const DrillSaveData& d : Slot().drillSaveList) rows.push_back(SaveJsonValue(d).dump());
+        return rows;
+    };
+    const auto enchantsBefore = enchantRows();
+    const auto richBefore = SaveJsonValue(*Slot().GetDrillData(rich)).dump();
     del.OnLongPressComplete();
     EXPECT_EQ(Slot().GetDrillData(bare), nullptr);
-    EXPECT_EQ(Slot().enchantSaveList.size(), enchantsBefore.size());
+    EXPECT_EQ(enchantRows(), enchantsBefore);
+    EXPECT_EQ(drillRows(), std::vector<std::string>{richBefore});
     EXPECT_EQ(Slot().totaldeleteDrillAmount, 1);
     EXPECT_EQ(List().CellOf(bare), nullptr);
 

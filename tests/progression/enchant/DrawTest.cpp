@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "tests/progression/enchant/EnchantFixture.h"
+#include "tests/support/SeededDraws.h"
 
 namespace game::testing {
 namespace {
@@ -17,6 +18,22 @@ TEST(EnchantPools, ThresholdSplitsAtTheFloatNearest1201) {
     EXPECT_TRUE(enchant::TakesPoolB(below, enchant::STAR_COIN_THRESHOLD));  // pool B
     EXPECT_FALSE(enchant::TakesPoolB(0.0f, enchant::TREASURE_THRESHOLD));
     EXPECT_TRUE(enchant::TakesPoolB(100.0f, enchant::GOLDEN_THRESHOLD));
+}
+
+// The star-coin draw's pool on either side of its seeded draw in [0, 100]: B only below
+// the threshold.
+TEST(EnchantPools, PoolOfTheDrawOnEitherSideOfTheThreshold) {
+    const float t = enchant::STAR_COIN_THRESHOLD;
+    for (bool below : {true, false}) {
+        SCOPED_TRACE(below ? "just below" : "just above");
+        const uint64_t seed = seeded::SeedWhere([below, t] {
+            const float d = engine::Random::Range(0.0f, 100.0f);
+            return below ? seeded::JustBelow(d, t, 0.0f, 100.0f) : seeded::JustAbove(d, t, 0.0f, 100.0f);
+        });
+        ASSERT_NE(seed, 0u);
+        seeded::Reseed(seed);
+        EXPECT_EQ(enchant::PickAorB(t), below ? Pool::B : Pool::A);
+    }
 }
 
 class DrawTest : public EnchantFixture {};

@@ -2,6 +2,8 @@
 // that may bite and the weighted pick, the attention mark, and the size texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "progression/fishing/FishingRules.h"
 
 namespace game::fishing {
@@ -23,6 +25,10 @@ TEST(FishingRules, SizeGoldAndExperienceOfACatch) {
         {0.84375f, 4, 50, 0.0f, 388, 3, 1},   // 387.5: half to even
         {0.7f, 1, 0, 0.0f, 70, 0, 1},         // under 1 cm: no gold, experience 1 all the same
         {1.3f, 800, 150000, 0.0f, 254000, 2540, 254},
+        // (1 + rate) first, then x cm: 1.05 x 60 = 62.9999962 -> 62 and 1.3 x 90 =
+        // 116.999992 -> 116, where 60 + 0.05 x 60 and 90 + 0.3 x 90 give 63 and 117.
+        {1.0f, 60, 0, 0.05f, 6000, 62, 6},
+        {1.0f, 90, 0, 0.3f, 9000, 116, 9},
     };
     for (const Case& c : cases) {
         const int stored = FishSizeHundredths(c.factor, c.size, c.power);
@@ -51,6 +57,12 @@ TEST(FishingRules, WeightsFavourFishThatNeedLessAndThePickWalksThem) {
     EXPECT_EQ(GetRandomFishByWeight(w, 19.6f / total), 0);
     EXPECT_EQ(GetRandomFishByWeight(w, 19.7f / total), 1);
     EXPECT_EQ(GetRandomFishByWeight(w, 1.0f), 4);
+    // On a boundary the earlier fish is taken: two equal weights and u = 0.5 put r on the
+    // first one's end.
+    const auto pair = CalculateWeightedProbabilities({{3, 500}, {4, 500}}, 500);
+    ASSERT_FLOAT_EQ(pair[0].second, pair[1].second);
+    EXPECT_EQ(GetRandomFishByWeight(pair, 0.5f), 3);
+    EXPECT_EQ(GetRandomFishByWeight(pair, std::nextafter(0.5f, 1.0f)), 4);
     // One candidate is always the one; none gives no fish.
     const auto one = CalculateWeightedProbabilities({{7, 80}}, 100);
     for (float u : {0.0f, 0.5f, 1.0f}) EXPECT_EQ(GetRandomFishByWeight(one, u), 7);

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "core/masterdata/StoneTable.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/HeaderPanel.h"
 #include "engine/ui/Button.h"
@@ -51,28 +56,96 @@ TEST(ArtifactRules, EffectTextsByArtifact) {
     EXPECT_EQ(artifact::EffectText(18, "Vault", 0), "Vault Lv.0");
 }
 
-TEST(ArtifactRules, UnlockConditionsAreStrict) {
+class ArtifactPanelTest : public StatusFixture {};
+
+// Each artifact's condition, its measure put on the threshold (still shut) and one above
+// it (open). Counts that are sums are spread over two rows.
+TEST_F(ArtifactPanelTest, UnlockConditionsAreStrict) {
+    rm->stoneTable = std::make_unique<StoneTable>();
+    rm->stoneTable->LoadPlainText(Table("stone"), "stone");
+    auto rowsOf = [this](int category) {
+        std::vector<int> rows;
+        const auto& m = rm->stoneTable->masters;
+        for (size_t i = 0; i < m.size() && rows.size() < 2; ++i)
+            if (m[i].Category == category) rows.push_back(static_cast<int>(i));
+        return rows;
+    };
+    auto destroyed = [rowsOf](int category) {
+        return [rows = rowsOf(category)](SaveSlot& s, int64_t v) {
+            s.GetStoneData(rows.at(0)).destroyAmount = v / 2;
+            s.GetStoneData(rows.at(1)).destroyAmount = v - v / 2;
+        };
+    };
+    using Set = std::function<void(SaveSlot&, int64_t)>;
+    auto i32 = [](int64_t v) { return static_cast<int>(v); };
+    const Set fishing = [i32](SaveSlot& s, int64_t v) { s.totalFishingCount = i32(v); };
+    const Set bank = [](SaveSlot& s, int64_t v) { s.bankGold = v; };
+    const std::vector<int> bosses = rowsOf(10);
+    const struct Case {
+        int artifact;
+        Set set;
+        int64_t threshold;
+    } cases[] = {
+        {0, [](SaveSlot& s, int64_t v) { s.gold = v; }, 9'999},
+        {1, fishing, 99},
+        {2, [i32](SaveSlot& s, int64_t v) { s.makeDrillAmount = i32(v); }, 29},
+        {3, [i32](SaveSlot& s, int64_t v) { s.storyRank = i32(v); }, 0},
+        {4, fishing, 0},
+        {5, [](SaveSlot& s, int64_t v) { s.GetStoneData(150).destroyAmount = v; }, 0},
+        {5, [](SaveSlot& s, int64_t v) { s.GetStoneData(102).destroyAmount = v; }, 0},
+        {6, [i32](SaveSlot& s, int64_t v) { s.useGateAmount = i32(v); }, 0},
+        {7,
+         [i32](SaveSlot& s, int64_t v) {
+             s.GetFishSaveData(2).isFirstGot = true;
+             s.GetFishSaveData(2).maxSize = i32(v) - 5'000;
+             s.GetFishSaveData(3).isFirstGot = true;
+             s.GetFishSaveData(3).maxSize = i32(v);
+         },
+         11'999},
+        {8, destroyed(2), 999},
+        {9, destroyed(0), 9'999},
+        {10, [i32](SaveSlot& s, int64_t v) { s.GetItemData(0).useAmount = i32(v); }, 999},
+        {11, destroyed(0), 19'999},
+        {12, destroyed(10), 999},
+        {13, destroyed(11), 4'999},
+        {14, bank, 9'999'999'999},
+        {15, bank, 9'999'999'999},
+        {16,
+         [i32](SaveSlot& s, int64_t v) {
+             s.GetAccessoryData(0).plusAmount = i32(v / 2);
+             s.GetAccessoryData(5).plusAmount = i32(v - v / 2);
+         },
+         19'999},
+        {17,
+         [i32](SaveSlot& s, int64_t v) {
+             s.GetSozaiData(0).haveAmount = i32(v / 2);
+             s.GetSozaiData(9).haveAmount = i32(v - v / 2);
+         },
+         999'999},
+        {19,
+         [i32, bosses](SaveSlot& s, int64_t v) {
+             s.GetStoneData(bosses.at(0)).getAmount = i32(v / 2);
+             s.GetStoneData(bosses.at(1)).getAmount = i32(v - v / 2);
+         },
+         1'999},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("artifact " + std::to_string(c.artifact));
+        SaveSlot s;
+        EXPECT_FALSE(artifact::CanUnlock(c.artifact, s, 1));
+        c.set(s, c.threshold);
+        EXPECT_FALSE(artifact::CanUnlock(c.artifact, s, 1));
+        c.set(s, c.threshold + 1);
+        EXPECT_TRUE(artifact::CanUnlock(c.artifact, s, 1));
+    }
+    // Artifact 18 reads the hero's level: 150 or more.
     SaveSlot s;
-    s.gold = 9'999;
-    EXPECT_FALSE(artifact::CanUnlock(0, s, 1));
-    s.gold = 10'000;
-    EXPECT_TRUE(artifact::CanUnlock(0, s, 1));
-    EXPECT_FALSE(artifact::CanUnlock(7, s, 1));  // no fish caught
-    s.GetFishSaveData(2).isFirstGot = true;
-    s.GetFishSaveData(2).maxSize = 11'999;
-    EXPECT_FALSE(artifact::CanUnlock(7, s, 1));
-    s.GetFishSaveData(3).isFirstGot = true;
-    s.GetFishSaveData(3).maxSize = 12'000;
-    EXPECT_TRUE(artifact::CanUnlock(7, s, 1));
     EXPECT_FALSE(artifact::CanUnlock(18, s, 149));
     EXPECT_TRUE(artifact::CanUnlock(18, s, 150));
-    s.bankGold = 9'999'999'999;
-    EXPECT_FALSE(artifact::CanUnlock(14, s, 1));
-    s.bankGold += 1;
-    EXPECT_TRUE(artifact::CanUnlock(15, s, 1));
+    // Without any fish caught there is no largest one, whatever the stored sizes.
+    s.GetFishSaveData(4).maxSize = 50'000;
+    EXPECT_FALSE(artifact::CanUnlock(7, s, 1));
 }
-
-class ArtifactPanelTest : public StatusFixture {};
 
 TEST_F(ArtifactPanelTest, BuyingNeedsTheGoldAndLeavesWhatRemains) {
     ArtifactContent& a = Artifact(1);

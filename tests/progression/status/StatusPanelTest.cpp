@@ -13,6 +13,8 @@
 #include "progression/status/AccePresetParent.h"
 #include "progression/status/BuffShowContent.h"
 #include "progression/status/DrillOfStatusPanel.h"
+#include "progression/status/BombBuilder.h"
+#include "progression/status/BombPanel.h"
 #include "tests/progression/status/StatusFixture.h"
 
 namespace game::testing {
@@ -117,6 +119,49 @@ TEST_F(StatusPanelTest, ThePresetBarFollowsTheSetting) {
     FrameHooks::Common()->isShowAccePreset = true;
     FrameHooks::Call(FrameHooks::accePresetParentInit);
     EXPECT_TRUE(bar->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Bomb crafting counts the materials again when the long press completes: the button lit
+// by an earlier count does not make a bomb the materials no longer cover.
+TEST_F(StatusPanelTest, BombCraftingCountsTheMaterialsAgainWhenThePressCompletes) {
+    BombBuilder::Build(hub);
+    game.RunFrames(1);
+    ASSERT_TRUE(hub->bombPanel);
+    BombPanel& bombs = *hub->bombPanel;
+    auto give = [](int have1, int have5, int have51) {
+        Slot().GetSozaiData(1).haveAmount = have1;
+        Slot().GetSozaiData(5).haveAmount = have5;
+        Slot().GetSozaiData(51).haveAmount = have51;
+    };
+    give(1, 3, 1);  // exactly one bomb's recipe
+    Slot().bombAmount = 0;
+    bombs.PanelInit();
+    ASSERT_TRUE(bombs.createButton);
+    ASSERT_EQ(bombs.Multiplier(), 1);
+    EXPECT_TRUE(bombs.cationText.value.empty());
+    // One of the three stones goes elsewhere before the press completes.
+    Slot().GetSozaiData(5).haveAmount = 2;
+    bombs.OnLongPressComplete();
+    EXPECT_EQ(Slot().bombAmount, 0);
+    EXPECT_EQ(Slot().GetSozaiData(1).haveAmount, 1);
+    EXPECT_EQ(Slot().GetSozaiData(5).haveAmount, 2);
+    EXPECT_EQ(Slot().GetSozaiData(51).haveAmount, 1);
+    EXPECT_TRUE(CautionShows("素材不足"));
+    // With exactly the recipe: one bomb, nothing left.
+    hub->cautionPanel->SelfClose();
+    give(1, 3, 1);
+    bombs.ReLoad();
+    bombs.OnLongPressComplete();
+    EXPECT_EQ(Slot().bombAmount, 1);
+    EXPECT_EQ(Slot().GetSozaiData(1).haveAmount, 0);
+    EXPECT_EQ(Slot().GetSozaiData(5).haveAmount, 0);
+    EXPECT_EQ(Slot().GetSozaiData(51).haveAmount, 0);
 }
 
 }  // namespace

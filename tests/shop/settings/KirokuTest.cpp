@@ -2,11 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/masterdata/ResourcesMaster.h"
+#include "core/masterdata/StoneTable.h"
 #include "core/save/SaveSlot.h"
+#include "engine/runtime/Game.h"
+#include "engine/runtime/GameObject.h"
 #include "shop/settings/KirokuPanel.h"
 
 namespace game {
@@ -27,6 +32,17 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 TEST(KirokuTest, SixteenLabelledLinesInTheirOrder) {
+    // Five stone rows of the categories the records count: 0 (blocks), 2, 11, 10 (bosses)
+    // and 3 (counted only in the total).
+    engine::Game game;
+    auto* res = engine::GameObject::Create("ResourcesMaster")->AddComponent<ResourcesMaster>();
+    res->SetEnabled(false);
+    res->stoneTable = std::make_unique<StoneTable>();
+    for (int category : {0, 2, 11, 10, 3}) {
+        StoneData row;
+        row.Category = category;
+        res->stoneTable->masters.push_back(row);
+    }
     SaveSlot slot;
     slot.totalPlayTime = 360000.0f;
     slot.useGateAmount = 1234567;
@@ -37,6 +53,12 @@ TEST(KirokuTest, SixteenLabelledLinesInTheirOrder) {
     slot.totalFinishDrillAmount = 11;
     slot.totalFishingCount = 12;
     slot.GetItemData(0).useAmount = 14;
+    // Destroyed: 21 blocks, 22 of category 2, 23 of 11, 24 bosses, 25 of 3 (115 in all).
+    for (int row = 0; row < 5; ++row) slot.GetStoneData(row).destroyAmount = 21 + row;
+    // 16 + 17 materials held; 6 kinds of fish caught of 9 seen in the list.
+    slot.GetSozaiData(0).haveAmount = 16;
+    slot.GetSozaiData(4).haveAmount = 17;
+    for (int fish = 0; fish < 9; ++fish) slot.GetFishSaveData(fish).isFirstGot = fish % 3 != 1;
     // Every label but that of "r3", which the table lacks.
     std::map<std::string, std::string> table;
     for (int i = 0; i < 16; ++i) {
@@ -49,8 +71,8 @@ TEST(KirokuTest, SixteenLabelledLinesInTheirOrder) {
     const std::string text = KirokuPanel::BuildText(label, slot);
     ASSERT_EQ(text.back(), '\n');
     const std::vector<std::string> want = {
-        "L0: 100:00:00", "L1: 0", "L2: 0", ": 0",     "L4: 0",   "L5: 1,234,567", "L6: 0",  "L15: 0",
-        "L7: 7",         "L8: 8", "L9: 9", "L10: 10", "L11: 11", "L12: 12",       "L13: 0", "L14: 14",
+        "L0: 100:00:00", "L1: 115", "L2: 22", ": 23",     "L4: 24",   "L5: 1,234,567", "L6: 21", "L15: 33",
+        "L7: 7",         "L8: 8",   "L9: 9",  "L10: 10", "L11: 11", "L12: 12",       "L13: 6", "L14: 14",
     };
     EXPECT_EQ(Lines(text), want);
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/TextFormat.h"
 #include "engine/ui/Button.h"
@@ -130,6 +133,54 @@ TEST_F(ShopFixture, ARareItemReachingItsMaxIsSoldOutAtOnce) {
     Crystals(500, 0);
     row->PressMyButton();
     EXPECT_EQ(Common().crystal, 500);
+}
+
+// Every crystal purchase one crystal short, then with exactly its price: refused and
+// free, then bought down to 0 crystals (free ones counted with the paid).
+TEST_F(ShopFixture, EachPurchaseOneCrystalShortThenExactlyPaid) {
+    struct Case {
+        const char* row;
+        std::function<ShopPanel&()> shop;
+        std::function<int()> held;  // what the row adds to
+    };
+    const Case cases[] = {
+        {"BuffRow10", [this]() -> ShopPanel& { return *hub->buffShopPanel; },
+         [] { return Slot().GetItemData(kMiningBoost).haveAmount; }},
+        {"GoldRow0", [this]() -> ShopPanel& { return *hub->goldShopPanel; },
+         [] { return static_cast<int>(Slot().gold / 1000); }},
+        {"MaterialRow0", [this]() -> ShopPanel& { return *hub->materialShopPanel; },
+         [this] { return Have(RowNamed<MaterialBuyContent>(*hub->materialShopPanel, "MaterialRow0")->sozaiNum); }},
+        {"RareRow0", [this]() -> ShopPanel& { return *hub->rareItemShopPanel; },
+         [] { return Slot().GetRareItemData(0).haveAmount; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        ShopPanel& shop = c.shop();
+        shop.PanelInit();
+        ShopRow* row = RowNamed<ShopRow>(shop, c.row);
+        ASSERT_NE(row, nullptr);
+        int price = 0;
+        if (auto* b = dynamic_cast<BuffBuyContent*>(row)) price = ResourcesMaster::Instance->itemTable->masters[static_cast<size_t>(b->itemNum)].Value;
+        if (auto* g = dynamic_cast<GoldBuyContent*>(row)) price = g->value;
+        if (auto* m = dynamic_cast<MaterialBuyContent*>(row)) price = m->value;
+        if (auto* r = dynamic_cast<RareItemBuyContent*>(row)) price = ResourcesMaster::Instance->rareItemTable->masters[static_cast<size_t>(r->itemNum)].Value;
+        ASSERT_GT(price, 1);
+        EXPECT_EQ(row->valueText.value, "x " + std::to_string(price));
+        const int before = c.held();
+        Crystals(price - 2, 1);
+        row->PressMyButton();
+        EXPECT_TRUE(CautionShows("クリスタル不足"));
+        EXPECT_EQ(c.held(), before);
+        EXPECT_EQ(Common().crystal, price - 2);
+        EXPECT_EQ(Common().freeCrystal, 1);
+        CloseCaution();
+        Crystals(price - 1, 1);
+        row->PressMyButton();
+        EXPECT_FALSE(CautionOpen());
+        EXPECT_GT(c.held(), before);
+        EXPECT_EQ(Common().GetCrystalAmount(), 0);
+        shop.SelfClose();
+    }
 }
 
 TEST_F(ShopFixture, PickingASkinRecoloursTheRowsAndSaves) {
