@@ -2,6 +2,7 @@
 // map, and then digging there, drawn by the software renderer (the same pixels on every
 // machine). The pictures are kept in the build folder under screenshots/.
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -220,14 +221,21 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
         },
         10))
         << "the blocks dropped nothing";
-    std::vector<float> was;
     int64_t flying = 0;
+    for (auto* d : inFlight)
+        if (d->dropSyurui == game::DropSozai::Sozai) flying += d->amount;
+    // A drop waits where it fell, then flies: look once the first one is on its way.
+    const engine::Ref<game::DropSozai> first(inFlight.front());
+    ASSERT_TRUE(RunUntil([&] { return !first || first->timer() > first->waitTime; }, 3));
+    inFlight = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
+    std::vector<float> was;
     for (auto* d : inFlight) {
         const engine::Vector3 p = d->transform().position();
-        was.push_back(std::hypot(p.x - heroAt().x, p.y - heroAt().y));
-        if (d->dropSyurui == game::DropSozai::Sozai) flying += d->amount;
+        // One still waiting is not looked at.
+        was.push_back(d->timer() > d->waitTime ? std::hypot(p.x - heroAt().x, p.y - heroAt().y)
+                                               : std::numeric_limits<float>::infinity());
     }
-    Run(0.1);
+    app->game().RunFrames(2);
     for (size_t i = 0; i < inFlight.size(); ++i) {
         auto now = drops->gameObject()->GetComponentsInChildren<game::DropSozai>();
         if (std::find(now.begin(), now.end(), inFlight[i]) == now.end()) continue;  // arrived
