@@ -6,6 +6,9 @@
 // logged and only the entries that fit are taken.
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
 #include "core/save/StoneParentSaveData.h"
@@ -13,6 +16,27 @@
 namespace game {
 
 using SaveJsonValue = nlohmann::ordered_json;
+
+// While one is alive (on this thread), every field the readers below find of the wrong
+// type, and every record that is not an object, is noted in it besides the log line: the
+// whole-document check (SaveModel::ReadWholeDocument) refuses a document with any. They
+// nest: the innermost one gets the notes.
+class SaveReadNotes {
+public:
+    SaveReadNotes();
+    ~SaveReadNotes();
+    SaveReadNotes(const SaveReadNotes&) = delete;
+    SaveReadNotes& operator=(const SaveReadNotes&) = delete;
+
+    const std::vector<std::string>& notes() const { return notes_; }
+    bool empty() const { return notes_.empty(); }
+    // Adds to the innermost live collector; nothing when there is none.
+    static void Note(std::string what);
+
+private:
+    std::vector<std::string> notes_;
+    SaveReadNotes* outer_ = nullptr;
+};
 
 void to_json(SaveJsonValue& j, const StoneSaveData& v);
 void from_json(const SaveJsonValue& j, StoneSaveData& v);

@@ -143,7 +143,8 @@ TEST_F(ServerClientTest, GiftRepliesGiveTheirStatusesAndAGrantAddsCrystalsThenRe
 TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
     ReplyServer fake;
     backend().SetBaseUrl(fake.base());
-    save().commonSaveData.freeCrystal = 2147483600;
+    constexpr int kMost = game::CommonSaveData::MAX_CRYSTAL_AMOUNT;
+    save().commonSaveData.freeCrystal = kMost - 50;
     const std::pair<std::string, int> cases[] = {
         {"not json", 0},
         {R"({"message":"another"})", 0},
@@ -151,8 +152,9 @@ TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
         {R"([{"message":"no present"}])", 0},
         {R"([{"present":"4294967396"}])", 0},  // beyond 32 bits
         {R"([{"present":-5}])", 0},
+        {R"([{"present":2147483647}])", 0},  // more than an account holds
         {R"({"message":"既に受け取り済みです"})", 3},
-        {R"([{"present":100}])", 2},  // saturates at the int range
+        {R"([{"present":100}])", 2},  // stops at the account's limit
     };
     for (const auto& [body, status] : cases) {
         fake.Set(body);
@@ -160,7 +162,7 @@ TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
         ASSERT_TRUE(backend().GetPresentData(s.cb(), "CODE"));
         EXPECT_EQ(Wait(s), status) << body;
     }
-    EXPECT_EQ(save().commonSaveData.freeCrystal, 2147483647);
+    EXPECT_EQ(save().commonSaveData.freeCrystal, kMost);
 }
 
 TEST_F(ServerClientTest, SecondGiftOrTakeOverRequestWhileOneRunsIsRefused) {
