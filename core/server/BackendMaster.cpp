@@ -14,6 +14,7 @@
 #include "core/server/ServerReply.h"
 #include "core/server/ServerSaveData.h"
 #include "engine/config/Settings.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #if VELMORA_HAVE_DEVICE
 #include "engine/device/Device.h"
@@ -283,7 +284,14 @@ bool BackendMaster::SendSaveData(Callback callback) {
         return false;
     }
     CommonSaveData& c = save->commonSaveData;
-    c.pass = PasswordGenerator::GeneratePassword(PasswordGenerator::PASSWORD_LENGTH);
+    try {
+        c.pass = PasswordGenerator::GeneratePassword(PasswordGenerator::PASSWORD_LENGTH);
+    } catch (const engine::crypto::RandomSourceError& e) {
+        // No password can be drawn: no upload, the old password (if any) stays.
+        spdlog::error("server: the take-over password could not be made ({}); nothing sent", e.what());
+        Call(callback, 0);
+        return false;
+    }
     save->SaveCall();  // the uploaded document already holds the new password
     engine::Http::Form form = {
         {"pass", c.pass},

@@ -7,6 +7,7 @@ std::function<void()> StartupHooks::calculateCurrentStatus;
 std::function<void()> StartupHooks::openTakeOverPanel;
 std::function<void()> StartupHooks::openWarpVeil;
 std::function<bool(int)> StartupHooks::mapExists;
+std::function<std::string(int)> StartupHooks::mapMissingReason;
 
 void StartupHooks::ResetForTests() {
     heroLevelReset = {};
@@ -14,6 +15,7 @@ void StartupHooks::ResetForTests() {
     openTakeOverPanel = {};
     openWarpVeil = {};
     mapExists = {};
+    mapMissingReason = {};
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ struct StartupHooks {
     static std::function<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
     // Whether a map of this number exists (its scene is registered).
     static std::function<bool(int)> mapExists;
+    // Why a map does not exist (its scene file is missing or damaged); empty otherwise.
+    static std::function<std::string(int)> mapMissingReason;
 
     static void Call(const std::function<void()>& f) {
         if (f) f();

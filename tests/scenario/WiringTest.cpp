@@ -65,7 +65,7 @@ std::vector<Hook> EveryHook() {
         FRAME_HOOK(heroPosition),
 
         STARTUP_HOOK(heroLevelReset), STARTUP_HOOK(calculateCurrentStatus), STARTUP_HOOK(openTakeOverPanel),
-        STARTUP_HOOK(openWarpVeil), STARTUP_HOOK(mapExists),
+        STARTUP_HOOK(openWarpVeil), STARTUP_HOOK(mapExists), STARTUP_HOOK(mapMissingReason),
 
         LOAD_HOOK(heroInit), LOAD_HOOK(commonInit), LOAD_HOOK(destroyLoadObject), LOAD_HOOK(owabiInit),
         LOAD_HOOK(releaseJoystick),

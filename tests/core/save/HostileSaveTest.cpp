@@ -427,7 +427,7 @@ TEST_F(HostileMapTest, AStoredFieldIsCheckedBeforeItIsUnpackedAndSetAsideWhenDam
     struct Case {
         const char* what;
         std::string text;      // under the map's key
-        bool setAside;         // else the file stays where it is (another size, or whole)
+        bool setAside;         // else the file stays where it is (whole)
         bool restored = false;
     };
     const Case cases[] = {
@@ -438,9 +438,10 @@ TEST_F(HostileMapTest, AStoredFieldIsCheckedBeforeItIsUnpackedAndSetAsideWhenDam
         {"a declared grid that disagrees with the count",
          WithPacked([](auto& p) { p["width"] = 2000, p["height"] = 2000; }), true},
         {"a count of 4,000,000 cells declared for a 2,000 x 2,000 grid",
-         WithPacked([](auto& p) { p["count"] = 4000000, p["width"] = 2000, p["height"] = 2000; }), false},
+         WithPacked([](auto& p) { p["count"] = 4000000, p["width"] = 2000, p["height"] = 2000; }), true},
         {"a count past any map", WithPacked([](auto& p) { p["count"] = uint64_t{1} << 40; }), true},
-        {"a field of another map size", WithPacked([](auto& p) { p["width"] = 14, p["height"] = 10; }), false},
+        {"a field of another map size", WithPacked([](auto& p) { p["width"] = 14, p["height"] = 10; }), true},
+        {"a field without cells", R"({"bossSetPosList":[]})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

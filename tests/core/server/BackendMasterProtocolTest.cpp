@@ -194,6 +194,22 @@ TEST_F(ServerClientTest, SecondGiftOrTakeOverRequestWhileOneRunsIsRefused) {
     EXPECT_EQ(SeenAt(kTake + "saveddata_post.php").size(), 1u);
 }
 
+TEST_F(ServerClientTest, WithoutARandomSourceNoTakeOverPasswordIsMadeAndNothingIsSent) {
+    save().commonSaveData.pass = "oldpass12";
+    engine::crypto::SetRandomSourceForTests([](uint8_t*, size_t) { return false; });
+    Status up;
+    EXPECT_FALSE(backend().SendSaveData(up.cb()));
+    engine::crypto::SetRandomSourceForTests({});
+    EXPECT_EQ(Wait(up), 0);
+    EXPECT_EQ(save().commonSaveData.pass, "oldpass12");
+    Settle();
+    EXPECT_TRUE(SeenAt(kTake + "savedata_post.php").empty());
+    // The source back, the upload goes (the busy flag was cleared).
+    Status again;
+    EXPECT_TRUE(backend().SendSaveData(again.cb()));
+    EXPECT_EQ(Wait(again), 2);
+}
+
 TEST_F(ServerClientTest, TakeOverUploadCarriesTheNewPasswordAndTheDownloadOverlaysTheSave) {
     auto& c = save().commonSaveData;
     c.crystal = 55;
