@@ -73,6 +73,7 @@ namespace {
 // Without the home map's scene (its file missing or damaged) every start would stop at
 // "Loading..." for ever: the load scene shows the load error instead, and logs why.
 TEST_F(Scenario, AMissingHomeMapSceneShowsTheLoadError) {
+    StartServer();
     engine::Settings::Get().lang = "en";
     WriteSave([](game::SaveModel& s) {
         s.commonSaveData.isKiyaku = true;

@@ -113,7 +113,7 @@ TEST_F(ServerClientTest, GiftRepliesGiveTheirStatusesAndAGrantAddsCrystalsThenRe
         {"NOSUCH", 1, 0},    // "[]"
         {"GIFT100", 2, 100},  // granted
         {"GIFT100", 3, 100},  // already received
-        {"OLD", 0, 100},      // another message
+        {"OLD", 1, 100},      // expired: read as an unknown code ("invalid"), nothing granted
         {"a b&c=d", 2, 107},  // one escaped value
     };
     for (const auto& c : cases) {
