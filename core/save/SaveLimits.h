@@ -8,12 +8,12 @@ namespace game::savelimits {
 
 // What a save document may hold, checked before its records are built.
 // The document text: well above the largest save a player can make (three slots, each
-// with every table row recorded, 500 drills with the longest names, 600 warp points:
-// about 1.3 MB, measured by the save tests), so anything longer is damage or an attack
-// and is refused before it is parsed.
-inline constexpr size_t MAX_DOCUMENT_BYTES = 8u << 20;
+// with a record for every table row, 500 drills and 600 warp points, every name 100
+// characters of four bytes: 2.5 MB, measured by LargestSaveTest), so anything longer is
+// damage or an attack and is refused before it is parsed.
+inline constexpr size_t MAX_DOCUMENT_BYTES = 16u << 20;
 // The parse counts as it goes and stops at these: values in the whole document (the
-// largest save holds about 150,000) and entries of any one list.
+// largest save holds about 90,000) and entries of any one list (its longest has 600).
 inline constexpr size_t MAX_DOCUMENT_VALUES = 1'000'000;
 inline constexpr size_t MAX_LIST_ENTRIES = 4096;
 // Slots: the array the game keeps (the slot buttons address these).

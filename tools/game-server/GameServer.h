@@ -30,8 +30,8 @@ struct GameServerOptions {
     int transAvailable = 1;  // the take-over availability number (trans.php)
     std::string giftCodesPath;  // JSON list of {code, crystals, message, expired}; optional
     // The largest post taken: the largest save a player can make, compressed and sent
-    // as the form does, is about 0.6 MB (measured by the save tests); this leaves room.
-    size_t maxBodyBytes = 4u << 20;
+    // as the form does, is 1.4 MB (measured by LargestSaveTest); this leaves room.
+    size_t maxBodyBytes = 8u << 20;
     // Each request must arrive whole within this, from its connection.
     int requestDeadlineMs = 10000;
 };

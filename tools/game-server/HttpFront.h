@@ -34,10 +34,10 @@ using HttpHandler = std::function<HttpReply(const HttpRequest&)>;
 
 struct HttpFrontOptions {
     size_t maxHeaderBytes = 16 * 1024;  // the request line and headers
-    size_t maxBodyBytes = 4u << 20;     // a longer declared body is refused with 413 unread
+    size_t maxBodyBytes = 8u << 20;     // a longer declared body is refused with 413 unread
     // Bodies being received at once, summed: a request that would pass it is refused with
     // 503, so a burst of the largest posts holds a bounded amount of memory.
-    size_t maxBodyBytesInFlight = 128u << 20;
+    size_t maxBodyBytesInFlight = 256u << 20;
     int firstByteDeadlineMs = 1000;  // a connection that sends nothing is closed after this
     int requestDeadlineMs = 10000;   // the whole request, from the connection
     int replyDeadlineMs = 10000;     // writing the reply
