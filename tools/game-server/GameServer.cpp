@@ -17,8 +17,10 @@ constexpr const char* kTakeOver = "/Velmora/TakeOverData_ver7/";
 constexpr const char* kAlreadyReceived = "既に受け取り済みです";
 constexpr size_t kMaxSeen = 1000;
 // The seen requests hold their fields (saves among them): at most this many bytes of
-// them are kept, so a burst of large posts is not held in memory after it ends.
+// them are kept, and a request's values only when they are small, so a burst of large
+// posts is not held in memory after it ends.
 constexpr size_t kMaxSeenBytes = 8u << 20;
+constexpr size_t kMaxSeenRequestBytes = 1u << 20;
 
 size_t FieldBytes(const Fields& f) {
     size_t n = 0;
@@ -230,9 +232,9 @@ void GameServer::ClearSeen() {
 void GameServer::Record(SeenRequest r) {
     std::lock_guard lock(seenMu_);
     size_t bytes = FieldBytes(r.fields);
-    if (bytes > kMaxSeenBytes) {
+    if (bytes > kMaxSeenRequestBytes) {
         // Too large to keep whole: kept with its field names, the values dropped.
-        for (auto& [k, v] : r.fields) v.clear();
+        for (auto& [k, v] : r.fields) std::string().swap(v);  // its memory goes with it
         bytes = FieldBytes(r.fields);
     }
     seen_.push_back(std::move(r));

@@ -39,8 +39,8 @@ struct GameServerOptions {
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // One request as the server saw it: method, path, and its query or form fields in the
-// order they came. Kept in memory for tests (the last 1,000, at most 8 MB of fields);
-// never written out.
+// order they came. Kept in memory for tests (the last 1,000, at most 8 MB of fields; a
+// request of more than 1 MB keeps its field names only); never written out.
 struct SeenRequest {
     std::string method;
     std::string path;

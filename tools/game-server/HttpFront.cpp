@@ -170,7 +170,7 @@ struct HttpFront::Loop {
                 spdlog::error("game server: a request failed ({})", e.what());
                 reply = {500, "error"};
             }
-            job.second = HttpRequest{};  // its body goes before the reply is queued
+            { HttpRequest gone = std::move(job.second); }  // its body goes before the reply is queued
             {
                 std::lock_guard lock(mu);
                 done.push_back({job.first, std::move(reply)});

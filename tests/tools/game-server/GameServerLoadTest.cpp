@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -115,7 +116,8 @@ bool SendAll(int fd, const std::string& s) {
 httplib::Client ClientOf(int port) {
     httplib::Client c("127.0.0.1", port);
     c.set_connection_timeout(5, 0);
-    c.set_read_timeout(10, 0);
+    // Long enough for 24 large saves stored one after the other on a busy machine.
+    c.set_read_timeout(60, 0);
     c.set_write_timeout(10, 0);
     return c;
 }
@@ -204,13 +206,20 @@ TEST(GameServerLoad, MemoryComesBackAfterABurstOfTheLargestPosts) {
     for (int burst = 0; burst < 3; ++burst) {
         std::vector<std::thread> posts;
         std::atomic<int> ok{0};
+        std::mutex mu;
+        std::vector<std::string> failures;
         for (int i = 0; i < 24; ++i) {
             posts.emplace_back([&, i] {
                 auto c = ClientOf(server.port());
                 std::string mine = body;
                 mine[5] = static_cast<char>('a' + i % 20);  // another password each
                 auto r = c.Post(kTake + "savedata_post.php", mine, "application/x-www-form-urlencoded");
-                if (r && r->status == 200) ++ok;
+                if (r && r->status == 200) {
+                    ++ok;
+                } else {
+                    std::lock_guard lock(mu);
+                    failures.push_back(r ? "status " + std::to_string(r->status) : httplib::to_string(r.error()));
+                }
             });
         }
         std::thread watch([&] {
@@ -221,7 +230,7 @@ TEST(GameServerLoad, MemoryComesBackAfterABurstOfTheLargestPosts) {
         });
         for (auto& t : posts) t.join();
         watch.join();
-        EXPECT_EQ(ok.load(), 24);
+        EXPECT_EQ(ok.load(), 24) << (failures.empty() ? "" : failures.front());
     }
     // One larger than the limit is refused without being read.
     {
@@ -234,7 +243,7 @@ TEST(GameServerLoad, MemoryComesBackAfterABurstOfTheLargestPosts) {
     const double after = server.ResidentMb();
     std::printf("server memory: %.1f MB at the start, %.1f MB at the peak, %.1f MB after the bursts\n", start, peak,
                 after);
-    EXPECT_LT(after, start + 48.0) << "peak " << peak;
+    EXPECT_LT(after, start + 24.0) << "peak " << peak;
     fs::remove_all(dir);
 }
 
