@@ -2,8 +2,9 @@
 // JSON form of the save records: each field under its own name, in declaration order.
 // Reading fills an existing record: a field the document lacks keeps its current value
 // (the constructor's, for a new record), a field present replaces it. A field of the
-// wrong type is logged and keeps its value; a fixed-length array of the wrong length is
-// logged and only the entries that fit are taken.
+// wrong type is logged and keeps its value (and is noted in a live SaveReadNotes: a save
+// read at start-up or downloaded is refused for it); a fixed-length array of the wrong
+// length is logged and only the entries that fit are taken.
 #include <nlohmann/json.hpp>
 
 #include <string>
