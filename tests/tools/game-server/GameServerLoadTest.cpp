@@ -186,6 +186,9 @@ TEST(GameServerLoad, SixHundredSlowClientsDoNotHoldARealRequest) {
 }
 
 TEST(GameServerLoad, MemoryComesBackAfterABurstOfTheLargestPosts) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory in its quarantine";
+#endif
     const fs::path dir = TempDir("burst");
     ServerProcess server(dir);
     ASSERT_GT(server.port(), 0);
