@@ -334,6 +334,7 @@ void GameApp::InstallHooks() {
     };
 
     game::StartupHooks::mapExists = [](int n) { return game::MapScenes::Find(n) != nullptr; };
+    game::StartupHooks::mapMissingReason = [](int n) { return game::MapScenes::MissingReason(n); };
     game::FishingBuilder::InstallHooks();  // the fishing screen of a spot, the caught fish's size
 }
 

@@ -7,12 +7,14 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/save/MapSaveModel.h"
+#include "core/save/SaveJson.h"
 #include "core/save/SaveModel.h"
 #include "core/server/JsonCompressor.h"
 #include "fuzz/FuzzEnv.h"
@@ -209,6 +211,22 @@ int main(int argc, char** argv) {
         Put(out, "save_store", name, ReadFile(env.folder() / game::SaveModel::_saveFileName));
         Put(out, "save_document", name, model.ToJsonText());
         if (played) playedDocument = model.ToJsonText();
+    }
+    // The played document with one record damaged: each must be set aside, never read
+    // as a player reset.
+    using Edit = std::function<void(game::SaveJsonValue&)>;
+    const std::pair<const char*, Edit> damaged[] = {
+        {"account-empty", [](auto& j) { j["commonSaveData"] = game::SaveJsonValue::object(); }},
+        {"account-without-id", [](auto& j) { j["commonSaveData"].erase("userID"); }},
+        {"slot-text", [](auto& j) { j["saveSlots"][0] = "x"; }},
+        {"slot-empty", [](auto& j) { j["saveSlots"][0] = game::SaveJsonValue::object(); }},
+        {"flag-as-text", [](auto& j) { j["commonSaveData"]["isPatch120"] = "true"; }},
+        {"counter-as-text", [](auto& j) { j["saveSlots"][0]["totalExp"] = "7243"; }},
+    };
+    for (const auto& [name, edit] : damaged) {
+        auto j = game::SaveJsonValue::parse(playedDocument);
+        edit(j);
+        Put(out, "save_document", std::string("played-") + name, j.dump());
     }
     {
         ScratchStore scratch;

@@ -12,6 +12,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/SaveStore.h"
 #include "spdlog/spdlog.h"
+#include "tests/core/save/LargestSave.h"
 
 using namespace game;
 
@@ -215,6 +216,63 @@ void BM_ReadLateGameDocument(benchmark::State& state) {
     bench::Record("reading a late-game save document", total / n * 1e3, 5.0, "ms");
 }
 BENCHMARK(BM_ReadLateGameDocument)->Unit(benchmark::kMillisecond);
+
+// The largest save a player can make (see LargestSave.h), read at start-up.
+void BM_ReadTheLargestSave(benchmark::State& state) {
+    Folder folder;
+    engine::Game game;
+    auto* m = engine::GameObject::Create("save")->AddComponent<SaveModel>();
+    savetest::FillLargestSave(*m);
+    if (!m->SaveCall()) state.SkipWithError("save failed");
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        folder.store = std::make_unique<engine::SaveStore>(folder.path.string());
+        SaveModel::SetStore(folder.store.get());
+        bench::Stopwatch sw;
+        m->LoadCall();
+        total += sw.Seconds();
+        ++n;
+        if (m->saveSlots.size() != 3 || m->saveSlots[2].drillSaveList.size() != 500) state.SkipWithError("read failed");
+    }
+    bench::Record("reading the largest save", total / n * 1e3, 100.0, "ms");
+}
+BENCHMARK(BM_ReadTheLargestSave)->Unit(benchmark::kMillisecond);
+
+// A save of 300,000 drills (a small file: the records are empty): refused while it is
+// parsed and set aside, at a cost in proportion to its bytes, not its records.
+void BM_RefuseASaveOf300000Drills(benchmark::State& state) {
+    Folder folder;
+    engine::Game game;
+    auto* m = engine::GameObject::Create("save")->AddComponent<SaveModel>();
+    m->DataInit();
+    auto doc = nlohmann::ordered_json::parse(m->ToJsonText());
+    auto drills = nlohmann::ordered_json::array();
+    for (int i = 0; i < 300000; ++i) drills.push_back(nlohmann::ordered_json::object());
+    doc["saveSlots"][0]["drillSaveList"] = std::move(drills);
+    const std::string text = doc.dump();
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        folder.store->Save(SaveModel::_saveFileName, SaveModel::_saveKey, text);
+        folder.store = std::make_unique<engine::SaveStore>(folder.path.string());
+        SaveModel::SetStore(folder.store.get());
+        state.ResumeTiming();
+        bench::Stopwatch sw;
+        m->LoadCall();
+        total += sw.Seconds();
+        ++n;
+        state.PauseTiming();
+        if (!std::filesystem::exists(folder.path / (SaveModel::_saveFileName + SaveModel::corruptSuffix))) {
+            state.SkipWithError("not set aside");
+        }
+        std::filesystem::remove(folder.path / (SaveModel::_saveFileName + SaveModel::corruptSuffix));
+        state.ResumeTiming();
+    }
+    bench::Record("refusing a save of 300,000 drills", total / n * 1e3, 50.0, "ms");
+}
+BENCHMARK(BM_RefuseASaveOf300000Drills)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,11 @@ namespace game {
 // Account-wide values of the save document.
 class CommonSaveData {
 public:
+    // The most crystals of each kind (paid, free) an account holds: far above what
+    // purchases and gifts give in play, and the two together stay within an int. Adding
+    // stops there; a save or a download holding more is brought down to it.
+    static constexpr int MAX_CRYSTAL_AMOUNT = 999'999'999;
+
     bool isKiyaku = false;
     bool isReadHowToPlay = false;
     std::string userID;  // 12 characters, made with fresh data
@@ -53,6 +58,7 @@ public:
     std::vector<std::string> grantedOrderIds;
 
     int GetCrystalAmount() const;
+    // Each count stays from 0 to MAX_CRYSTAL_AMOUNT.
     void AddCrystal(int addAmount, int addFreeAmount);
     // Free crystals are spent first; nothing happens when there are not enough.
     void UseCrystal(int useAmount);

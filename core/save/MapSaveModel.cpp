@@ -161,8 +161,10 @@ MapSaveData& MapSaveModel::LoadMapData(int mapId, int wid, int hei) {
                 }
                 return _loadedData;
             case MapSaveData::ReadResult::OtherSize:
-                // The map changed since the field was stored: generated anew, as a
-                // field of the old size is of no use.
+                // A field stored for a map of another size is of no use here, and the
+                // first change of the field would write over it: kept aside first, as
+                // every damaged field is, and the map generated anew.
+                SaveModel::SetAside(store, name, "it is stored for a map of another size");
                 break;
             case MapSaveData::ReadResult::Damaged:
                 SaveModel::SetAside(store, name, "its cells are damaged");

@@ -38,10 +38,10 @@ public:
     // when the map file could not be written.
     void SaveMapDataAsync(const StoneGridView& stoneParents, int mapId, int slotNum = -1);
     // The stored field of a map, or a fresh empty one. With the map's size (wid x hei
-    // cells) the field is checked before its cells are unpacked: a field of another size
-    // is not taken, and a file whose cells are damaged (or that does not read, or lacks
-    // the map's key) is set aside as "<name>.corrupt" before the map is generated anew,
-    // never written over. Without the size only the packed cells' own checks apply.
+    // cells) the field is checked before its cells are unpacked: a file whose field is of
+    // another size or has no cells, whose cells are damaged, or that does not read or
+    // lacks the map's key is set aside as "<name>.corrupt" before the map is generated
+    // anew, never written over. Without the size only the packed cells' own checks apply.
     MapSaveData& LoadMapData(int mapId, int wid, int hei);
     MapSaveData& LoadMapData(int mapId) { return LoadMapData(mapId, 0, 0); }
     void DeleteMapData(int mapId);

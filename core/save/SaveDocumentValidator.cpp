@@ -21,6 +21,15 @@ void AtLeast(T& v, T floor, const char* what, size_t slot, int& fixes) {
     ++fixes;
 }
 
+// A counter above the game's limit for it (money) is set to the limit.
+template <class T>
+void AtMost(T& v, T ceiling, const char* what, size_t slot, int& fixes) {
+    if (v <= ceiling) return;
+    spdlog::warn("save: slot {} {} is {}, above its limit; {} is used", slot, what, v, ceiling);
+    v = ceiling;
+    ++fixes;
+}
+
 template <class Rec>
 void AmountsAtLeastZero(std::vector<Rec>& list, const char* what, size_t slot, int& fixes) {
     for (auto& r : list) AtLeast(r.haveAmount, 0, what, slot, fixes);
@@ -59,6 +68,14 @@ int SaveDocumentValidator::RepairAccount(CommonSaveData& common) {
             ++fixes;
         }
     }
+    for (int* v : {&common.crystal, &common.freeCrystal}) {
+        if (*v > CommonSaveData::MAX_CRYSTAL_AMOUNT) {
+            spdlog::warn("save: a crystal count is {}, above the {} an account holds; that is used", *v,
+                         CommonSaveData::MAX_CRYSTAL_AMOUNT);
+            *v = CommonSaveData::MAX_CRYSTAL_AMOUNT;
+            ++fixes;
+        }
+    }
     return fixes;
 }
 
@@ -88,6 +105,8 @@ int SaveDocumentValidator::Repair(CommonSaveData& common, std::vector<SaveSlot>&
         AtLeast(hero.currentHp, 0, "currentHp", si, fixes);
         AtLeast<int64_t>(slot.gold, 0, "gold", si, fixes);
         AtLeast<int64_t>(slot.bankGold, 0, "bankGold", si, fixes);
+        AtMost<int64_t>(slot.gold, savelimits::MaxMoneyFor(slot.kokuinLevelList[18]), "gold", si, fixes);
+        AtMost<int64_t>(slot.bankGold, savelimits::MaxBankGold(), "bankGold", si, fixes);
         AtLeast<int64_t>(slot.totalExp, 0, "totalExp", si, fixes);
         AtLeast(slot.bombAmount, 0, "bombAmount", si, fixes);
         AmountsAtLeastZero(slot.sozaiSaveList, "material amount", si, fixes);

@@ -13,7 +13,24 @@
 #include "engine/runtime/Math.h"
 
 namespace game {
+
 namespace {
+thread_local SaveReadNotes* g_notes = nullptr;
+}  // namespace
+
+SaveReadNotes::SaveReadNotes() : outer_(g_notes) { g_notes = this; }
+SaveReadNotes::~SaveReadNotes() { g_notes = outer_; }
+void SaveReadNotes::Note(std::string what) {
+    // Only the first few: a document with thousands of bad fields needs no thousand notes.
+    constexpr size_t kMaxNotes = 16;
+    if (g_notes && g_notes->notes_.size() < kMaxNotes) g_notes->notes_.push_back(std::move(what));
+}
+
+namespace {
+
+void WrongType(const char* name, const char* what = "has the wrong type") {
+    SaveReadNotes::Note(std::string("field '") + name + "' " + what);
+}
 
 // Numbers are read with their range checked: a value beyond the field's type saturates
 // (with a log line) instead of wrapping or overflowing a float-to-int conversion.
@@ -71,9 +88,11 @@ void ReadValue(const SaveJsonValue& src, T& dst, const char* name) {
             if (src.is_object()) {
                 if (auto it = src.find("x"); it != src.end() && !ReadInteger(*it, dst.x, name)) {
                     spdlog::warn("save: field '{}.x' has the wrong type, kept its value", name);
+                    WrongType(name);
                 }
                 if (auto it = src.find("y"); it != src.end() && !ReadInteger(*it, dst.y, name)) {
                     spdlog::warn("save: field '{}.y' has the wrong type, kept its value", name);
+                    WrongType(name);
                 }
                 return;
             }
@@ -87,8 +106,10 @@ void ReadValue(const SaveJsonValue& src, T& dst, const char* name) {
             return;
         }
         spdlog::warn("save: field '{}' has the wrong type, kept its value", name);
+        WrongType(name);
     } catch (const nlohmann::json::exception& e) {
         spdlog::warn("save: field '{}' has the wrong type, kept its value ({})", name, e.what());
+        WrongType(name);
     }
 }
 
@@ -96,6 +117,7 @@ template <class T, size_t N>
 void ReadValue(const SaveJsonValue& src, std::array<T, N>& dst, const char* name) {
     if (!src.is_array()) {
         spdlog::warn("save: field '{}' is not an array, kept its value", name);
+        WrongType(name, "is not an array");
         return;
     }
     if (src.size() != N) {
@@ -117,6 +139,7 @@ void ReadValue(const SaveJsonValue& src, std::vector<T>& dst, const char* name,
                size_t cap = savelimits::MAX_LIST_RECORDS) {
     if (!src.is_array()) {
         spdlog::warn("save: field '{}' is not an array, kept its value", name);
+        WrongType(name, "is not an array");
         return;
     }
     const size_t n = std::min(src.size(), cap);
@@ -151,6 +174,7 @@ void GetList(const SaveJsonValue& j, const char* name, std::vector<T>& dst, size
 bool CheckObject(const SaveJsonValue& j, const char* what) {
     if (j.is_object()) return true;
     spdlog::warn("save: a {} record is not an object; it keeps its values", what);
+    SaveReadNotes::Note(std::string("a ") + what + " record is not an object");
     return false;
 }
 

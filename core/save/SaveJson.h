@@ -2,9 +2,13 @@
 // JSON form of the save records: each field under its own name, in declaration order.
 // Reading fills an existing record: a field the document lacks keeps its current value
 // (the constructor's, for a new record), a field present replaces it. A field of the
-// wrong type is logged and keeps its value; a fixed-length array of the wrong length is
-// logged and only the entries that fit are taken.
+// wrong type is logged and keeps its value (and is noted in a live SaveReadNotes: a save
+// read at start-up or downloaded is refused for it); a fixed-length array of the wrong
+// length is logged and only the entries that fit are taken.
 #include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
 
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
@@ -13,6 +17,27 @@
 namespace game {
 
 using SaveJsonValue = nlohmann::ordered_json;
+
+// While one is alive (on this thread), every field the readers below find of the wrong
+// type, and every record that is not an object, is noted in it besides the log line: the
+// whole-document check (SaveModel::ReadWholeDocument) refuses a document with any. They
+// nest: the innermost one gets the notes.
+class SaveReadNotes {
+public:
+    SaveReadNotes();
+    ~SaveReadNotes();
+    SaveReadNotes(const SaveReadNotes&) = delete;
+    SaveReadNotes& operator=(const SaveReadNotes&) = delete;
+
+    const std::vector<std::string>& notes() const { return notes_; }
+    bool empty() const { return notes_.empty(); }
+    // Adds to the innermost live collector; nothing when there is none.
+    static void Note(std::string what);
+
+private:
+    std::vector<std::string> notes_;
+    SaveReadNotes* outer_ = nullptr;
+};
 
 void to_json(SaveJsonValue& j, const StoneSaveData& v);
 void from_json(const SaveJsonValue& j, StoneSaveData& v);

@@ -17,6 +17,8 @@ int SozaiMaxAmount() { return ResourcesMaster::GetSozaiMaxAmount(); }
 int EnchantMaxAmount() { return ResourcesMaster::GetEnchantMaxAmount(); }
 int UseItemMaxAmount() { return ResourcesMaster::USE_ITEM_MAX_AMOUNT; }
 int64_t MaxMoney() { return ResourcesMaster::GetMaxMoney(); }
+int64_t MaxMoneyFor(int storedKokuin18Level) { return ResourcesMaster::MaxMoneyFor(storedKokuin18Level); }
+int64_t MaxBankGold() { return ResourcesMaster::MAX_BANK_AMOUNT; }
 
 std::optional<int> RareItemMax(int rareItemNum) {
     const auto* r = Res();

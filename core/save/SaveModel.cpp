@@ -27,23 +27,96 @@ namespace {
 
 engine::SaveStore* g_store = nullptr;
 
-// The whole document of a file, or none. A file that exists but is not a whole save
-// document (unreadable store file, no save key, text that does not parse or is nested too
-// deep, no account record or no slot) is set aside, never written over.
-std::optional<SaveJsonValue> ReadDocument(engine::SaveStore& store, const std::string& file, const std::string& key) {
-    if (!store.FileExists(file)) return std::nullopt;
+void Overlay(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveSlot>& slots);
+
+bool HasFields(const SaveJsonValue& record, const std::vector<const char*>& fields, const char* what,
+               std::string* why) {
+    for (const char* f : fields) {
+        if (!record.contains(f)) {
+            if (why) *why = std::string("the ") + what + " lacks the field '" + f + "', which every one the game writes has";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The whole document of a file read over `common` and `slots`; false when there is none.
+// A file that exists but is not a whole save document (unreadable store file, no save
+// key, text that does not parse, is too long, holds too many values or is nested too
+// deep, no account record or no slot, a record that is not whole) is set aside, never
+// written over.
+bool ReadDocument(engine::SaveStore& store, const std::string& file, const std::string& key, CommonSaveData& common,
+                  std::vector<SaveSlot>& slots) {
+    if (!store.FileExists(file)) return false;
     std::string why;
-    std::optional<SaveJsonValue> doc;
+    bool whole = false;
     if (!store.IsReadable(file)) {
         why = "the store file does not read";
     } else if (auto text = store.Load(file, key); !text) {
         why = "the store file holds no key \"" + key + "\"";
-    } else {
-        doc = SaveModel::ParseDocument(*text, &why);
+    } else if (auto doc = SaveModel::ParseDocument(*text, &why)) {
+        whole = SaveModel::ReadWholeDocument(*doc, common, slots, &why);
     }
-    if (!doc) SaveModel::SetAside(store, file, why);
-    return doc;
+    if (!whole) SaveModel::SetAside(store, file, why);
+    return whole;
 }
+
+// Counts a JSON text's values and list entries as the parse goes and stops it at the
+// limits; nothing of the text is built.
+class CountingSax {
+public:
+    std::string refused;  // why the count stopped the parse; empty when it did not
+
+    bool null() { return Value(); }
+    bool boolean(bool) { return Value(); }
+    bool number_integer(SaveJsonValue::number_integer_t) { return Value(); }
+    bool number_unsigned(SaveJsonValue::number_unsigned_t) { return Value(); }
+    bool number_float(SaveJsonValue::number_float_t, const SaveJsonValue::string_t&) { return Value(); }
+    bool string(SaveJsonValue::string_t&) { return Value(); }
+    bool binary(SaveJsonValue::binary_t&) { return Value(); }
+    bool start_object(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(true); }
+    bool end_array() { return Close(); }
+    bool key(SaveJsonValue::string_t&) { return true; }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        return false;  // the parse proper says what is wrong
+    }
+
+private:
+    struct Level {
+        bool isList;
+        size_t entries;
+    };
+    bool Value() {
+        if (++values_ > savelimits::MAX_DOCUMENT_VALUES) {
+            return Refuse("the text holds more than " + std::to_string(savelimits::MAX_DOCUMENT_VALUES) + " values");
+        }
+        if (!open_.empty() && open_.back().isList && ++open_.back().entries > savelimits::MAX_LIST_ENTRIES) {
+            return Refuse("a list holds more than " + std::to_string(savelimits::MAX_LIST_ENTRIES) + " entries");
+        }
+        return true;
+    }
+    bool Open(bool isList) {
+        if (!Value()) return false;
+        if (open_.size() >= static_cast<size_t>(engine::json::kMaxDepth)) {
+            return Refuse(std::string("the text is ") + engine::json::ToString(engine::json::ParseError::TooDeep));
+        }
+        open_.push_back({isList, 0});
+        return true;
+    }
+    bool Close() {
+        if (!open_.empty()) open_.pop_back();
+        return true;
+    }
+    bool Refuse(std::string why) {
+        refused = std::move(why);
+        return false;
+    }
+    std::vector<Level> open_;
+    size_t values_ = 0;
+};
 
 void Overlay(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveSlot>& slots) {
     // ParseDocument has checked both parts.
@@ -130,20 +203,25 @@ void SaveModel::OnDestroy() {
 
 void SaveModel::LoadCall() {
     engine::SaveStore& store = Store();
-    auto main = ReadDocument(store, _saveFileName, _saveKey);
+    // Each file is read into copies of the current values (fields a document lacks keep
+    // theirs); a file that is not whole is set aside before anything is written.
+    CommonSaveData mainCommon = commonSaveData, tempCommon = commonSaveData;
+    std::vector<SaveSlot> mainSlots = saveSlots, tempSlots = saveSlots;
+    const bool main = ReadDocument(store, _saveFileName, _saveKey, mainCommon, mainSlots);
     // A whole temporary file is a save that stopped before its rename: it is newer than
     // the save file, so it is read and the rename is finished now.
-    auto temp = ReadDocument(store, tempFileName, _saveKey);
+    const bool temp = ReadDocument(store, tempFileName, _saveKey, tempCommon, tempSlots);
     tablesChecked_ = false;
-    // The document is read over the current values: fields it lacks keep theirs.
     if (temp) {
-        Overlay(*temp, commonSaveData, saveSlots);
+        commonSaveData = std::move(tempCommon);
+        saveSlots = std::move(tempSlots);
         spdlog::info("save: read the document of an unfinished save");
         if (!store.RenameFile(tempFileName, _saveFileName)) {
             spdlog::warn("save: could not finish the unfinished save's rename");
         }
     } else if (main) {
-        Overlay(*main, commonSaveData, saveSlots);
+        commonSaveData = std::move(mainCommon);
+        saveSlots = std::move(mainSlots);
     } else {
         DataInit();
         return;
@@ -249,14 +327,24 @@ std::optional<SaveJsonValue> SaveModel::ParseDocument(const std::string& text, s
     };
     // Bytes that are not UTF-8 (a name written by an older build, a downloaded save) are
     // read as U+FFFD instead of refusing the whole document.
+    if (text.size() > savelimits::MAX_DOCUMENT_BYTES) {
+        return fail("the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                    std::to_string(savelimits::MAX_DOCUMENT_BYTES) + " a save can hold");
+    }
     std::string repaired;
     const bool valid = engine::json::IsValidUtf8(text);
     if (!valid) {
         spdlog::warn("save: the document holds bytes that are not UTF-8; they are replaced");
         repaired = engine::json::ReplaceInvalidUtf8(text);
     }
+    const std::string& readable = valid ? text : repaired;
+    // Counted first, with nothing built: a text of a million tiny records costs a scan,
+    // not a million records.
+    CountingSax counter;
+    SaveJsonValue::sax_parse(readable.begin(), readable.end(), &counter);
+    if (!counter.refused.empty()) return fail(counter.refused);
     engine::json::ParseError err = engine::json::ParseError::None;
-    SaveJsonValue j = engine::json::ParseOrdered(valid ? text : repaired, &err);
+    SaveJsonValue j = engine::json::ParseOrdered(readable, &err);
     if (j.is_discarded()) return fail(std::string("the text is ") + engine::json::ToString(err));
     if (!j.is_object()) return fail("the text is not a JSON object");
     auto common = j.find("commonSaveData");
@@ -267,6 +355,56 @@ std::optional<SaveJsonValue> SaveModel::ParseDocument(const std::string& text, s
     if (!slots->is_array()) return fail("the slots (saveSlots) are not a list");
     if (slots->empty()) return fail("the slot list (saveSlots) is empty");
     return j;
+}
+
+const std::vector<const char*>& SaveModel::AccountFields() {
+    static const std::vector<const char*> fields = {"isKiyaku", "userID", "userName", "crystal", "freeCrystal",
+                                                    "loginSlotNum"};
+    return fields;
+}
+
+const std::vector<const char*>& SaveModel::SlotFields() {
+    static const std::vector<const char*> fields = {"storyRank", "slotName", "totalExp", "gold", "heroData",
+                                                    "drillSaveList"};
+    return fields;
+}
+
+bool SaveModel::ReadWholeDocument(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveSlot>& slots,
+                                  std::string* why) {
+    auto fail = [&](std::string w) {
+        if (why) *why = std::move(w);
+        return false;
+    };
+    // ParseDocument has checked both parts' forms.
+    const auto& account = doc.at("commonSaveData");
+    if (!HasFields(account, AccountFields(), "account record", why)) return false;
+    const auto& list = doc.at("saveSlots");
+    const size_t n = std::min(list.size(), savelimits::MAX_SLOTS);
+    for (size_t i = 0; i < n; ++i) {
+        if (!list[i].is_object()) return fail("slot " + std::to_string(i) + " is not an object");
+        if (!HasFields(list[i], SlotFields(), ("slot " + std::to_string(i)).c_str(), why)) return false;
+    }
+    CommonSaveData readCommon = common;
+    std::vector<SaveSlot> readSlots = slots;
+    SaveReadNotes notes;
+    Overlay(doc, readCommon, readSlots);
+    if (!notes.empty()) return fail("a record is damaged: " + notes.notes().front());
+    common = std::move(readCommon);
+    slots = std::move(readSlots);
+    return true;
+}
+
+bool SaveModel::OverlayWholeDocument(const SaveJsonValue& doc, std::string* why) {
+    CommonSaveData common = commonSaveData;
+    std::vector<SaveSlot> slots = saveSlots;
+    if (!ReadWholeDocument(doc, common, slots, why)) return false;
+    commonSaveData = std::move(common);
+    saveSlots = std::move(slots);
+    SaveDocumentValidator::Repair(commonSaveData, saveSlots);
+    if (tablesLoaded && tablesLoaded()) {
+        SaveDocumentValidator::RepairRows(saveSlots, SaveDocumentValidator::LoadedTableSizes());
+    }
+    return true;
 }
 
 bool SaveModel::OverlayJsonText(const std::string& text) {

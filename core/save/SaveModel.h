@@ -21,8 +21,8 @@ namespace game {
 // temporary file is then renamed over "dorvaneSaveDataFile.es3" in one step, so a kill at
 // any moment leaves a whole document in one of the two files. Reading prefers a whole
 // temporary file (a save that did not reach its rename) over the save file; a file that is
-// not a whole document (see ParseDocument) is moved aside as "<name>.corrupt", never
-// written over.
+// not a whole document (see ParseDocument and ReadWholeDocument) is moved aside as
+// "<name>.corrupt" before anything is written, never written over.
 class SaveModel : public engine::Component {
 public:
     static inline const std::string _saveFileName = "dorvaneSaveDataFile.es3";
@@ -77,11 +77,29 @@ public:
     bool OverlayJsonText(const std::string& text);
     // The same with a document ParseDocument gave.
     void OverlayDocument(const SaveJsonValue& doc);
-    // A whole save document: a JSON object (nested at most engine::json::kMaxDepth deep)
-    // with an account record (commonSaveData, an object) and at least one slot (saveSlots,
-    // a list). None otherwise, with the reason in `why`. Local files and downloaded
-    // saves pass this same check.
+    // A save document: a JSON object (nested at most engine::json::kMaxDepth deep) with an
+    // account record (commonSaveData, an object) and at least one slot (saveSlots, a list).
+    // The work is bounded before it is done: a text over savelimits::MAX_DOCUMENT_BYTES
+    // is refused unparsed, and the parse counts as it goes, stopping at
+    // MAX_DOCUMENT_VALUES values or a list of more than MAX_LIST_ENTRIES entries. None
+    // otherwise, with the reason in `why`. Local files and downloaded saves pass this same
+    // check, then ReadWholeDocument.
     static std::optional<SaveJsonValue> ParseDocument(const std::string& text, std::string* why = nullptr);
+    // The fields every account record and every slot the game writes has had since the
+    // first release: a record without one of them is not a save the game wrote.
+    static const std::vector<const char*>& AccountFields();
+    static const std::vector<const char*>& SlotFields();
+    // Reads a document ParseDocument gave into `common` and `slots` (over their values)
+    // when it is whole: the account record holds AccountFields(), every slot read (the
+    // first MAX_SLOTS) is an object holding SlotFields(), and no field read, in them or in
+    // their records, has the wrong type. False, with the reason in `why`, and nothing
+    // changed otherwise: a damaged document is set aside or refused, never read as a
+    // default that gives or takes something (a one-time flag read as false grants its
+    // present again; a counter read as 0 loses the player's progress).
+    static bool ReadWholeDocument(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveSlot>& slots,
+                                  std::string* why = nullptr);
+    // OverlayDocument for a whole document only: false, and nothing changed, otherwise.
+    bool OverlayWholeDocument(const SaveJsonValue& doc, std::string* why = nullptr);
 
     // Going to or coming back from the background; only a change counts, and going to
     // the background runs the save now once.

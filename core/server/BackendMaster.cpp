@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
+#include "core/save/SaveLimits.h"
 #include "core/save/SaveModel.h"
 #include "core/server/JsonCompressor.h"
 #include "core/server/PasswordGenerator.h"
 #include "core/server/ServerReply.h"
 #include "core/server/ServerSaveData.h"
 #include "engine/config/Settings.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/json/Json.h"
 #if VELMORA_HAVE_DEVICE
 #include "engine/device/Device.h"
@@ -149,6 +152,11 @@ bool BackendMaster::IsAcceptableDownloadedDocument(const SaveJsonValue& doc, con
             const int64_t v = it->get<int64_t>();
             if (v < 0 || v > kIntMax) return fail(std::string(key) + " is out of range");
         }
+        // Crystals beyond what an account holds are no save the game made.
+        if (std::string_view(key) != "kakinCount" && it->get<int64_t>() > CommonSaveData::MAX_CRYSTAL_AMOUNT) {
+            return fail(std::string(key) + " is above the " + std::to_string(CommonSaveData::MAX_CRYSTAL_AMOUNT) +
+                        " an account holds");
+        }
     }
     return true;
 }
@@ -276,7 +284,14 @@ bool BackendMaster::SendSaveData(Callback callback) {
         return false;
     }
     CommonSaveData& c = save->commonSaveData;
-    c.pass = PasswordGenerator::GeneratePassword(PasswordGenerator::PASSWORD_LENGTH);
+    try {
+        c.pass = PasswordGenerator::GeneratePassword(PasswordGenerator::PASSWORD_LENGTH);
+    } catch (const engine::crypto::RandomSourceError& e) {
+        // No password can be drawn: no upload, the old password (if any) stays.
+        spdlog::error("server: the take-over password could not be made ({}); nothing sent", e.what());
+        Call(callback, 0);
+        return false;
+    }
     save->SaveCall();  // the uploaded document already holds the new password
     engine::Http::Form form = {
         {"pass", c.pass},
@@ -328,7 +343,7 @@ int BackendMaster::ReadSaveDataReply(const engine::HttpResult& r, const std::str
         std::optional<ServerSaveData> record;
         if (reply.is_array() && !reply.empty()) record = ServerSaveData::FromJson(reply.front());
         std::optional<std::string> text;
-        if (record) text = JsonCompressor::DecompressJson(record->savedata);
+        if (record) text = JsonCompressor::DecompressJson(record->savedata, savelimits::MAX_DOCUMENT_BYTES);
         // The same checks as a local save document, then those of a download: nothing of
         // the live save changes unless all pass.
         std::string why;
@@ -345,8 +360,10 @@ int BackendMaster::ReadSaveDataReply(const engine::HttpResult& r, const std::str
             spdlog::warn("server: take-over save is not acceptable ({})", why);
         } else if (!save) {
             spdlog::error("server: take-over download needs the save model, which is not there");
+        } else if (!save->OverlayWholeDocument(*doc, &why)) {
+            // A failed transfer: nothing changed here, and nothing is deleted or reported.
+            spdlog::warn("server: take-over save is not a whole save document ({}); nothing changed", why);
         } else {
-            save->OverlayDocument(*doc);
             status = 2;
         }
     }
@@ -397,15 +414,16 @@ int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
         } else if (reply.is_array()) {
             std::optional<int> present = ServerReply::IntField(reply.front(), "present");
             SaveModel* save = SaveModel::Instance;
-            if (!present || *present < 0) {
+            if (!present || *present < 0 || *present > CommonSaveData::MAX_CRYSTAL_AMOUNT) {
                 spdlog::warn("server: gift-code reply has no acceptable present");
             } else if (!save) {
                 spdlog::error("server: a gift needs the save model, which is not there");
             } else {
                 CommonSaveData& c = save->commonSaveData;
                 const int64_t sum = static_cast<int64_t>(c.freeCrystal) + *present;
-                if (sum > kIntMax) spdlog::warn("server: free crystals capped at {}", kIntMax);
-                c.freeCrystal = static_cast<int>(std::min(sum, kIntMax));
+                const int64_t cap = CommonSaveData::MAX_CRYSTAL_AMOUNT;
+                if (sum > cap) spdlog::warn("server: free crystals capped at {}", cap);
+                c.freeCrystal = static_cast<int>(std::min(sum, cap));
                 save->SaveCall();
                 status = 2;
                 // The present was read, so the first element is an object.

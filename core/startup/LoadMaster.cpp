@@ -55,11 +55,11 @@ engine::Routine LoadMaster::LoadData(engine::Ref<LoadMaster> self) {
     save->SaveCall();
     VersionCheck(*save);
     self->LoadSaveMap();
-    self->finished_ = true;
+    if (!self->loadError_) self->finished_ = true;
 }
 
 void LoadMaster::ShowLoadError(const std::string& reason) {
-    spdlog::error("load scene: the master data did not load ({}); showing the load error", reason);
+    spdlog::error("load scene: the game data did not load ({}); showing the load error", reason);
     loadError_ = true;
     std::string text = LocalizationManager::HomeText("データ読み込み失敗");
     if (text.empty()) text = "The game data could not be loaded.";
@@ -114,7 +114,6 @@ void LoadMaster::LoadSaveMap() {
         slot.isDeading = false;
     }
     int mapNum = slot.currentMapNumber;
-    StartupHooks::Call(StartupHooks::openWarpVeil);
     // Maps of 50 and above are never resumed; a number that names no map is not either.
     bool known = !StartupHooks::mapExists || StartupHooks::mapExists(mapNum);
     if (mapNum >= 50 || mapNum < 0 || !known) {
@@ -122,6 +121,15 @@ void LoadMaster::LoadSaveMap() {
         slot.currentMapNumber = 0;
         mapNum = 0;
     }
+    // The home map is where every other way ends: without its scene the game cannot go
+    // on, and says so as for a table that does not load.
+    if (StartupHooks::mapExists && !StartupHooks::mapExists(mapNum)) {
+        std::string why = StartupHooks::mapMissingReason ? StartupHooks::mapMissingReason(mapNum) : "";
+        if (why.empty()) why = "map " + std::to_string(mapNum) + " has no scene";
+        ShowLoadError(why);
+        return;
+    }
+    StartupHooks::Call(StartupHooks::openWarpVeil);
     if (CommonCanvas* hub = CommonCanvas::Instance()) hub->GoToNextMap(mapNum);
 }
 

@@ -7,6 +7,7 @@ engine::Seam<void()> StartupHooks::calculateCurrentStatus{"StartupHooks.calculat
 engine::Seam<void()> StartupHooks::openTakeOverPanel{"StartupHooks.openTakeOverPanel"};
 engine::Seam<void()> StartupHooks::openWarpVeil{"StartupHooks.openWarpVeil"};
 engine::Seam<bool(int)> StartupHooks::mapExists{"StartupHooks.mapExists"};
+engine::Seam<std::string(int)> StartupHooks::mapMissingReason{"StartupHooks.mapMissingReason"};
 
 void StartupHooks::ResetForTests() {
     heroLevelReset = {};
@@ -14,6 +15,7 @@ void StartupHooks::ResetForTests() {
     openTakeOverPanel = {};
     openWarpVeil = {};
     mapExists = {};
+    mapMissingReason = {};
 }
 
 }  // namespace game

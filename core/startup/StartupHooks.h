@@ -16,6 +16,8 @@ struct StartupHooks {
     static engine::Seam<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
     // Whether a map of this number exists (its scene is registered).
     static engine::Seam<bool(int)> mapExists;
+    // Why a map does not exist (its scene file is missing or damaged); empty otherwise.
+    static engine::Seam<std::string(int)> mapMissingReason;
 
     static void Call(const std::function<void()>& f) {
         if (f) f();

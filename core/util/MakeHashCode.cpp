@@ -10,8 +10,8 @@ namespace game {
 int MakeHashCode::GenerateValidHashCode() {
     for (;;) {
         // A version 4 identifier: 16 random bytes with the version and variant bits set.
+        // A failing source throws: no identity is made from nothing.
         engine::crypto::Bytes id = engine::crypto::RandomBytes(16);
-        if (id.size() != 16) continue;  // the system source failed (logged); draw again
         id[6] = static_cast<uint8_t>((id[6] & 0x0F) | 0x40);
         id[8] = static_cast<uint8_t>((id[8] & 0x3F) | 0x80);
         // Its 32-bit hash: the four words folded together.

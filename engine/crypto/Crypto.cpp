@@ -207,12 +207,23 @@ std::optional<Bytes> AesCbcDecrypt(const Bytes& key, const Bytes& iv, const uint
     return AesCbc(false, key, iv, data, size);
 }
 
+namespace {
+RandomSource& TestSource() {
+    static RandomSource source;
+    return source;
+}
+}  // namespace
+
+void SetRandomSourceForTests(RandomSource source) { TestSource() = std::move(source); }
+
 Bytes RandomBytes(size_t n) {
     Bytes out(n);
     if (n == 0) return out;
-    if (n > static_cast<size_t>(INT_MAX) || RAND_bytes(out.data(), static_cast<int>(n)) != 1) {
+    const bool drawn = TestSource() ? TestSource()(out.data(), n)
+                                    : n <= static_cast<size_t>(INT_MAX) && RAND_bytes(out.data(), static_cast<int>(n)) == 1;
+    if (!drawn) {
         spdlog::error("random: the system source failed");
-        return {};
+        throw RandomSourceError("the system random source failed");
     }
     return out;
 }
@@ -223,7 +234,6 @@ uint32_t RandomBelow(uint32_t bound) {
     const uint32_t limit = UINT32_MAX - (UINT32_MAX % bound);
     while (true) {
         const Bytes b = RandomBytes(4);
-        if (b.size() != 4) return 0;
         const uint32_t v = (uint32_t(b[0]) << 24) | (uint32_t(b[1]) << 16) | (uint32_t(b[2]) << 8) | b[3];
         if (v < limit) return v % bound;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Base64, gzip, AES-256-CBC and a cryptographic random source.
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,13 +37,26 @@ std::optional<Bytes> AesCbcEncrypt(const Bytes& key, const Bytes& iv, const uint
 // nullopt on a wrong key size, bad padding or any cipher failure.
 std::optional<Bytes> AesCbcDecrypt(const Bytes& key, const Bytes& iv, const uint8_t* data, size_t size);
 
-// Cryptographically strong random bytes (aborts the draw with an empty vector only if
-// the system source fails, which is logged).
+// The system random source failed: nothing random can be made, and no fixed value stands
+// in for one (a player ID of all zeros, the same password for every player).
+class RandomSourceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Cryptographically strong random bytes. Throws RandomSourceError (and logs) when the
+// system source fails.
 Bytes RandomBytes(size_t n);
-// A random index in [0, bound) without modulo bias, from RandomBytes.
+// A random index in [0, bound) without modulo bias, from RandomBytes (0 for a bound of 0
+// or 1, which has no other value). Throws RandomSourceError as RandomBytes does.
 uint32_t RandomBelow(uint32_t bound);
-// n characters drawn uniformly from alphabet.
+// n characters drawn uniformly from alphabet. Throws RandomSourceError as RandomBytes does.
 std::string RandomString(std::string_view alphabet, size_t n);
+
+// Tests: the source RandomBytes draws from (it fills the bytes and says whether it could);
+// an empty function restores the system source.
+using RandomSource = std::function<bool(uint8_t* out, size_t n)>;
+void SetRandomSourceForTests(RandomSource source);
 
 inline Bytes ToBytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
 inline std::string ToString(const Bytes& b) { return std::string(b.begin(), b.end()); }

@@ -21,10 +21,14 @@ constexpr int64_t kMaxCells = 4'000'000;
 
 struct Reader {
     const std::string& source;
+    std::string* why = nullptr;  // the first fault, when asked for
     bool ok = true;
 
     void Fail(const std::string& what) {
-        if (ok) spdlog::error("{}: {}", source, what);
+        if (ok) {
+            spdlog::error("{}: {}", source, what);
+            if (why) *why = what;
+        }
         ok = false;
     }
     int Int(const json& j, const char* key, int def) {
@@ -106,13 +110,15 @@ struct Reader {
 
 }  // namespace
 
-std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, const std::string& source) {
+std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, const std::string& source,
+                                                       std::string* why) {
     json j = engine::json::Parse(text);
     if (j.is_discarded() || !j.is_object()) {
         spdlog::error("{}: not a JSON object", source);
+        if (why) *why = "not a JSON object";
         return std::nullopt;
     }
-    Reader r{source};
+    Reader r{source, why};
     MapSceneData d;
     if (!j.contains("mapNumber")) r.Fail("no \"mapNumber\"");
     d.mapNumber = r.Int(j, "mapNumber", 0);
@@ -232,24 +238,31 @@ std::optional<MapSceneData> MapSceneData::FromJsonText(const std::string& text, 
     return d;
 }
 
-std::optional<MapSceneData> MapSceneData::LoadFile(const std::string& path) {
+std::optional<MapSceneData> MapSceneData::LoadFile(const std::string& path, std::string* why) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         spdlog::error("{}: cannot be read", path);
+        if (why) *why = "cannot be read";
         return std::nullopt;
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    return FromJsonText(ss.str(), path);
+    return FromJsonText(ss.str(), path, why);
 }
 
-std::vector<MapSceneData> MapSceneData::LoadFolder(const std::string& folder) {
+std::vector<MapSceneData> MapSceneData::LoadFolder(const std::string& folder,
+                                                   std::map<std::string, std::string>* failures) {
     std::vector<MapSceneData> out;
     std::error_code ec;
     for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = e.path().filename().string();
         if (name.rfind("Map", 0) != 0 || e.path().extension() != ".json") continue;
-        if (auto d = LoadFile(e.path().string())) out.push_back(std::move(*d));
+        std::string why;
+        if (auto d = LoadFile(e.path().string(), &why)) {
+            out.push_back(std::move(*d));
+        } else if (failures) {
+            (*failures)[name] = why;
+        }
     }
     if (ec) spdlog::error("{}: {}", folder, ec.message());
     std::sort(out.begin(), out.end(), [](const MapSceneData& a, const MapSceneData& b) { return a.mapNumber < b.mapNumber; });

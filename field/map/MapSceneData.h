@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -56,11 +57,15 @@ struct MapSceneData {
     // every other map.
     std::vector<engine::Vector2Int> backPositionList;
 
-    // Parses one map's JSON text; nullopt (and a log line) on a text that is not a map.
-    static std::optional<MapSceneData> FromJsonText(const std::string& text, const std::string& source);
-    static std::optional<MapSceneData> LoadFile(const std::string& path);
-    // Every MapN.json in a folder, by map number.
-    static std::vector<MapSceneData> LoadFolder(const std::string& folder);
+    // Parses one map's JSON text; nullopt (and a log line, and the first fault in `why`
+    // when given) on a text that is not a map.
+    static std::optional<MapSceneData> FromJsonText(const std::string& text, const std::string& source,
+                                                    std::string* why = nullptr);
+    static std::optional<MapSceneData> LoadFile(const std::string& path, std::string* why = nullptr);
+    // Every MapN.json in a folder, by map number; the files that did not load, with why,
+    // in `failures` (by file name) when given.
+    static std::vector<MapSceneData> LoadFolder(const std::string& folder,
+                                                std::map<std::string, std::string>* failures = nullptr);
 };
 
 }  // namespace game

@@ -26,9 +26,29 @@ std::map<int, MapSceneData>& MapScenes::Maps() {
     return maps;
 }
 
+std::map<std::string, std::string>& MapScenes::Failures() {
+    static std::map<std::string, std::string> failures;
+    return failures;
+}
+
+std::string& MapScenes::Folder() {
+    static std::string folder;
+    return folder;
+}
+
+std::string MapScenes::MissingReason(int mapNumber) {
+    if (Find(mapNumber)) return "";
+    const std::string file = SceneName(mapNumber) + ".json";
+    auto it = Failures().find(file);
+    if (it != Failures().end()) return "the scene file " + file + " does not load (" + it->second + ")";
+    return "the scene file " + file + " is missing" + (Folder().empty() ? "" : " from " + Folder());
+}
+
 int MapScenes::LoadFolder(const std::string& folder) {
     int n = 0;
-    for (MapSceneData& d : MapSceneData::LoadFolder(folder)) {
+    Failures().clear();
+    Folder() = folder;
+    for (MapSceneData& d : MapSceneData::LoadFolder(folder, &Failures())) {
         Add(std::move(d));
         ++n;
     }

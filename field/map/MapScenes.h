@@ -25,6 +25,9 @@ public:
 
     // Loads every MapN.json of the folder; the number of maps loaded.
     static int LoadFolder(const std::string& folder);
+    // Why a map has no scene: its file did not load (with the fault) or is not there;
+    // empty when the map is loaded.
+    static std::string MissingReason(int mapNumber);
     static void Add(MapSceneData data);
     static const MapSceneData* Find(int mapNumber);
     static std::vector<int> MapNumbers();
@@ -49,6 +52,8 @@ public:
 
 private:
     static std::map<int, MapSceneData>& Maps();
+    static std::map<std::string, std::string>& Failures();  // by file name, of the last LoadFolder
+    static std::string& Folder();
 };
 
 }  // namespace game

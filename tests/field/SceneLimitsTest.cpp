@@ -1,10 +1,15 @@
 // Scene data and boss settings with sizes near the integer limits: refused by the scene
 // reader, and written only inside the grid by the boss placement.
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "FieldWorld.h"
 #include "field/map/MapSceneData.h"
+#include "field/map/MapScenes.h"
 
 using namespace game;
 using fieldtest::FieldWorld;
@@ -58,4 +63,24 @@ TEST(SceneLimits, BossPlacementWritesOnlyInsideTheGrid) {
         for (int x = 0; x < 60; ++x) row += w.sm().stoneParents.At(x, s.setDepth).exists ? 1 : 0;
         EXPECT_EQ(row, 60) << s.setDepth;
     }
+}
+
+// A map scene file that does not load is told apart from one that is not there: the
+// load scene shows the load error with this reason.
+TEST(MapSceneFolder, AMapWhoseFileDoesNotLoadSaysWhy) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("velmora-scenes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "Map0.json") << R"({"mapNumber":0,"controller":"MapMaster","mapSize":"wide"})";
+    std::ofstream(dir / "Map1.json") << "{not json";
+    MapScenes::Clear();
+    EXPECT_EQ(MapScenes::LoadFolder(dir.string()), 0);
+    EXPECT_EQ(MapScenes::MissingReason(0).rfind("the scene file Map0.json does not load (", 0), 0u)
+        << MapScenes::MissingReason(0);
+    EXPECT_NE(MapScenes::MissingReason(0).find("mapSize"), std::string::npos) << MapScenes::MissingReason(0);
+    EXPECT_EQ(MapScenes::MissingReason(1), "the scene file Map1.json does not load (not a JSON object)");
+    EXPECT_EQ(MapScenes::MissingReason(2), "the scene file Map2.json is missing from " + dir.string());
+    MapScenes::Clear();
+    std::filesystem::remove_all(dir);
 }

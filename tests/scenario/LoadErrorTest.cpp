@@ -6,6 +6,7 @@
 #include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/SozaiTable.h"
+#include "field/map/MapScenes.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/scenario/Scenario.h"
 
@@ -61,6 +62,38 @@ TEST_F(Scenario, ATableThatDoesNotLoadShowsTheLoadErrorInEitherLanguage) {
         app.reset();
         game::MasterSeams::readTextResource = original;
     }
+}
+
+}  // namespace
+}  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// Without the home map's scene (its file missing or damaged) every start would stop at
+// "Loading..." for ever: the load scene shows the load error instead, and logs why.
+TEST_F(Scenario, AMissingHomeMapSceneShowsTheLoadError) {
+    StartServer();
+    engine::Settings::Get().lang = "en";
+    WriteSave([](game::SaveModel& s) {
+        s.commonSaveData.isKiyaku = true;
+        s.GetNowSaveSlot().currentMapNumber = 0;
+    });
+    Boot(velmora::GameApp::Display::Software);
+    ASSERT_TRUE(game::MapScenes::Find(0));
+    const std::string reason = [] {
+        game::MapScenes::Remove(0);  // as if Map0.json had not loaded
+        return game::MapScenes::MissingReason(0);
+    }();
+    EXPECT_NE(reason.find("Map0.json is missing"), std::string::npos) << reason;
+    ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+    ASSERT_TRUE(Press("StartButton"));
+    const std::string error = "The game data\ncould not be loaded.\nPlease reinstall the app.";
+    EXPECT_TRUE(RunUntil([&] { return TextOf("LoadingText") == error; }, 10)) << TextOf("LoadingText");
+    Run(2);
+    EXPECT_EQ(Scene(), "Load");
+    EXPECT_TRUE(Shown("LoadingText"));
+    EXPECT_EQ(TextOf("LoadingText"), error);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The road from the title to the home map, played as a player would.
 #include <httplib.h>
 
+#include <functional>
 #include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/MapSaveModel.h"
@@ -258,12 +261,15 @@ protected:
         s.GetNowSaveSlot().gold = 777;
         s.GetNowSaveSlot().currentMapNumber = 5;
         std::string doc = s.ToJsonText();
+        otherDevicesDoc = doc;
         app.reset();
         std::filesystem::remove_all(dir / "save");
         std::filesystem::create_directories(dir / "save");
         engine::SaveStore::SetDefaultRoot((dir / "save").string());
         ASSERT_TRUE(server->database().PutTakeOver(kPass, kId, game::JsonCompressor::CompressJson(doc), 29));
     }
+
+    std::string otherDevicesDoc;  // the document StoreOtherDevicesSave stored
 
     void Type(const std::string& field, const std::string& text) {
         Any(field)->GetComponent<engine::InputField>()->SetText(text);
@@ -322,13 +328,25 @@ TEST_F(TransferIn, AnUnknownPasswordShowsTheErrorAndClosingItEmptiesTheFields) {
     EXPECT_FALSE(ButtonOf("LoadButton")->interactable());
 }
 
-TEST_F(TransferIn, ADownloadedEmptyOrForeignSaveIsAFailedTransfer) {
+TEST_F(TransferIn, ADownloadedEmptyForeignOrDamagedSaveIsAFailedTransfer) {
     StartServer();
     StoreOtherDevicesSave();
-    // What the server hands out under the password and ID: {} or the save of another ID.
-    const std::string foreign = R"({"commonSaveData":{"userID":"zzzzzzzzzzzz","crystal":50},"saveSlots":[{"gold":777}]})";
-    for (const std::string& doc : {std::string("{}"), foreign}) {
-        SCOPED_TRACE(doc);
+    // What the server hands out under the password and ID: {}, the save of another ID,
+    // or the player's save with a slot that is not whole.
+    auto edited = [this](const std::function<void(nlohmann::json&)>& edit) {
+        auto j = nlohmann::json::parse(otherDevicesDoc);
+        edit(j);
+        return j.dump();
+    };
+    const std::string docs[] = {
+        "{}",
+        edited([](auto& j) { j["commonSaveData"]["userID"] = "zzzzzzzzzzzz"; }),
+        edited([](auto& j) { j["saveSlots"][0] = "x"; }),
+        edited([](auto& j) { j["saveSlots"].push_back(nlohmann::json::object()); }),
+        edited([](auto& j) { j["saveSlots"][0]["totalExp"] = "7243"; }),
+    };
+    for (const std::string& doc : docs) {
+        SCOPED_TRACE(doc.substr(0, 120));
         ASSERT_TRUE(server->database().PutTakeOver(kPass, kId, game::JsonCompressor::CompressJson(doc), 29));
         engine::SaveStore::Default().Save(game::MapSaveModel::MapFileName(0), game::MapSaveModel::MapKey(0), "{}");
         Boot();

@@ -1,14 +1,9 @@
 #include "tools/game-server/GameServer.h"
 
-#include <httplib.h>
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-#include <sys/socket.h>
-
 #include <charconv>
-#include <condition_variable>
-#include <deque>
 #include <cstdint>
 #include <fstream>
 #include <optional>
@@ -20,74 +15,27 @@ namespace {
 constexpr const char* kUserData = "/Velmora/UserData_ver5/";
 constexpr const char* kTakeOver = "/Velmora/TakeOverData_ver7/";
 constexpr const char* kAlreadyReceived = "既に受け取り済みです";
-constexpr const char* kExpired = "このコードは有効期限が切れています";
 constexpr size_t kMaxSeen = 1000;
-constexpr size_t kMaxPayload = 32u << 20;
+// The seen requests hold their fields (saves among them): at most this many bytes of
+// them are kept, and a request's values only when they are small, so a burst of large
+// posts is not held in memory after it ends.
+constexpr size_t kMaxSeenBytes = 8u << 20;
+constexpr size_t kMaxSeenRequestBytes = 1u << 20;
+
+size_t FieldBytes(const Fields& f) {
+    size_t n = 0;
+    for (const auto& [k, v] : f) n += k.size() + v.size();
+    return n;
+}
 constexpr int kRankingSize = 100;
-// A connection that has sent nothing for this long is closed (the game sends its
-// request at once); idle sockets hold a worker for at most this long.
-constexpr time_t kIdleTimeoutSeconds = 1;
-// Workers: a few kept, more started while every one is busy, up to the cap.
-constexpr size_t kMinWorkers = 8;
-constexpr size_t kMaxWorkers = 512;
-constexpr int kListenBacklog = 512;
-
-// The library's pool has a fixed number of workers, so a handful of idle sockets
-// starve it. This one starts a worker whenever a connection waits and none is free.
-class GrowingPool : public httplib::TaskQueue {
-public:
-    GrowingPool(size_t min, size_t max) : max_(max) {
-        std::lock_guard lock(mu_);
-        while (threads_.size() < min) threads_.emplace_back([this] { Work(); });
-    }
-    ~GrowingPool() override { shutdown(); }
-
-    void enqueue(std::function<void()> fn) override {
-        {
-            std::lock_guard lock(mu_);
-            if (stopping_) return;
-            jobs_.push_back(std::move(fn));
-            if (jobs_.size() > idle_ && threads_.size() < max_) threads_.emplace_back([this] { Work(); });
-        }
-        cv_.notify_one();
-    }
-
-    void shutdown() override {
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(mu_);
-            stopping_ = true;
-            threads.swap(threads_);
-        }
-        cv_.notify_all();
-        for (auto& t : threads) t.join();
-    }
-
-private:
-    void Work() {
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock lock(mu_);
-                ++idle_;
-                cv_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-                --idle_;
-                if (jobs_.empty()) return;  // stopping, nothing left
-                job = std::move(jobs_.front());
-                jobs_.pop_front();
-            }
-            job();
-        }
-    }
-
-    const size_t max_;
-    std::mutex mu_;
-    std::condition_variable cv_;
-    std::deque<std::function<void()>> jobs_;
-    std::vector<std::thread> threads_;
-    size_t idle_ = 0;
-    bool stopping_ = false;
-};
+// The game's own limit for the player name it sends with rankings (characters).
+constexpr size_t kMaxNameCharacters = 100;
+// The client's limit for a reply it reads (engine::Http::kMaxBodyBytes), and what a
+// ranking reply keeps under it: 100 rows of the longest names the server takes (100
+// characters of 4 bytes) are about 60 KB.
+constexpr size_t kClientReplyLimit = 16u << 20;
+constexpr size_t kRankingReplyLimit = 1u << 20;
+static_assert(kRankingReplyLimit < kClientReplyLimit);
 
 std::optional<std::string> Get(const Fields& f, const char* key) {
     for (const auto& [k, v] : f) {
@@ -140,9 +88,18 @@ std::string Decode(const std::string& s) {
 // Text from the wire may not be UTF-8: replace what cannot be written.
 std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
-void Reply(httplib::Response& res, int status, const std::string& body) {
+void Reply(HttpReply& res, int status, const std::string& body) {
     res.status = status;
-    res.set_content(body, "text/plain; charset=utf-8");
+    res.body = body;
+}
+
+// Characters (code points) of UTF-8 text; a byte that starts no sequence counts as one.
+size_t CharacterCount(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s) {
+        if ((c & 0xC0) != 0x80) ++n;
+    }
+    return n;
 }
 
 }  // namespace
@@ -206,7 +163,13 @@ bool ParseGiftCodes(const std::string& text, std::vector<GiftCode>* out, std::st
     return true;
 }
 
-GameServer::GameServer(GameServerOptions opt) : opt_(std::move(opt)), http_(std::make_unique<httplib::Server>()) {}
+GameServer::GameServer(GameServerOptions opt) : opt_(std::move(opt)) {
+    HttpFrontOptions f;
+    f.maxBodyBytes = opt_.maxBodyBytes;
+    f.requestDeadlineMs = opt_.requestDeadlineMs;
+    f.replyDeadlineMs = opt_.requestDeadlineMs;
+    http_ = std::make_unique<HttpFront>(f, [this](const HttpRequest& r) { return Route(r); });
+}
 
 GameServer::~GameServer() { Stop(); }
 
@@ -231,44 +194,28 @@ bool GameServer::Bind(std::string* error) {
             return false;
         }
     }
-    Route();
-    if (opt_.port == 0) {
-        port_ = http_->bind_to_any_port(opt_.host);
-        if (port_ <= 0) {
-            if (error) *error = "cannot bind " + opt_.host;
-            return false;
-        }
-    } else {
-        if (!http_->bind_to_port(opt_.host, opt_.port)) {
-            if (error) *error = "cannot bind " + opt_.host + ":" + std::to_string(opt_.port);
-            return false;
-        }
-        port_ = opt_.port;
-    }
-    // The library listens with a backlog of 5, built into it; a second listen() on the
-    // bound socket raises it, so a burst of connections is not dropped by the kernel.
-    if (listenSocket_ >= 0 && ::listen(listenSocket_, kListenBacklog) != 0) {
-        spdlog::warn("game server: cannot raise the listen backlog");
-    }
+    if (!http_->Bind(opt_.host, opt_.port, error)) return false;
+    port_ = http_->port();
     bound_ = true;
     return true;
 }
 
 void GameServer::Serve() {
-    if (bound_) http_->listen_after_bind();
+    if (bound_) http_->Serve();
 }
 
 bool GameServer::Start(std::string* error) {
     if (!Bind(error)) return false;
     thread_ = std::thread([this] { Serve(); });
-    // Bounded wait until the listening loop runs, so a request made right away is served.
-    for (int i = 0; i < 500 && !http_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    // Bounded wait until the loop runs; a request made before is queued by the kernel
+    // and served all the same.
+    for (int i = 0; i < 500 && !http_->running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     return true;
 }
 
 void GameServer::Stop() {
-    if (http_) http_->stop();
-    if (thread_.joinable()) thread_.join();
+    if (http_) http_->Stop();
+    if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
 }
 
 std::vector<SeenRequest> GameServer::Seen() const {
@@ -279,58 +226,48 @@ std::vector<SeenRequest> GameServer::Seen() const {
 void GameServer::ClearSeen() {
     std::lock_guard lock(seenMu_);
     seen_.clear();
+    seenBytes_ = 0;
 }
 
 void GameServer::Record(SeenRequest r) {
     std::lock_guard lock(seenMu_);
-    if (seen_.size() >= kMaxSeen) seen_.erase(seen_.begin());
+    size_t bytes = FieldBytes(r.fields);
+    if (bytes > kMaxSeenRequestBytes) {
+        // Too large to keep whole: kept with its field names, the values dropped.
+        for (auto& [k, v] : r.fields) std::string().swap(v);  // its memory goes with it
+        bytes = FieldBytes(r.fields);
+    }
     seen_.push_back(std::move(r));
+    seenBytes_ += bytes;
+    while (seen_.size() > kMaxSeen || seenBytes_ > kMaxSeenBytes) {
+        seenBytes_ -= FieldBytes(seen_.front().fields);
+        seen_.erase(seen_.begin());
+    }
 }
 
-void GameServer::Route() {
-    http_->set_payload_max_length(kMaxPayload);
-    http_->set_read_timeout(5, 0);
-    http_->set_write_timeout(5, 0);
-    // One request per connection: a stop never waits for an idle kept-alive client.
-    http_->set_keep_alive_max_count(1);
-    http_->set_keep_alive_timeout(kIdleTimeoutSeconds);
-    http_->new_task_queue = [] { return new GrowingPool(kMinWorkers, kMaxWorkers); };
-    http_->set_socket_options([this](socket_t sock) {
-        httplib::default_socket_options(sock);
-        listenSocket_ = sock;
-    });
-    // Method and path only: the query and the body hold passwords and codes.
-    http_->set_logger([](const httplib::Request& req, const httplib::Response& res) {
-        spdlog::info("game server: {} {} -> {}", req.method, req.path, res.status);
-    });
-    http_->Get(R"(/Velmora/.*)", [this](const httplib::Request& req, httplib::Response& res) {
-        std::string query;
-        size_t q = req.target.find('?');
-        if (q != std::string::npos) query = req.target.substr(q + 1);
-        Fields f = ParseUrlEncoded(query);
+HttpReply GameServer::Route(const HttpRequest& req) {
+    HttpReply res;
+    if (req.path.rfind("/Velmora/", 0) != 0 || (req.method != "GET" && req.method != "POST")) {
+        Reply(res, 404, "not found");
+        return res;
+    }
+    if (req.method == "GET") {
+        Fields f = ParseUrlEncoded(req.query);
         Record({"GET", req.path, f});
         Handle("GET", req.path, f, res);
-    });
-    // The body is read here, not by the library: its own form limit (8 KB) is built
-    // into it and refuses a late-game save. The payload limit above bounds the read.
-    http_->Post(R"(/Velmora/.*)", [this](const httplib::Request& req, httplib::Response& res,
-                                          const httplib::ContentReader& reader) {
-        if (req.is_multipart_form_data()) return Reply(res, 415, "unsupported form");
-        std::string body;
-        bool whole = reader([&body](const char* data, size_t n) {
-            if (body.size() + n > kMaxPayload) return false;
-            body.append(data, n);
-            return true;
-        });
-        if (!whole) return Reply(res, 413, "too large");
-        Fields f = ParseUrlEncoded(body);
-        Record({"POST", req.path, f});
-        Handle("POST", req.path, f, res);
-    });
+        return res;
+    }
+    if (req.contentType.find("multipart/form-data") != std::string::npos) {
+        Reply(res, 415, "unsupported form");
+        return res;
+    }
+    Fields f = ParseUrlEncoded(req.body);
+    Record({"POST", req.path, f});
+    Handle("POST", req.path, f, res);
+    return res;
 }
 
-void GameServer::Handle(const std::string& method, const std::string& path, const Fields& f,
-                        httplib::Response& res) {
+void GameServer::Handle(const std::string& method, const std::string& path, const Fields& f, HttpReply& res) {
     using nlohmann::json;
     const std::string user = kUserData;
     const std::string take = kTakeOver;
@@ -392,12 +329,13 @@ void GameServer::Handle(const std::string& method, const std::string& path, cons
         if (!code || !ToInt(Get(f, "version"))) return bad();
         GiftCode g;
         switch (db_.RedeemGift(*code, &g)) {
+            // An expired code reads as an unknown one: the game tells its player the
+            // code is invalid (it has no answer of its own for an expired code).
             case GiftRedeem::Unknown:
+            case GiftRedeem::Expired:
                 return Reply(res, 200, "[]");
             case GiftRedeem::AlreadyUsed:
                 return Reply(res, 200, Dump(json{{"message", kAlreadyReceived}}));
-            case GiftRedeem::Expired:
-                return Reply(res, 200, Dump(json{{"message", kExpired}}));
             case GiftRedeem::Granted: {
                 json arr = json::array();
                 arr.push_back({{"present", std::to_string(g.crystals)}, {"message", g.message}});
@@ -421,6 +359,9 @@ void GameServer::Handle(const std::string& method, const std::string& path, cons
         auto rank = ToInt32(Get(f, "cronorank"));
         auto ms = ToInt32(Get(f, "crono1"));
         if (!uid || uid->empty() || !name || !rank || !ms || !ToInt(Get(f, "version"))) return bad();
+        // What the game never sends: a course below 0, a time of 0 or below, a name
+        // over its limit.
+        if (*rank < 0 || *ms <= 0 || CharacterCount(*name) > kMaxNameCharacters) return bad();
         if (!db_.PutRace({*uid, *name, *rank, *ms})) return Reply(res, 500, "error");
         return done();
     }
@@ -430,6 +371,7 @@ void GameServer::Handle(const std::string& method, const std::string& path, cons
         auto fish = ToInt32(Get(f, "fish"));
         auto size = ToInt32(Get(f, "fishsize"));
         if (!uid || uid->empty() || !name || !fish || !size || !ToInt(Get(f, "version"))) return bad();
+        if (*fish < 0 || *size < 0 || CharacterCount(*name) > kMaxNameCharacters) return bad();
         if (!db_.PutFish({*uid, *name, *fish, *size})) return Reply(res, 500, "error");
         return done();
     }
@@ -449,8 +391,19 @@ void GameServer::Handle(const std::string& method, const std::string& path, cons
                                {"cronorank", std::to_string(r.cronorank)},
                                {"name", r.name}});
         }
-        // Nothing recorded yet reads as "null", as the game expects.
-        return Reply(res, 200, arr.empty() ? std::string("null") : Dump(arr));
+        // Nothing recorded yet reads as "null", as the game expects. Rows stored before
+        // the name limit (or written into the database by hand) cannot push the reply
+        // past what the client reads: a row that would is left out, the others stay in
+        // their order.
+        std::string body = "[";
+        for (const auto& row : arr) {
+            std::string text = Dump(row);
+            if (body.size() + text.size() + 2 > kRankingReplyLimit) continue;
+            if (body.size() > 1) body += ',';
+            body += text;
+        }
+        body += ']';
+        return Reply(res, 200, body == "[]" ? std::string("null") : body);
     }
     Reply(res, 404, "not found");
 }

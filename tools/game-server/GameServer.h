@@ -18,12 +18,7 @@
 #include <vector>
 
 #include "tools/game-server/GameDatabase.h"
-
-namespace httplib {
-class Server;
-struct Request;
-struct Response;
-}  // namespace httplib
+#include "tools/game-server/HttpFront.h"
 
 namespace devserver {
 
@@ -34,12 +29,18 @@ struct GameServerOptions {
     int version = 29;      // the current application version number (update.php)
     int transAvailable = 1;  // the take-over availability number (trans.php)
     std::string giftCodesPath;  // JSON list of {code, crystals, message, expired}; optional
+    // The largest post taken: the largest save a player can make, compressed and sent
+    // as the form does, is 1.4 MB (measured by LargestSaveTest); this leaves room.
+    size_t maxBodyBytes = 8u << 20;
+    // Each request must arrive whole within this, from its connection.
+    int requestDeadlineMs = 10000;
 };
 
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 // One request as the server saw it: method, path, and its query or form fields in the
-// order they came. Kept in memory for tests; never written out.
+// order they came. Kept in memory for tests (the last 1,000, at most 8 MB of fields; a
+// request of more than 1 MB keeps its field names only); never written out.
 struct SeenRequest {
     std::string method;
     std::string path;
@@ -76,19 +77,19 @@ public:
     void ClearSeen();
 
 private:
-    void Route();
+    HttpReply Route(const HttpRequest& req);
     void Record(SeenRequest r);
-    void Handle(const std::string& method, const std::string& path, const Fields& f, httplib::Response& res);
+    void Handle(const std::string& method, const std::string& path, const Fields& f, HttpReply& res);
 
     GameServerOptions opt_;
     GameDatabase db_;
-    std::unique_ptr<httplib::Server> http_;
+    std::unique_ptr<HttpFront> http_;
     std::thread thread_;
     int port_ = 0;
-    int listenSocket_ = -1;
     bool bound_ = false;
     mutable std::mutex seenMu_;
     std::vector<SeenRequest> seen_;
+    size_t seenBytes_ = 0;
 };
 
 }  // namespace devserver

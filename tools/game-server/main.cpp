@@ -1,6 +1,7 @@
 // Local game server for development:
 //   game-server --db FILE [--port N] [--host 127.0.0.1] [--version N] [--gift-codes FILE]
 // --port 0 picks a free port; the chosen port is printed as "port N".
+#include <malloc.h>
 #include <spdlog/spdlog.h>
 
 #include <charconv>
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
     if (opt.dbPath.empty()) return Usage("--db FILE is required");
     if (opt.host != "127.0.0.1" && opt.host != "::1" && opt.host != "localhost")
         spdlog::warn("game server: listening on {}, which is not a loopback address", opt.host);
+
+    // Request bodies and saves of more than 256 KB live in memory of their own, handed
+    // back to the system when they go (the allocator would otherwise raise this bound
+    // after the first large post and keep a burst of them in its heap).
+    ::mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 
     devserver::GameServer server(opt);
     std::string error;

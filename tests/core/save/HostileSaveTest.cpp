@@ -10,6 +10,7 @@
 #include "core/save/MapSaveData.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveDocumentValidator.h"
+#include "core/save/SaveLimits.h"
 #include "core/save/SaveModel.h"
 #include "core/util/PlayerCode.h"
 #include "engine/crypto/Crypto.h"
@@ -134,6 +135,8 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
                         StoreFile(Key(), t.Edited([](auto& j) { j["commonSaveData"]["userID"] = "ABCDEFGHIJK!"; })));
          },
          Outcome::Repaired, "", [](const SaveModel& m) { EXPECT_TRUE(PlayerCode::IsUserId(m.commonSaveData.userID)); }},
+        // The counts are bounded while the text is parsed: a list longer than any the
+        // game keeps stops the parse, before a record is built.
         {"300,000 drills",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
@@ -142,28 +145,97 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
                  j["saveSlots"][0]["drillSaveList"] = std::move(drills);
              })));
          },
-         Outcome::Repaired, "",
-         [&](const SaveModel& m) {
-             EXPECT_EQ(m.saveSlots[0].drillSaveList.size(), 200u);  // the holding limit without a drill rack
-             EXPECT_EQ(m.saveSlots[0].drillSaveList.back().uniqueId, 200);
-             playedSaveKept(m);
-         }},
-        {"five slots, 2,000 warp points and 100,000 enchant records",
+         Outcome::SetAside, SaveFile()},
+        {"100,000 enchant records",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 for (int i = 0; i < 4; ++i) j["saveSlots"].push_back(nlohmann::ordered_json::object());
+                 j["saveSlots"][0]["enchantSaveList"] = nlohmann::ordered_json::array();
+                 for (int i = 0; i < 100000; ++i) j["saveSlots"][0]["enchantSaveList"].push_back(nlohmann::ordered_json::object());
+             })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a document longer than any save",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
+                 j["saveSlots"][0]["slotName"] = std::string(savelimits::MAX_DOCUMENT_BYTES, 'a');
+             })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"five slots and 2,000 warp points",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
+                 for (int i = 0; i < 4; ++i) j["saveSlots"].push_back(j["saveSlots"][0]);
                  auto warps = nlohmann::ordered_json::array();
                  for (int i = 0; i < 2000; ++i) warps.push_back({{"mapNumber", i % 50}});
                  j["saveSlots"][0]["warpSaveDataList"] = std::move(warps);
-                 j["saveSlots"][0]["enchantSaveList"] = nlohmann::ordered_json::array();
-                 for (int i = 0; i < 100000; ++i) j["saveSlots"][0]["enchantSaveList"].push_back(nlohmann::ordered_json::object());
              })));
          },
          Outcome::Repaired, "",
          [](const SaveModel& m) {
              EXPECT_EQ(m.saveSlots.size(), 3u);
              EXPECT_EQ(m.saveSlots[0].warpSaveDataList.size(), 600u);
-             EXPECT_EQ(m.saveSlots[0].enchantSaveList.size(), 4096u);
+             EXPECT_EQ(m.saveSlots[2].gold, 1234);
+         }},
+        // Records that are not whole: an account record without the fields every record
+        // the game writes has, a slot that is not an object or lacks its fields, a field
+        // of the wrong type. Read as defaults they would reset the player (a new player
+        // ID, the fresh-install crystals again, a slot at 0) or give a present again.
+        {"an account record of {}",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["commonSaveData"] = nlohmann::ordered_json::object(); })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"an account record without its player ID",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["commonSaveData"].erase("userID"); })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a slot that is a text",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["saveSlots"][0] = "x"; })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a second slot of {} beside a whole one",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["saveSlots"].push_back(nlohmann::ordered_json::object()); })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a one-time flag as a text",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["commonSaveData"]["isPatch120"] = "true"; })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a counter as a text",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["saveSlots"][0]["totalExp"] = "7243"; })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a drill record that is a number",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) { j["saveSlots"][0]["drillSaveList"] = {7}; })));
+         },
+         Outcome::SetAside, SaveFile()},
+        {"a damaged slot in the temporary file beside a good save",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.GoodDocument()));
+             t.WriteRaw(TempFile(), StoreFile(Key(), t.Edited([](auto& j) { j["saveSlots"][0] = nlohmann::ordered_json::object(); })));
+         },
+         Outcome::SetAside, TempFile(), playedSaveKept},
+        {"crystals and gold above the game's limits",
+         [](HostileSaveTest& t) {
+             t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
+                 j["commonSaveData"]["crystal"] = 1e300;
+                 j["commonSaveData"]["freeCrystal"] = 2147483647;
+                 j["saveSlots"][0]["gold"] = 1e300;
+                 j["saveSlots"][0]["bankGold"] = INT64_MAX;
+             })));
+         },
+         Outcome::Repaired, "",
+         [](const SaveModel& m) {
+             EXPECT_EQ(m.commonSaveData.crystal, CommonSaveData::MAX_CRYSTAL_AMOUNT);
+             EXPECT_EQ(m.commonSaveData.freeCrystal, CommonSaveData::MAX_CRYSTAL_AMOUNT);
+             EXPECT_EQ(m.saveSlots[0].gold, savelimits::MaxMoneyFor(0));
+             EXPECT_EQ(m.saveSlots[0].bankGold, savelimits::MaxBankGold());
          }},
         {"negative money, crystals and hit points",
          [](HostileSaveTest& t) {
@@ -193,6 +265,10 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         if (c.outcome == Outcome::SetAside) {
             EXPECT_FALSE(Exists(c.setAsideFile));
             EXPECT_EQ(ReadRaw(c.setAsideFile + SaveModel::corruptSuffix), damaged);
+            // Set aside before anything was written: no save file was made in its place.
+            if (c.setAsideFile == SaveFile()) {
+                EXPECT_FALSE(Exists(SaveFile()));
+            }
         } else {
             EXPECT_FALSE(Exists(SaveFile() + SaveModel::corruptSuffix));
             EXPECT_FALSE(Exists(TempFile() + SaveModel::corruptSuffix));
@@ -217,6 +293,7 @@ TEST_F(HostileSaveTest, ATemporaryFileIsPreferredOnlyWhenItHoldsAWholeDocument) 
     WriteRaw(TempFile(), StoreFile(Key(), good));
     SaveModel* m = MakeModel();
     EXPECT_EQ(m->commonSaveData.crystal, 50);
+    EXPECT_TRUE(Exists(SaveFile() + SaveModel::corruptSuffix));  // the damaged one kept aside
     EXPECT_FALSE(Exists(TempFile()));  // the unfinished rename was finished
     EXPECT_FALSE(Exists(TempFile() + SaveModel::corruptSuffix));
 }
@@ -262,8 +339,10 @@ TEST_F(HostileSaveTest, AFailedSaveIsReportedAndTheOldFileStays) {
 TEST_F(HostileSaveTest, LoadCallReadsOverTheCurrentValues) {
     SaveModel* m = MakeModel();
     const std::string id = m->commonSaveData.userID;
-    ASSERT_TRUE(store().Save(SaveFile(), Key(),
-                             R"({"commonSaveData":{"crystal":5,"userID":")" + id + R"("},"saveSlots":[{"gold":3}]})"));
+    auto doc = nlohmann::ordered_json::parse(
+        savetest::Whole(R"({"commonSaveData":{"crystal":5,"userID":")" + id + R"("},"saveSlots":[{"gold":3}]})"));
+    doc["commonSaveData"].erase("bgmValue");  // a field added after the first release
+    ASSERT_TRUE(store().Save(SaveFile(), Key(), doc.dump()));
     m->commonSaveData.bgmValue = 7;
     m->commonSaveData.crystal = 1;
     m->LoadCall();
@@ -348,7 +427,7 @@ TEST_F(HostileMapTest, AStoredFieldIsCheckedBeforeItIsUnpackedAndSetAsideWhenDam
     struct Case {
         const char* what;
         std::string text;      // under the map's key
-        bool setAside;         // else the file stays where it is (another size, or whole)
+        bool setAside;         // else the file stays where it is (whole)
         bool restored = false;
     };
     const Case cases[] = {
@@ -359,9 +438,10 @@ TEST_F(HostileMapTest, AStoredFieldIsCheckedBeforeItIsUnpackedAndSetAsideWhenDam
         {"a declared grid that disagrees with the count",
          WithPacked([](auto& p) { p["width"] = 2000, p["height"] = 2000; }), true},
         {"a count of 4,000,000 cells declared for a 2,000 x 2,000 grid",
-         WithPacked([](auto& p) { p["count"] = 4000000, p["width"] = 2000, p["height"] = 2000; }), false},
+         WithPacked([](auto& p) { p["count"] = 4000000, p["width"] = 2000, p["height"] = 2000; }), true},
         {"a count past any map", WithPacked([](auto& p) { p["count"] = uint64_t{1} << 40; }), true},
-        {"a field of another map size", WithPacked([](auto& p) { p["width"] = 14, p["height"] = 10; }), false},
+        {"a field of another map size", WithPacked([](auto& p) { p["width"] = 14, p["height"] = 10; }), true},
+        {"a field without cells", R"({"bossSetPosList":[]})", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/save/SaveJson.h"
+#include "core/save/SaveLimits.h"
 #include "core/save/SaveModel.h"
 #include "tests/core/save/SaveTestSupport.h"
 
@@ -190,14 +191,16 @@ TEST_F(SaveJsonTest, ValuesOfTheWrongKindOrSizeAreContained) {
         "saveSlots":[{"gold":18446744073709551615,"storyRank":3.9,"kokuinLevelList":[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22],
         "heroData":{"kisoStatusList":[9,9]},"backVelmoraCavePos":{"x":"a","y":12},"timeAtkList":[{"bestTime":"fast"}, 5]}]})"));
     const auto& c = m->commonSaveData;
-    EXPECT_EQ(c.crystal, INT_MAX);
+    EXPECT_EQ(c.crystal, CommonSaveData::MAX_CRYSTAL_AMOUNT);  // saturated, then held to the account's limit
     EXPECT_EQ(c.freeCrystal, 0);
     EXPECT_EQ(c.bgmValue, 0);  // saturated on reading, then brought into the volume range
     EXPECT_TRUE(c.pass.empty());
     EXPECT_EQ(c.userName, "no name");
     EXPECT_FALSE(c.isNoAds);
     const auto& s = m->saveSlots[0];
-    EXPECT_EQ(s.gold, INT64_MAX);
+    // Saturated, then held to the gold limit at the slot's artifact 18 level (19).
+    const int64_t goldLimit = savelimits::MaxMoneyFor(19);
+    EXPECT_EQ(s.gold, goldLimit);
     EXPECT_EQ(s.storyRank, 3);
     EXPECT_EQ(s.kokuinLevelList[19], 20);
     EXPECT_EQ(s.heroData.kisoStatusList, (std::array<int, 8>{9, 9, 1, 1, 1, 1, 1, 1}));
@@ -206,7 +209,7 @@ TEST_F(SaveJsonTest, ValuesOfTheWrongKindOrSizeAreContained) {
     EXPECT_EQ(s.timeAtkList[0].bestTime, 0.0f);
     EXPECT_FALSE(m->OverlayJsonText("[1,2]"));
     EXPECT_FALSE(m->OverlayJsonText("{broken"));
-    EXPECT_EQ(m->saveSlots[0].gold, INT64_MAX);  // nothing changed
+    EXPECT_EQ(m->saveSlots[0].gold, goldLimit);  // nothing changed
 }
 
 }  // namespace

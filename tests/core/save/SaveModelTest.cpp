@@ -117,12 +117,12 @@ TEST_F(SaveModelTest, ACorruptFileIsSetAsideAndNeverWrittenOver) {
 }
 
 TEST_F(SaveModelTest, OutOfRangeIndexesAreRepaired) {
-    const char* doc = R"({"commonSaveData":{"loginSlotNum":7},"saveSlots":[
+    const std::string doc = savetest::Whole(R"({"commonSaveData":{"loginSlotNum":7},"saveSlots":[
         {"heroData":{"setDrillIndex":5,"currentAccePresetNum":-3}},
         {"heroData":{"setDrillIndex":-1,"currentAccePresetNum":1000000},
          "accessoryPresetDataList":[{"acceIndexList":[-7,2,40,-1,-1,-1,-1,-1,-1,-1]}],
          "drillSaveList":[{"uniqueId":9,"drillTableNumber":-4,"enchantNumList":[-9,300,4,-1,-1]},
-                          {"uniqueId":10,"drillTableNumber":50}]}]})";
+                          {"uniqueId":10,"drillTableNumber":50}]}]})");
     ASSERT_TRUE(store().Save(SaveModel::_saveFileName, SaveModel::_saveKey, doc));
     SaveModel* m = MakeModel();
     EXPECT_EQ(m->commonSaveData.loginSlotNum, 0);

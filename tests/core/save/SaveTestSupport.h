@@ -9,12 +9,34 @@
 #include <sstream>
 #include <string>
 
+#include "core/save/SaveJson.h"
 #include "core/save/SaveModel.h"
 #include "engine/runtime/Game.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/SaveStore.h"
 
 namespace savetest {
+
+// A whole save document (every field the game writes) with the given document's values
+// laid over it: its account fields replace the fresh record's, and each of its slots
+// (objects) replaces the fields of a fresh slot. For fixtures that name only the fields
+// they are about.
+inline std::string Whole(const std::string& partial) {
+    auto given = game::SaveJsonValue::parse(partial);
+    game::SaveJsonValue doc = game::SaveJsonValue::object();
+    game::SaveJsonValue common = game::CommonSaveData{};
+    if (given.contains("commonSaveData")) {
+        for (auto& [k, v] : given["commonSaveData"].items()) common[k] = v;
+    }
+    doc["commonSaveData"] = common;
+    doc["saveSlots"] = game::SaveJsonValue::array();
+    for (auto& slot : given.value("saveSlots", game::SaveJsonValue::array())) {
+        game::SaveJsonValue whole = game::SaveSlot{};
+        for (auto& [k, v] : slot.items()) whole[k] = v;
+        doc["saveSlots"].push_back(whole);
+    }
+    return doc.dump();
+}
 
 class SaveFolderTest : public ::testing::Test {
 protected:

@@ -113,7 +113,7 @@ TEST_F(ServerClientTest, GiftRepliesGiveTheirStatusesAndAGrantAddsCrystalsThenRe
         {"NOSUCH", 1, 0},    // "[]"
         {"GIFT100", 2, 100},  // granted
         {"GIFT100", 3, 100},  // already received
-        {"OLD", 0, 100},      // another message
+        {"OLD", 1, 100},      // expired: read as an unknown code ("invalid"), nothing granted
         {"a b&c=d", 2, 107},  // one escaped value
     };
     for (const auto& c : cases) {
@@ -143,7 +143,8 @@ TEST_F(ServerClientTest, GiftRepliesGiveTheirStatusesAndAGrantAddsCrystalsThenRe
 TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
     ReplyServer fake;
     backend().SetBaseUrl(fake.base());
-    save().commonSaveData.freeCrystal = 2147483600;
+    constexpr int kMost = game::CommonSaveData::MAX_CRYSTAL_AMOUNT;
+    save().commonSaveData.freeCrystal = kMost - 50;
     const std::pair<std::string, int> cases[] = {
         {"not json", 0},
         {R"({"message":"another"})", 0},
@@ -151,8 +152,9 @@ TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
         {R"([{"message":"no present"}])", 0},
         {R"([{"present":"4294967396"}])", 0},  // beyond 32 bits
         {R"([{"present":-5}])", 0},
+        {R"([{"present":2147483647}])", 0},  // more than an account holds
         {R"({"message":"既に受け取り済みです"})", 3},
-        {R"([{"present":100}])", 2},  // saturates at the int range
+        {R"([{"present":100}])", 2},  // stops at the account's limit
     };
     for (const auto& [body, status] : cases) {
         fake.Set(body);
@@ -160,7 +162,7 @@ TEST_F(ServerClientTest, GiftRepliesThatDoNotReadGiveZeroAndGrantNothing) {
         ASSERT_TRUE(backend().GetPresentData(s.cb(), "CODE"));
         EXPECT_EQ(Wait(s), status) << body;
     }
-    EXPECT_EQ(save().commonSaveData.freeCrystal, 2147483647);
+    EXPECT_EQ(save().commonSaveData.freeCrystal, kMost);
 }
 
 // The server answers a code it does not know, and an expired one, with an empty array:
@@ -219,6 +221,22 @@ TEST_F(ServerClientTest, SecondGiftOrTakeOverRequestWhileOneRunsIsRefused) {
     EXPECT_EQ(SeenAt(kTake + "savedata_post.php").size(), 1u);
     EXPECT_EQ(SeenAt(kTake + "savedata_get.php").size(), 1u);
     EXPECT_EQ(SeenAt(kTake + "saveddata_post.php").size(), 1u);
+}
+
+TEST_F(ServerClientTest, WithoutARandomSourceNoTakeOverPasswordIsMadeAndNothingIsSent) {
+    save().commonSaveData.pass = "oldpass12";
+    engine::crypto::SetRandomSourceForTests([](uint8_t*, size_t) { return false; });
+    Status up;
+    EXPECT_FALSE(backend().SendSaveData(up.cb()));
+    engine::crypto::SetRandomSourceForTests({});
+    EXPECT_EQ(Wait(up), 0);
+    EXPECT_EQ(save().commonSaveData.pass, "oldpass12");
+    Settle();
+    EXPECT_TRUE(SeenAt(kTake + "savedata_post.php").empty());
+    // The source back, the upload goes (the busy flag was cleared).
+    Status again;
+    EXPECT_TRUE(backend().SendSaveData(again.cb()));
+    EXPECT_EQ(Wait(again), 2);
 }
 
 TEST_F(ServerClientTest, TakeOverUploadCarriesTheNewPasswordAndTheDownloadOverlaysTheSave) {

@@ -14,6 +14,7 @@
 #include "core/util/Pool.h"
 #include "core/util/RandomNumberGenerator.h"
 #include "core/util/StringEncryptor.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/config/Settings.h"
 #include "engine/runtime/Game.h"
 #include "engine/runtime/GameObject.h"
@@ -256,3 +257,13 @@ TEST_F(PoolTest, DebugObjectHidesItsObject) {
 }
 
 }  // namespace
+
+// The player ID and a drill identity are never made from a failed random draw (a player
+// ID of "000000000000" for every player, or a draw repeated for ever).
+TEST(PlayerCodeTest, AFailingRandomSourceMakesNoIdentity) {
+    engine::crypto::SetRandomSourceForTests([](uint8_t*, size_t) { return false; });
+    EXPECT_THROW(game::PlayerCode::NewUserId(), engine::crypto::RandomSourceError);
+    EXPECT_THROW(game::MakeHashCode::GenerateValidHashCode(), engine::crypto::RandomSourceError);
+    engine::crypto::SetRandomSourceForTests({});
+    EXPECT_TRUE(game::PlayerCode::IsUserId(game::PlayerCode::NewUserId()));
+}

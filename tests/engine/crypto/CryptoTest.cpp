@@ -180,3 +180,21 @@ TEST(Random, DrawsAreInRangeAndVaried) {
     }
     EXPECT_EQ(RandomBelow(0), 0u);
 }
+
+// A failing system source is an error at every draw, never a fixed value.
+TEST(Random, AFailingSourceThrowsInsteadOfGivingAFixedValue) {
+    int calls = 0;
+    SetRandomSourceForTests([&calls](uint8_t*, size_t) {
+        ++calls;
+        return false;
+    });
+    EXPECT_THROW(RandomBytes(16), RandomSourceError);
+    EXPECT_THROW(RandomBelow(32), RandomSourceError);
+    EXPECT_THROW(RandomString("ABCDEFGH", 12), RandomSourceError);
+    EXPECT_EQ(calls, 3);
+    // Nothing to draw needs no source.
+    EXPECT_EQ(RandomBytes(0).size(), 0u);
+    EXPECT_EQ(RandomBelow(1), 0u);
+    SetRandomSourceForTests({});
+    EXPECT_EQ(RandomBytes(8).size(), 8u);
+}

@@ -106,10 +106,10 @@ TEST_F(GameServerTest, GiftCodeIsGrantedOnceEvenUnderConcurrentRequestsAndAfterA
     StartServer();  // same database file
     EXPECT_EQ(json::parse(Get(kTake + "giftdata_get.php", q)), json({{"message", "既に受け取り済みです"}}));
     EXPECT_EQ(Get(kTake + "giftdata_get.php", {{"pass", "nope"}, {"version", "29"}}), "[]");
-    json expired = json::parse(Get(kTake + "giftdata_get.php", {{"pass", "OLD"}, {"version", "29"}}));
-    ASSERT_TRUE(expired.is_object());
-    EXPECT_NE(expired.value("message", ""), "既に受け取り済みです");
-    EXPECT_NE(expired.value("message", ""), "");
+    // An expired code answers as an unknown one (the game reads "[]" as "invalid"),
+    // every time, and is never granted.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(Get(kTake + "giftdata_get.php", {{"pass", "OLD"}, {"version", "29"}}), "[]");
+    EXPECT_FALSE(server_->database().GiftReceiver("OLD").has_value());
 }
 
 TEST_F(GameServerTest, TakeOverSaveIsHandedOverOnceAndOnlyForItsPasswordAndId) {
