@@ -99,11 +99,8 @@ game::DrillSaveData* DrillInHand() {
 bool HoldsFishingDrill() {
     const game::DrillSaveData* d = DrillInHand();
     const game::ResourcesMaster* rm = game::ResourcesMaster::Instance;
-    if (!d || !rm || !rm->drillTable || d->drillTableNumber < 0 ||
-        static_cast<size_t>(d->drillTableNumber) >= rm->drillTable->masters.size()) {
-        return false;
-    }
-    return rm->drillTable->masters[static_cast<size_t>(d->drillTableNumber)].IsFishing();
+    const game::DrillData* row = d && rm && rm->drillTable ? rm->drillTable->Row(d->drillTableNumber) : nullptr;
+    return row && row->IsFishing();
 }
 
 // The main camera (persistent); the hero moves it onto his camera point.

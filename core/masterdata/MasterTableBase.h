@@ -42,6 +42,9 @@ class MasterTableBase {
 public:
     std::vector<T> masters;
     const std::vector<T>& All() const { return masters; }
+    // The record of row n; null for a number outside the table (a number read from a save
+    // or another table is checked here before it indexes masters).
+    const T* Row(int n) const { return n >= 0 && static_cast<size_t>(n) < masters.size() ? &masters[static_cast<size_t>(n)] : nullptr; }
 
     // Reads the text resource at filePath (decrypt, split, bind) as the game does
     // (LoadTableText). Throws MasterDataError on a missing resource, bad Base64, a failed

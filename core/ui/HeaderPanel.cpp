@@ -23,9 +23,6 @@ namespace {
 void Se(int n) {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(n);
 }
-int ToInt(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 int EnchantCount(const DrillSaveData& d) {
     int n = 0;
     for (int e : d.enchantNumList) n += e >= 0 ? 1 : 0;
@@ -34,10 +31,8 @@ int EnchantCount(const DrillSaveData& d) {
 // The drill table row's picture (none while the table is not loaded or has no such row).
 const void* DrillSprite(int tableNumber) {
     const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->drillTable || tableNumber < 0 || static_cast<size_t>(tableNumber) >= rm->drillTable->masters.size()) {
-        return nullptr;
-    }
-    return rm->drillTable->masters[static_cast<size_t>(tableNumber)].DrillSprite();
+    const DrillData* row = rm && rm->drillTable ? rm->drillTable->Row(tableNumber) : nullptr;
+    return row ? row->DrillSprite() : nullptr;
 }
 }  // namespace
 
@@ -249,7 +244,7 @@ void HeaderPanel::UpdateHeelAmount() {
 
 int HeaderPanel::GetHeelAddAmount(int k) {
     const int64_t v = k <= 500 ? int64_t{30} * k : int64_t{500} * k - 235000;
-    return ToInt(v);
+    return engine::math::SaturatingToInt(v);
 }
 
 int HeaderPanel::GetHeelAddAmount() const {
@@ -268,7 +263,7 @@ void HeaderPanel::UseHeelButton() {
         return;
     }
     const int64_t amount = int64_t{500} + GetHeelAddAmount();
-    if (FrameHooks::heroAddHp) FrameHooks::heroAddHp(ToInt(amount));
+    if (FrameHooks::heroAddHp) FrameHooks::heroAddHp(engine::math::SaturatingToInt(amount));
     Se(10);
     s->GetItemData(0).DecAmount();
     UpdateHeelAmount();

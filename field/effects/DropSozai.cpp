@@ -53,9 +53,7 @@ bool NotShowItem() { return SaveModel::Instance && SaveModel::Instance->commonSa
 
 template <class Table>
 const auto* Row(const std::unique_ptr<Table>& table, int n) {
-    using Rec = std::remove_cvref_t<decltype(table->masters[0])>;
-    if (!table || n < 0 || static_cast<size_t>(n) >= table->masters.size()) return static_cast<const Rec*>(nullptr);
-    return &table->masters[static_cast<size_t>(n)];
+    return table ? table->Row(n) : nullptr;
 }
 
 const char* KindName(int syurui) {

@@ -10,6 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "engine/config/Settings.h"
+#include "engine/runtime/Math.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/tween/Tweens.h"
 #include "field/effects/EffectCanvas.h"
@@ -33,10 +34,6 @@ std::optional<EffectCueData>& Override() {
 std::map<std::string, int>& Counts() {
     static std::map<std::string, int> c;
     return c;
-}
-
-int Clamp(int64_t v) {
-    return static_cast<int>(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // A still copy of a stone's picture where it stands: the stone's own object goes back to
@@ -106,13 +103,13 @@ void PlayOne(const std::string& effect, const EffectCueArgs& a, const EffectCueD
     } else if (effect == "ShakeCamera" && fx) {
         fx->ShakeCamera(d.bossShake);
     } else if (effect == "ShowOverKillDamageText" && fx) {
-        fx->ShowOverKillDamageText(a.pos, Clamp(a.amount));
+        fx->ShowOverKillDamageText(a.pos, engine::math::SaturatingToInt(a.amount));
     } else if (effect == "ShowMissText" && fx) {
         fx->ShowMissText(a.pos);
     } else if (effect == "ShowPetCreateEffect" && UnderEffectCanvas::Instance) {
         UnderEffectCanvas::Instance->ShowPetCreateEffect(a.pos);
     } else if (effect == "CounterText" && fx && a.text) {
-        fx->CounterText(a.text, Clamp(a.before), Clamp(a.after));
+        fx->CounterText(a.text, engine::math::SaturatingToInt(a.before), engine::math::SaturatingToInt(a.after));
     } else {
         played = false;
     }

@@ -1,8 +1,5 @@
 #include "field/hero/HeroAttackHooks.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "core/masterdata/StoneData.h"
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveSlot.h"
@@ -10,6 +7,7 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "engine/runtime/GameObject.h"
+#include "engine/runtime/Math.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroDisplayText.h"
@@ -70,8 +68,7 @@ void HeroAttackHooks::Install() {
     };
     fh.heroAddDamage = [](int64_t damage) {
         // The intake takes an int: wide damage saturates into its range.
-        const int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
-        if (HeroStatusManager* s = Status()) s->AddDamage(static_cast<int>(std::clamp(damage, lo, hi)));
+        if (HeroStatusManager* s = Status()) s->AddDamage(engine::math::SaturatingToInt(damage));
     };
     fh.heroIsDead = [] {
         Hero* h = Hero::Instance;

@@ -53,9 +53,8 @@ void BattleSe(int n) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayBattleSE(n);
 }
 const DrillData* DrillRow(int row) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->drillTable || row < 0 || row >= static_cast<int>(rm->drillTable->masters.size())) return nullptr;
-    return &rm->drillTable->masters[static_cast<size_t>(row)];
+    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    return rm && rm->drillTable ? rm->drillTable->Row(row) : nullptr;
 }
 void ShowDamageNumber(int amount) {
     if (!HeroSeams::showHeroDamageText) return;

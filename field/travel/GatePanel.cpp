@@ -22,17 +22,16 @@ const MapGateTable* Gates() {
 }
 
 SpriteHandle SozaiSprite(int row) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->sozaiTable || row < 0 || row >= static_cast<int>(rm->sozaiTable->masters.size())) return nullptr;
-    return rm->sozaiTable->masters[static_cast<size_t>(row)].SozaiSprite();
+    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const SozaiData* d = rm && rm->sozaiTable ? rm->sozaiTable->Row(row) : nullptr;
+    return d ? d->SozaiSprite() : nullptr;
 }
 
 }  // namespace
 
 const MapGateData* GatePanel::Row(int n) const {
     const MapGateTable* t = Gates();
-    if (!t || n < 0 || n >= static_cast<int>(t->masters.size())) return nullptr;
-    return &t->masters[static_cast<size_t>(n)];
+    return t ? t->Row(n) : nullptr;
 }
 
 int GatePanel::destinationCount() const {

@@ -77,17 +77,15 @@ void RaceResultPanel::Give(const RacePresent& p) {
     std::string name;
     SpriteHandle sprite = nullptr;
     if (p.syurui == 0) {
-        if (rm && rm->sozaiTable && p.presentNum >= 0 && p.presentNum < static_cast<int>(rm->sozaiTable->masters.size())) {
-            const auto& row = rm->sozaiTable->masters[static_cast<size_t>(p.presentNum)];
-            name = row.sozaiName();
-            sprite = row.SozaiSprite();
+        if (const SozaiData* row = rm && rm->sozaiTable ? rm->sozaiTable->Row(p.presentNum) : nullptr) {
+            name = row->sozaiName();
+            sprite = row->SozaiSprite();
             slot->GetSozaiData(p.presentNum).AddAmount(p.amount);
         }
     } else {
-        if (rm && rm->itemTable && p.presentNum >= 0 && p.presentNum < static_cast<int>(rm->itemTable->masters.size())) {
-            const auto& row = rm->itemTable->masters[static_cast<size_t>(p.presentNum)];
-            name = row.itemName();
-            sprite = row.ItemSprite();
+        if (const ItemData* row = rm && rm->itemTable ? rm->itemTable->Row(p.presentNum) : nullptr) {
+            name = row->itemName();
+            sprite = row->ItemSprite();
             slot->GetItemData(p.presentNum).AddAmount(p.amount);
         }
     }

@@ -21,9 +21,9 @@ namespace game {
 namespace {
 
 SpriteHandle DrillSprite(int row) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->drillTable || row < 0 || row >= static_cast<int>(rm->drillTable->masters.size())) return nullptr;
-    return rm->drillTable->masters[static_cast<size_t>(row)].DrillSprite();
+    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const DrillData* d = rm && rm->drillTable ? rm->drillTable->Row(row) : nullptr;
+    return d ? d->DrillSprite() : nullptr;
 }
 
 bool JapaneseChosen() {

@@ -100,20 +100,17 @@ DrillSaveData* FindDrill(int uniqueId) {
 
 const DrillData* DrillRow(int row) {
     const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->drillTable || row < 0 || static_cast<size_t>(row) >= rm->drillTable->masters.size()) return nullptr;
-    return &rm->drillTable->masters[static_cast<size_t>(row)];
+    return rm && rm->drillTable ? rm->drillTable->Row(row) : nullptr;
 }
 
 const SozaiData* SozaiRow(int row) {
     const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->sozaiTable || row < 0 || static_cast<size_t>(row) >= rm->sozaiTable->masters.size()) return nullptr;
-    return &rm->sozaiTable->masters[static_cast<size_t>(row)];
+    return rm && rm->sozaiTable ? rm->sozaiTable->Row(row) : nullptr;
 }
 
 const EnchantData* EnchantRow(int row) {
     const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->enchantTable || row < 0 || static_cast<size_t>(row) >= rm->enchantTable->masters.size()) return nullptr;
-    return &rm->enchantTable->masters[static_cast<size_t>(row)];
+    return rm && rm->enchantTable ? rm->enchantTable->Row(row) : nullptr;
 }
 
 int Held(int sozai) {

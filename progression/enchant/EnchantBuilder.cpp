@@ -38,8 +38,9 @@ engine::SpritePtr EnchantSprite(const std::string& name) { return engine::Sprite
 
 engine::SpritePtr ItemSprite(int item) {
     const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->itemTable || item < 0 || static_cast<size_t>(item) >= rm->itemTable->masters.size()) return nullptr;
-    const ItemData& d = rm->itemTable->masters[static_cast<size_t>(item)];
+    const ItemData* row = rm && rm->itemTable ? rm->itemTable->Row(item) : nullptr;
+    if (!row) return nullptr;
+    const ItemData& d = *row;
     return d.ImagePass.empty() ? nullptr : engine::SpriteLibrary::Load(std::string(ItemData::kSpriteFolder) + d.ImagePass);
 }
 

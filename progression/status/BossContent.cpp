@@ -24,8 +24,7 @@ namespace {
 
 const StoneData* StoneRow(int n) {
     const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->stoneTable || n < 0 || static_cast<size_t>(n) >= rm->stoneTable->masters.size()) return nullptr;
-    return &rm->stoneTable->masters[static_cast<size_t>(n)];
+    return rm && rm->stoneTable ? rm->stoneTable->Row(n) : nullptr;
 }
 
 // The home texts of the status names, in status order.

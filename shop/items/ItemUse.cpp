@@ -74,9 +74,8 @@ void Refuse(const Refusal& r) {
 SaveSlot* Slot() { return travel::Slot(); }
 
 const EnchantData* EnchantRow(int n) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->enchantTable || n < 0 || static_cast<size_t>(n) >= rm->enchantTable->masters.size()) return nullptr;
-    return &rm->enchantTable->masters[static_cast<size_t>(n)];
+    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    return rm && rm->enchantTable ? rm->enchantTable->Row(n) : nullptr;
 }
 
 bool TripUnderWay() {
@@ -316,9 +315,8 @@ const ItemRow* RowOf(int kind) {
 }
 
 const ItemData* ItemRowOf(int kind) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (!rm || !rm->itemTable || kind < 0 || static_cast<size_t>(kind) >= rm->itemTable->masters.size()) return nullptr;
-    return &rm->itemTable->masters[static_cast<size_t>(kind)];
+    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    return rm && rm->itemTable ? rm->itemTable->Row(kind) : nullptr;
 }
 
 std::string CountText(int have) { return have < 100 ? travel::Join("x ", have) : "MAX"; }

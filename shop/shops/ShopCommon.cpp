@@ -13,9 +13,7 @@ namespace game::shop {
 namespace {
 template <class Table>
 const auto* RowOf(const std::unique_ptr<Table>& table, int n) {
-    using Row = std::remove_reference_t<decltype(table->masters[0])>;
-    if (!table || n < 0 || static_cast<size_t>(n) >= table->masters.size()) return static_cast<const Row*>(nullptr);
-    return static_cast<const Row*>(&table->masters[static_cast<size_t>(n)]);
+    return table ? table->Row(n) : nullptr;
 }
 }  // namespace
 

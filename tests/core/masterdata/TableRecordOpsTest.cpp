@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/masterdata/DrillTable.h"
 #include "core/masterdata/EnchantTable.h"
 #include "core/masterdata/SozaiTable.h"
@@ -25,6 +27,23 @@ TEST(TableRecordOpsTest, ParseSkillsSplitsAtAmpersands) {
         s.Skills = bad;
         EXPECT_THROW(s.ParseSkills(), MasterDataError) << "\"" << bad << "\"";
     }
+}
+
+// A row number read from a save or another table is checked before it indexes the rows:
+// the first and last rows are found, every number outside (the ends included) gives null.
+TEST(TableRecordOpsTest, RowFindsEveryRowAndNothingOutsideTheTable) {
+    DrillTable t;
+    t.LoadPlainText("Category,Mining\n2,10\n0,20\n102,30\n");
+    ASSERT_EQ(t.All().size(), 3u);
+    for (int n = 0; n < 3; ++n) {
+        ASSERT_NE(t.Row(n), nullptr) << n;
+        EXPECT_EQ(t.Row(n), &t.All()[static_cast<size_t>(n)]) << n;
+    }
+    EXPECT_EQ(t.Row(2)->Mining, 30);
+    for (int n : {-1, 3, 4, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        EXPECT_EQ(t.Row(n), nullptr) << n;
+    }
+    EXPECT_EQ(DrillTable{}.Row(0), nullptr);
 }
 
 TEST(TableRecordOpsTest, DrillStatusArraysAreInStatusOrder) {

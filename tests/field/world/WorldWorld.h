@@ -8,6 +8,7 @@
 #include "core/masterdata/SozaiTable.h"
 #include "core/ui/CommonCanvas.h"
 #include "engine/runtime/Prefab.h"
+#include "field/world/WorldBuilder.h"
 #include "field/world/WorldHooks.h"
 #include "field/world/WorldSceneData.h"
 #include "tests/field/travel/TravelWorld.h"
@@ -27,7 +28,7 @@ public:
     WorldWorld() {
         game::WorldSceneData::SetForTests(GameData(*rm));
         game::WorldHooks::Wire();
-        game::WorldHooks::BuildPanels(*hub, hub->parentObject.Get());
+        game::WorldBuilder::BuildPanels(*hub, hub->parentObject.Get());
         // As the game's wiring answers it.
         game::FieldHooks::Get().heroIsDead = [this] { return status().isDead(); };
         game.RunFrames(1);
