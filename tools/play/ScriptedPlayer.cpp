@@ -808,6 +808,8 @@ private:
             Lift();
             return Frame();
         }
+        // The gate's panel came up on the way to it: the trip goes on before any menu.
+        if (Shown("GatePanel") && TripWanted()) return GateTrip();
         if (!Has(2) && FirstMaterials()) Reached(2, "materials held: " + std::to_string(MaterialCount()));
         if (Has(3) && care_.Step(Has(5))) return;  // the best drill owned in hand, repaired when worn
         if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
