@@ -30,9 +30,18 @@ public:
     virtual void Dismiss() = 0;                      // message windows waiting for a tap
     // One stretch of the walk to the cell, digging on the way; true once he stands on it.
     virtual bool WalkTo(engine::Vector2Int cell) = 0;
+    // The same toward any cell within reach of a point (a stand that answers nearby).
+    virtual bool WalkNear(engine::Vector2 centre, float reach) = 0;
     // One stretch of digging toward a stone that drops one of the materials (any stone
     // when none is asked for); false when none is within reach.
     virtual bool DigFor(const std::map<int, int>& want) = 0;
+    // One stretch toward the nearest standing boss of the field and a fight beside it
+    // (home to heal first when his hit points are low); true once none stands.
+    virtual bool FightBoss() = 0;
+    // The app closed on this device, and a fresh install in a second, empty save folder
+    // (same server) takes the save in through the title's transfer with the ID and the
+    // password, then enters the home map. False, saying why, when the title refused.
+    virtual bool TransferIn(const std::string& id, const std::string& password, std::string* why) = 0;
     // The progress table.
     virtual void Reached(int milestone, const std::string& note) = 0;
     virtual bool Has(int milestone) const = 0;

@@ -44,6 +44,7 @@
 #include "field/hero/HeroStatusManager.h"
 #include "field/map/FishingPoint.h"
 #include "field/map/MapMaster.h"
+#include "field/world/ElfPoint.h"
 #include "field/travel/BackHomeKaidan.h"
 #include "field/travel/BackHomeYazirushi.h"
 #include "field/travel/CampObject.h"
@@ -171,6 +172,8 @@ public:
         EndByQuit();
         if (game::SaveModel::Instance && game::Hero::Instance && InMap(Slot().currentMapNumber)) result_.finalState = FinalState();
         result_.waiting = tour_.Waiting();
+        for (int m : options_.expect)
+            if (m < 1 || m > MilestoneCount() || !Has(m)) result_.missed.push_back(m);
         result_.frames = frames_;
         result_.gameSeconds = static_cast<double>(frames_) / 60.0;
         result_.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
@@ -222,7 +225,59 @@ private:
         HeldUp(path, Follow(path, 30, 60), "the way to " + CellText(cell));
         return Standing(cell);
     }
+    bool WalkNear(engine::Vector2 centre, float reach) override {
+        auto near = [centre, reach](Vector2Int c) {
+            return std::hypot(static_cast<float>(c.x) - centre.x, static_cast<float>(c.y) - centre.y) <= reach;
+        };
+        if (near(HeroCell()) && Standing(HeroCell())) return true;
+        const std::string where = "(" + std::to_string(centre.x) + ", " + std::to_string(centre.y) + ")";
+        std::vector<Vector2Int> path = PathAround([&near](Vector2Int c, StoneParent&) { return near(c); });
+        if (path.empty()) {
+            Note("no way to within " + std::to_string(reach) + " of " + where + " on map " + std::to_string(Slot().currentMapNumber) + " (" +
+                 InHandText() + ")");
+            Wait(0.5);
+            return false;
+        }
+        HeldUp(path, Follow(path, 30, 60), "the way to " + where);
+        return near(HeroCell());
+    }
     bool DigFor(const std::map<int, int>&) override { return DigForMaterials(); }
+    bool FightBoss() override { return FightNearestBoss(); }
+    // The first device shows the take-over's result for good: the app is closed, and a
+    // fresh install on a second save folder takes the save in at the title.
+    bool TransferIn(const std::string& id, const std::string& password, std::string* why) override {
+        Lift();
+        aim_ = "taking the save in on a second, fresh save folder";
+        app_.reset();
+        engine::Device::ResetForTests();
+        const std::filesystem::path second = options_.dir / "save2";
+        std::filesystem::remove_all(second);
+        std::filesystem::create_directories(second);
+        engine::Settings::Get().saveDir = second.string();
+        engine::SaveStore::SetDefaultRoot(second.string());
+        Boot();
+        if (!WaitFor([] { auto* g = Any("StartButton"); auto* b = g ? g->GetComponent<engine::Button>() : nullptr; return b && b->interactable(); }, 30)) {
+            *why = "the title's start button never became usable";
+            return false;
+        }
+        MustPress("DataLoadButton");
+        MustPress("IdInputField");
+        Type(id);
+        MustPress("PasswordInputField");
+        Type(password);
+        MustPress("LoadButton");
+        if (!WaitFor([] { return !Shown("DataLoadPanel") || Shown("TitleErrorPanel"); }, 30) || Shown("DataLoadPanel")) {
+            *why = Shown("TitleErrorPanel") ? "the title's transfer showed its error" : "the transfer did not end";
+            return false;
+        }
+        EnterGame();
+        if (!InMap(kHomeMap)) {
+            *why = "the save taken in started on map " + std::to_string(Slot().currentMapNumber);
+            return false;
+        }
+        Say("the second save folder took the save in (ID " + game::SaveModel::Instance->commonSaveData.userID + ") and entered the home map");
+        return true;
+    }
     void Aim(const std::string& what) override { aim_ = what; }
     [[noreturn]] void Fail(const std::string& why) override { throw Stop{why + " while " + aim_ + Where()}; }
     // The gate trips after the first one are the story's, while a boss stands on an open map.
@@ -459,6 +514,7 @@ private:
         if (CellOf<game::GatePoint>(&at)) places.push_back({at, 2});
         if (CellOf<game::BackHomeKaidan>(&at)) places.push_back({at, 0});
         if (CellOf<game::BackHomeYazirushi>(&at)) places.push_back({at, 0});
+        if (CellOf<game::KinkoPoint>(&at)) places.push_back({at, 1});  // the vault portal takes him within 1.5
         for (auto& o : engine::World::Get().objects()) {  // the open ring around each fishing spot's water
             if (o->IsDestroying() || !o->activeInHierarchy() || !o->GetComponent<game::FishingPoint>()) continue;
             const engine::Vector3 p = o->transform().position();
@@ -728,6 +784,10 @@ private:
     }
     bool AllAsked() const {
         // The last line, the end through the quit dialog, comes after the play.
+        // The milestones expected, once all are met, end it too.
+        if (!options_.expect.empty() &&
+            std::all_of(options_.expect.begin(), options_.expect.end(), [this](int m) { return m >= MilestoneCount() || Has(m); }))
+            return true;
         for (int i = 1; i <= std::min(options_.lastMilestone, MilestoneCount() - 1); ++i)
             if (!Has(i)) return false;
         return true;
@@ -748,6 +808,8 @@ private:
             Lift();
             return Frame();
         }
+        // The gate's panel came up on the way to it: the trip goes on before any menu.
+        if (Shown("GatePanel") && TripWanted()) return GateTrip();
         if (!Has(2) && FirstMaterials()) Reached(2, "materials held: " + std::to_string(MaterialCount()));
         if (Has(3) && care_.Step(Has(5))) return;  // the best drill owned in hand, repaired when worn
         if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
@@ -1449,6 +1511,11 @@ void PrintTable(const PlayResult& r, std::ostream& out) {
     if (!r.finalState.empty()) out << "at the end: " << r.finalState << "\n";
     if (!r.stopReason.empty()) out << "stopped: " << r.stopReason << "\n";
     if (!r.waiting.empty()) out << "the world milestones not reached, and what they waited for:\n" << r.waiting;
+    if (!r.missed.empty()) {
+        out << "expected but not reached:";
+        for (int m : r.missed) out << " " << m;
+        out << "\n";
+    }
 }
 
 }  // namespace play

@@ -63,6 +63,7 @@ struct PlayOptions {
     std::filesystem::path dir;    // save folder and server records; made fresh
     int serverPort = 0;           // the local game server's port (0: any free one)
     std::ostream* log = nullptr;  // progress lines as they happen
+    std::vector<int> expect;      // milestones that must be met: the play ends once they are
 };
 
 struct PlayResult {
@@ -73,6 +74,7 @@ struct PlayResult {
     std::string stopReason;  // empty when every milestone asked for was reached
     std::string finalState;  // the hero and his stock when the play ended
     std::string waiting;     // the world milestones not reached and what each waited for
+    std::vector<int> missed;  // the expected milestones not met
     double speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
     int reachedCount() const;
 };

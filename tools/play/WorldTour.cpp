@@ -15,7 +15,12 @@
 #include "engine/ui/Image.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroStatusManager.h"
+#include "engine/ui/Button.h"
+#include "core/ui/CommonCanvas.h"
 #include "field/travel/BackHomeKaidan.h"
+#include "shop/store/NewKakinManager.h"
+#include "field/npc/Map9999_BankNPC.h"
+#include "field/world/ElfPoint.h"
 #include "field/world/RaceMapGoal.h"
 #include "field/world/WorldSceneData.h"
 #include "shop/online/RaceRankingContent.h"
@@ -30,6 +35,7 @@ namespace {
 
 constexpr int kHome = 0;
 constexpr int kElfGarden = 200;
+constexpr int kVaultMap = game::KinkoPoint::VAULT_MAP;
 constexpr const char* kGiftCode = "WELC100";  // the local server's welcome code
 constexpr int kPotion = 0;                     // the crystal shop's first row
 constexpr int kFeather = 4;                    // the Return Feather: home from anywhere
@@ -91,6 +97,7 @@ const std::vector<std::string>& WorldTour::Names() {
         "a base value retuned",
         "the vault by its portal, bank in and out",
         "an under-map and its guardian beaten",
+        "a take-over issued, taken in, played on",
     };
     return names;
 }
@@ -157,7 +164,7 @@ bool WorldTour::Step() {
                                         {kArtifact, &WorldTour::Artifact}, {kPurify, &WorldTour::Purify}, {kBomb, &WorldTour::Bomb},
                                         {kElf, &WorldTour::Elf},       {kRace, &WorldTour::Race},         {kAccessory, &WorldTour::Accessory},
                                         {kAwaken, &WorldTour::Awaken}, {kRetune, &WorldTour::Retune},     {kVault, &WorldTour::Vault},
-                                        {kUnder, &WorldTour::Under}};
+                                        {kUnder, &WorldTour::Under},   {kTakeOver, &WorldTour::TakeOver}};
     for (const auto& [m, fn] : order) {
         if (!Due(m)) continue;
         if ((this->*fn)()) return true;
@@ -441,7 +448,11 @@ bool WorldTour::HomeByStairs(int from) {
             break;
         }
         engine::GameObject* stairs = Find<game::BackHomeKaidan>();
-        if (!stairs) h_.Fail("map " + std::to_string(from) + " shows no stairs home");
+        if (!stairs && Slot().GetItemData(kFeather).haveAmount > 0) {
+            stuck = 5;
+            continue;
+        }
+        if (!stairs) h_.Fail("map " + std::to_string(from) + " shows no stairs home and no Return Feather is held");
         h_.Aim("walking to the stairs of map " + std::to_string(from) + " at (" + std::to_string(Cell(*stairs).x) + ", " +
                std::to_string(Cell(*stairs).y) + ")");
         const Vector2Int before = Cell(*game::Hero::Instance->gameObject());
@@ -701,17 +712,232 @@ bool WorldTour::Vault() {
         Later(kVault, "the vault portal stands from story rank 6 (rank " + std::to_string(Slot().storyRank) + ")", 600);
         return false;
     }
-    Later(kVault, "the walk to the vault's bank is not played yet", 1e9);
-    return false;
+    if (Slot().gold < 1) {
+        Later(kVault, "no gold to deposit", 120);
+        return false;
+    }
+    engine::GameObject* portal = Find<game::KinkoPoint>();
+    if (!portal) {
+        Later(kVault, "the home map shows no vault portal at story rank " + std::to_string(Slot().storyRank), 600);
+        return false;
+    }
+    // The portal takes him to the vault as soon as he comes within reach of it.
+    const engine::Vector3 p = portal->transform().position();
+    h_.Aim("walking onto the vault portal at (" + std::to_string(Cell(*portal).x) + ", " + std::to_string(Cell(*portal).y) + ")");
+    h_.WalkNear({p.x, p.y}, 1.4f);
+    h_.Lift();
+    if (!h_.WaitFor([] { return !InMap(kHome); }, 3)) return true;  // not there yet: the walk goes on at the next step
+    if (!h_.WaitFor([] { return InMap(kVaultMap); }, 60)) h_.Fail("the vault portal did not lead to map " + std::to_string(kVaultMap));
+    h_.Wait(2);
+    engine::GameObject* banker = Find<game::Map9999_BankNPC>();
+    if (!banker) h_.Fail("the vault shows no banker");
+    // The banker speaks when he comes within reach of its block's cell; a tap on the
+    // line opens the bank.
+    const engine::Vector3 b = banker->transform().position();
+    const engine::Vector2 near{b.x - 0.5f, b.y - 0.5f};
+    for (int i = 0; i < 60 && !Shown("BankPanel") && InMap(kVaultMap); ++i) {
+        if (Shown("HeroDeadPanel")) return true;  // met by the player's next decision
+        h_.Dismiss();
+        if (Shown("BankPanel")) break;
+        if (game::CommonCanvas::isSomeThingPanelOpen()) {  // another of the vault's stands
+            h_.BackKey();
+            continue;
+        }
+        h_.Aim("walking to the vault's banker by (" + std::to_string(static_cast<int>(near.x)) + ", " + std::to_string(static_cast<int>(near.y)) + ")");
+        h_.WalkNear(near, 1.45f);
+        h_.Lift();
+        h_.WaitFor([] { return Shown("TextWindowPanel") || Shown("BankPanel"); }, 1.5);
+        h_.Wait(0.5);
+    }
+    if (!Shown("BankPanel")) {
+        Later(kVault, "the banker's panel did not open", 600);
+        if (InMap(kVaultMap)) HomeByStairs(kVaultMap);
+        return true;
+    }
+    const int64_t gold0 = Slot().gold, bank0 = Slot().bankGold;
+    h_.MustPress("BankDepositButton");
+    h_.Dismiss();
+    const int64_t gold1 = Slot().gold, bank1 = Slot().bankGold;
+    h_.MustPress("BankWithdrawButton");
+    h_.Dismiss();
+    const int64_t gold2 = Slot().gold, bank2 = Slot().bankGold;
+    h_.MustPress("BankCloseButton");
+    const bool in = bank1 > bank0 && gold1 < gold0, out = bank2 < bank1 && gold2 > gold1;
+    const std::string seen = "gold " + std::to_string(gold0) + " -> " + std::to_string(gold1) + " -> " + std::to_string(gold2) + ", bank " +
+                             std::to_string(bank0) + " -> " + std::to_string(bank1) + " -> " + std::to_string(bank2);
+    if (!HomeByStairs(kVaultMap)) h_.Fail("neither the vault's stairs nor the Return Feather led home");
+    h_.Wait(1);
+    if (in && out) {
+        h_.Reached(kVault, "deposit and withdrawal: " + seen + ", home");
+    } else {
+        Later(kVault, "the bank's buttons moved no gold as they should: " + seen, 1e9);
+    }
+    return true;
 }
 
 bool WorldTour::Under() {
-    if (Slot().storyRank < 6) {
-        Later(kUnder, "the first under-maps are listed from story rank 6 (rank " + std::to_string(Slot().storyRank) + ")", 600);
+    const int rank = Slot().storyRank;
+    if (rank < 6) {
+        Later(kUnder, "the first under-maps are listed from story rank 6 (rank " + std::to_string(rank) + ")", 600);
         return false;
     }
-    Later(kUnder, "the under-map trip is not played yet", 1e9);
-    return false;
+    // The lowest-ranked under-map open at the story rank that binds no drill.
+    const auto& rows = game::WorldSceneData::Get().underMapContents;
+    int row = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].valid && rows[i].rank <= rank && rows[i].drillNum == -1 && (row < 0 || rows[i].rank < rows[static_cast<size_t>(row)].rank))
+            row = static_cast<int>(i);
+    if (row < 0) {
+        Later(kUnder, "no under-map open at story rank " + std::to_string(rank) + " lets every drill in", 600);
+        return false;
+    }
+    const int map = rows[static_cast<size_t>(row)].mapNum;
+    engine::GameObject* entrance = Find<game::UnderMapPoint>();
+    if (!entrance) {
+        Later(kUnder, "the home map shows no under-map entrance", 600);
+        return false;
+    }
+    // The entrance lies at the bottom of the home map: a long dig, a stretch per step.
+    const engine::Vector3 e = entrance->transform().position();
+    wantPanel_ = kUnder;
+    if (!Shown("UnderMapPanel")) {
+        h_.Aim("digging down to the under-map entrance at (" + std::to_string(static_cast<int>(e.x - 0.5f)) + ", " +
+               std::to_string(static_cast<int>(e.y)) + ")");
+        h_.WalkNear({e.x - 0.5f, e.y}, 1.15f);
+        h_.Lift();
+        h_.WaitFor([] { return Shown("UnderMapPanel"); }, 1);
+        if (!Shown("UnderMapPanel")) return true;
+    }
+    const std::string button = "UnderMapButton" + std::to_string(row);
+    h_.ScrollTo(button);
+    if (!Shown(button)) {
+        h_.Press("UnderMapCloseButton");
+        wantPanel_ = 0;
+        Later(kUnder, "the under-map list shows no row " + std::to_string(row) + " (map " + std::to_string(map) + ")", 600);
+        return true;
+    }
+    h_.MustPress(button);
+    wantPanel_ = 0;
+    h_.Aim("travelling to under-map " + std::to_string(map));
+    if (!h_.WaitFor([map] { return InMap(map); }, 60)) {
+        h_.Dismiss();
+        if (Shown("UnderMapPanel")) h_.Press("UnderMapCloseButton");
+        Later(kUnder, "the list's button did not lead to map " + std::to_string(map), 600);
+        return true;
+    }
+    h_.Wait(2);
+    const int64_t exp = Slot().totalExp;
+    bool down = false;
+    for (int i = 0; i < 2000 && InMap(map) && !down; ++i) {
+        if (Shown("HeroDeadPanel")) break;
+        h_.Dismiss();
+        h_.Aim("fighting the guardian of under-map " + std::to_string(map));
+        down = h_.FightBoss();
+    }
+    if (!down) {
+        // Home to heal, or fallen: the next try starts at the entrance again.
+        Later(kUnder, "the guardian of map " + std::to_string(map) + " still stood when he left it", 60);
+        return true;
+    }
+    h_.Lift();
+    h_.Wait(2);
+    h_.Dismiss();
+    if (!HomeByStairs(map)) h_.Fail("neither the stairs of under-map " + std::to_string(map) + " nor the Return Feather led home");
+    h_.Reached(kUnder, "under-map " + std::to_string(map) + " (" + rows[static_cast<size_t>(row)].mapName_en + "), its guardian down, " +
+                           std::to_string(Slot().totalExp - exp) + " experience, home");
+    return true;
+}
+
+// ---- the take-over ----
+
+WorldTour::Carried WorldTour::Carry() {
+    Carried c;
+    c.gold = Slot().gold;
+    c.crystals = game::SaveModel::Instance->commonSaveData.GetCrystalAmount();
+    for (const auto& d : Slot().drillSaveList)
+        c.drills.push_back(std::to_string(d.uniqueId) + ":" + std::to_string(d.drillTableNumber) + "+" + std::to_string(d.plusAmount));
+    return c;
+}
+
+std::string WorldTour::Text(const Carried& c) {
+    std::string drills;
+    for (const std::string& d : c.drills) drills += (drills.empty() ? "" : " ") + d;
+    return std::to_string(c.gold) + " G, " + std::to_string(c.crystals) + " crystals, drills [" + drills + "]";
+}
+
+bool WorldTour::BuyCrystals() {
+    game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;
+    const int bought = c.kakinCount;
+    h_.Lift();
+    h_.Aim("buying crystals in the crystal shop (the store's test purchase)");
+    h_.MustPress("MenuBarShopButton");
+    h_.MustPress("ShopSelectKakinButton");
+    h_.WaitFor([] { return game::NewKakinManager::Instance() && game::NewKakinManager::Instance()->IsReady(); }, 10);
+    h_.MustPress("KakinButton0");
+    if (h_.WaitFor([] { return Shown("YesButton"); }, 5)) h_.Press("YesButton");
+    h_.WaitFor([&c, bought] { return c.kakinCount > bought; }, 10);
+    h_.Wait(0.5);
+    h_.Dismiss();
+    if (Shown("KakinShopCloseButton")) h_.Press("KakinShopCloseButton");
+    if (Shown("ShopSelectCloseButton")) h_.Press("ShopSelectCloseButton");
+    if (c.kakinCount > bought) {
+        h_.Say("bought crystals: " + std::to_string(c.GetCrystalAmount()) + " held, the take-over entry opens");
+    } else {
+        Later(kTakeOver, "the crystal shop's first pack was not granted (the take-over entry waits for a purchase)");
+    }
+    return true;
+}
+
+bool WorldTour::TakeOver() {
+    if (takenInAt_ >= 0) {
+        // Played on for a minute in the second folder: the milestone.
+        if (h_.GameSeconds() < takenInAt_ + 60) return false;
+        h_.Reached(kTakeOver, takeOverNote_ + "; " + std::to_string(static_cast<int>(h_.GameSeconds() - takenInAt_)) +
+                                  " s played on there, now " + Text(Carry()));
+        return false;
+    }
+    if (Slot().storyRank < 2) {
+        Later(kTakeOver, "the take-over is issued from story rank 2 (rank " + std::to_string(Slot().storyRank) + ")", 300);
+        return false;
+    }
+    game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;
+    if (c.kakinCount == 0) return BuyCrystals();
+    h_.Lift();
+    h_.Aim("issuing a take-over in the settings");
+    h_.MustPress("MenuBarSettingButton");
+    h_.MustPress("SettingTakeOverButton");
+    if (!h_.WaitFor([] { return Shown("TakeOverPanel"); }, 10)) {
+        const std::string said = TextShown("CautionText");
+        h_.Dismiss();
+        if (Shown("SettingCloseButton")) h_.Press("SettingCloseButton");
+        Later(kTakeOver, "the take-over panel did not open (\"" + said + "\")");
+        return true;
+    }
+    auto usable = [] {
+        engine::GameObject* g = Any("TakeOverButton");
+        auto* b = g ? g->GetComponent<engine::Button>() : nullptr;
+        return b && b->interactable() && g->activeInHierarchy();
+    };
+    if (!h_.WaitFor(usable, 10)) h_.Fail("the take-over button never became usable (" + TextShown("TakeOverCountText") + ")");
+    const Carried before = Carry();
+    h_.MustPress("TakeOverButton");
+    if (!h_.WaitFor([] { return Shown("TakeOveredPanel") || Shown("TakeOverErrorPanel"); }, 15) || !Shown("TakeOveredPanel")) {
+        if (Shown("TakeOverErrorCloseButton")) h_.Press("TakeOverErrorCloseButton");
+        h_.Dismiss();
+        if (Shown("TakeOverCloseButton")) h_.Press("TakeOverCloseButton");
+        if (Shown("SettingCloseButton")) h_.Press("SettingCloseButton");
+        Later(kTakeOver, "the take-over was refused by the server");
+        return true;
+    }
+    const std::string id = TextShown("TakeOveredUserId"), password = TextShown("TakeOveredPassword");
+    h_.Say("take-over issued: ID " + id + ", password " + password + " (" + Text(before) + ")");
+    std::string why;
+    if (!h_.TransferIn(id, password, &why)) h_.Fail("the second save folder could not take the save in: " + why);
+    const Carried after = Carry();
+    if (!(after == before)) h_.Fail("the save taken in is not the one handed over: " + Text(before) + " became " + Text(after));
+    takenInAt_ = h_.GameSeconds();
+    takeOverNote_ = "ID " + id + ", password " + password + ": " + Text(before) + " taken in by a fresh save folder";
+    return true;
 }
 
 }  // namespace play

@@ -16,10 +16,17 @@
 //     Point);
 //   - the vault by its portal (story rank 6), a bank deposit and withdrawal;
 //   - an under-map entered from the bottom of the home map and its guardian beaten
-//     (story rank 6).
+//     (story rank 6);
+//   - a take-over (story rank 2): crystals bought once in the crystal shop (the store's
+//     test purchase, yes in its dialog) open the settings' take-over entry; the ID and
+//     password the take-over panel shows are typed into the title's transfer on a
+//     second, fresh save folder, which comes into the home map with the first one's
+//     gold, crystals and drills; the milestone is met after a minute of play there, and
+//     the rest of the play goes on in that folder (the first one stays locked).
 // Each one checks its effect in the save (gold, counts, levels, flags), not only that a
 // button took the press. A milestone whose wait is not over is passed by; while the hero
 // is on a gate map the materials the tour still lacks are dug for as well.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,7 +38,7 @@ namespace play {
 class WorldTour {
 public:
     static constexpr int kFirst = 11;  // the first milestone number of the tour
-    enum : int { kSell = 11, kGift, kShop, kArtifact, kPurify, kBomb, kElf, kRace, kAccessory, kAwaken, kRetune, kVault, kUnder, kEnd };
+    enum : int { kSell = 11, kGift, kShop, kArtifact, kPurify, kBomb, kElf, kRace, kAccessory, kAwaken, kRetune, kVault, kUnder, kTakeOver, kEnd };
     static const std::vector<std::string>& Names();  // kFirst to kEnd - 1
 
     explicit WorldTour(Hands& hands) : h_(hands) {}
@@ -67,6 +74,20 @@ private:
     bool Retune();
     bool Vault();
     bool Under();
+    bool TakeOver();
+    bool BuyCrystals();
+    // What the take-over carries, read on both sides.
+    struct Carried {
+        int64_t gold = 0;
+        int crystals = 0;
+        std::vector<std::string> drills;
+        bool operator==(const Carried&) const = default;
+    };
+    static Carried Carry();
+    static std::string Text(const Carried& c);
+    Carried carried_;
+    double takenInAt_ = -1;  // game time the second folder entered the home map
+    std::string takeOverNote_;
     bool HomeByStairs(int from);
 };
 

@@ -24,6 +24,8 @@ constexpr const char* kUsage =
     "                  their medians and the slowest first drill (plays to milestone 6\n"
     "                  unless --milestones says otherwise)\n"
     "  --milestones K  stop after milestone K (default: all of them)\n"
+    "  --expect LIST   milestones (numbers, comma-separated) that must be reached: the play\n"
+    "                  ends once they are, and the exit status is 1 when one is missed\n"
     "  --port P        port of the local game server (default: any free one)\n"
     "  --dir DIR       folder of the save and the server records (made fresh)\n"
     "  --quiet         no progress lines, only the table\n";
@@ -120,6 +122,19 @@ int main(int argc, char** argv) {
             o.lastMilestone = static_cast<int>(n);
             milestonesGiven = true;
             ++i;
+        } else if (a == "--expect" && v) {
+            std::string list = v;
+            for (size_t at = 0; at <= list.size();) {
+                const size_t comma = std::min(list.find(',', at), list.size());
+                const std::string item = list.substr(at, comma - at);
+                if (!Number(item.c_str(), 1, play::MilestoneCount(), &n)) {
+                    std::fprintf(stderr, "velmora-play: bad milestone %s in --expect\n%s", item.c_str(), kUsage);
+                    return 2;
+                }
+                o.expect.push_back(static_cast<int>(n));
+                at = comma + 1;
+            }
+            ++i;
         } else if (a == "--port" && Number(v, 0, 65535, &n)) {
             o.serverPort = static_cast<int>(n);
             ++i;
@@ -138,5 +153,7 @@ int main(int argc, char** argv) {
     }
     const play::PlayResult r = play::Play(o);
     play::PrintTable(r, std::cout);
+    // With a list of expected milestones the list decides: the budget is then only a cap.
+    if (!o.expect.empty()) return r.missed.empty() ? 0 : 1;
     return r.stopReason.empty() ? 0 : 1;
 }
