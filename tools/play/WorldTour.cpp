@@ -896,8 +896,8 @@ bool WorldTour::TakeOver() {
                                   " s played on there, now " + Text(Carry()));
         return false;
     }
-    if (Slot().storyRank < 2) {
-        Later(kTakeOver, "the take-over is issued from story rank 2 (rank " + std::to_string(Slot().storyRank) + ")", 300);
+    if (Slot().storyRank < 1) {
+        Later(kTakeOver, "the take-over is issued from story rank 1 (rank " + std::to_string(Slot().storyRank) + ")", 300);
         return false;
     }
     game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;

@@ -17,7 +17,7 @@
 //   - the vault by its portal (story rank 6), a bank deposit and withdrawal;
 //   - an under-map entered from the bottom of the home map and its guardian beaten
 //     (story rank 6);
-//   - a take-over (story rank 2): crystals bought once in the crystal shop (the store's
+//   - a take-over (story rank 1): crystals bought once in the crystal shop (the store's
 //     test purchase, yes in its dialog) open the settings' take-over entry; the ID and
 //     password the take-over panel shows are typed into the title's transfer on a
 //     second, fresh save folder, which comes into the home map with the first one's
