@@ -31,14 +31,6 @@ int ToInt(int64_t v) {
 }
 }  // namespace
 
-// ---- BottomDrillButton ----
-
-// ---- BottomDrillParent ----
-
-// ---- LocateText ----
-
-// ---- HeaderPanel ----
-
 void HeaderPanel::Start() { StartRoutine(Clock(engine::Ref<HeaderPanel>(this))); }
 
 engine::Routine HeaderPanel::Clock(engine::Ref<HeaderPanel> self) {

@@ -40,8 +40,6 @@ using engine::math::SaturatingToInt;
 
 }  // namespace
 
-// ---- DrillAwakenPanel ----
-
 bool DrillAwakenPanel::isOpen() const { return gameObject()->activeSelf(); }
 
 DrillSaveData* DrillAwakenPanel::GetDrillSaveData() const { return FindDrill(dsdId); }
@@ -189,9 +187,5 @@ void DrillAwakenPanel::SelfClose() {
     DeleteCloseAction(SelfCloseAction());
     Hide();
 }
-
-// ---- DrillRepairPanel ----
-
-// ---- DrillDeletePanel ----
 
 }  // namespace game

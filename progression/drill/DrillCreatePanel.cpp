@@ -47,14 +47,6 @@ std::vector<std::pair<int, int>> RecipeRows(const DrillData& row) {
 
 }  // namespace
 
-// ---- UseSozaiContent ----
-
-// ---- DrillCreateSelectContent ----
-
-// ---- DrillCreateSelectPanel ----
-
-// ---- DrillCreatePanel ----
-
 DrillCreatePanel::EnchantSeam DrillCreatePanel::enchantSeam;
 
 int DrillCreatePanel::CurrentEnchant() {

@@ -52,18 +52,6 @@ engine::Color ColorOf(uint32_t c) {
 
 }  // namespace
 
-// ---- DrillContent ----
-
-// ---- DrillParent ----
-
-// ---- NeedSozaiImageBG ----
-
-// ---- EnchantListContent ----
-
-// ---- DrillStatusUI ----
-
-// ---- DrillPanel ----
-
 bool DrillPanel::isOpen() const { return gameObject()->activeSelf(); }
 
 void DrillPanel::PanelInit() {
@@ -320,9 +308,5 @@ void DrillPanel::OpenTenkePanel() {
     CommonCanvas* hub = Hub();
     if (DrillTenkePanel* p = hub ? hub->drillTenkePanel.Get() : nullptr) p->PanelInit();
 }
-
-// ---- DrillStatusUIPanel ----
-
-// ---- DrillGetPanel ----
 
 }  // namespace game

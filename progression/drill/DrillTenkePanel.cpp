@@ -20,15 +20,11 @@
 
 namespace game {
 
+using namespace workshop;
+
 namespace {
 using engine::math::SaturatingToInt;
 }  // namespace
-
-using namespace workshop;
-
-// ---- TenkeStatusSet ----
-
-// ---- DrillTenkePanel ----
 
 bool DrillTenkePanel::isOpen() const { return gameObject()->activeSelf(); }
 

@@ -29,10 +29,6 @@ using namespace game::addenchantpanelparts;
 
 using namespace workshop;
 
-// ---- AddEnchantContent ----
-
-// ---- AddEnchantPanel ----
-
 bool AddEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 
 void AddEnchantPanel::DestroyRows() {
@@ -165,7 +161,5 @@ engine::Routine AddEnchantPanel::Gousei(engine::Ref<AddEnchantPanel> self) {
     p->isGousei = false;
     p->ListUpdate();
 }
-
-// ---- KegarePanel ----
 
 }  // namespace game

@@ -23,10 +23,6 @@ using namespace game::createenchantpanelparts;
 using namespace workshop;
 using enchant::Pool;
 
-// ---- TamatebakoContent ----
-
-// ---- CreateEnchantPanel ----
-
 bool CreateEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 
 bool CreateEnchantPanel::isRevealing() const { return IsShown(tamatebakoParentObject.Get()); }

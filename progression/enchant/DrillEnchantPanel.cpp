@@ -48,8 +48,6 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool on) {
 
 }  // namespace
 
-// ---- DrillEnchantPanel ----
-
 bool DrillEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 
 DrillSaveData* DrillEnchantPanel::GetDrillSaveData() const { return FindDrill(dsdId); }
@@ -271,9 +269,5 @@ void DrillEnchantPanel::SelfClose() {
     DeleteCloseAction(SelfCloseAction());
     Hide();
 }
-
-// ---- EnchantDeletePanel ----
-
-// ---- ContentListPanel ----
 
 }  // namespace game
