@@ -20,6 +20,7 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LoadingPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/LocateText.h"
 #include "core/ui/MapNameAnimation.h"
 #include "core/ui/Owabi.h"
 #include "engine/ads/LocalBanner.h"

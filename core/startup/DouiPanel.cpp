@@ -7,21 +7,6 @@
 
 namespace game {
 
-void KiyakuPanel::Init() {
-    title::PlaySystemSE(0);
-    engine::Ref<KiyakuPanel> self(this);
-    title::PushClose(this, "SelfClose", [self] {
-        if (self) self->SelfClose();
-    });
-    gameObject()->SetActive(true);
-}
-
-void KiyakuPanel::SelfClose() {
-    title::PlaySystemSE(1);
-    title::PopClose(this, "SelfClose");
-    gameObject()->SetActive(false);
-}
-
 void DouiPanel::Init() {
     engine::Ref<DouiPanel> self(this);
     title::PushClose(this, "SelfClose", [self] {

@@ -1,15 +1,10 @@
 #pragma once
 // The consent dialog of the first start, and the terms it can open.
+#include "core/startup/KiyakuPanel.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
 namespace game {
-
-class KiyakuPanel : public engine::Component {
-public:
-    void Init();
-    void SelfClose();
-};
 
 class DouiPanel : public engine::Component {
 public:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/save/SaveModel.h"
+#include "core/startup/SlotButtonContent.h"
 #include "core/startup/TitleMaster.h"
 #include "core/startup/TitleUi.h"
 #include "core/ui/LocalizationManager.h"
@@ -13,13 +14,6 @@
 #include "engine/ui/Text.h"
 
 namespace game {
-
-void SlotButtonContent::ContentInit(int num) {
-    slotNum = num;
-    if (!titleText) return;
-    std::string label = LocalizationManager::HomeText(kTitleKey);
-    titleText->text = (label.empty() ? std::string(kTitleKey) : label) + std::to_string(num + 1);
-}
 
 void SlotSelectPanel::PanelInit() {
     title::PlaySystemSE(0);

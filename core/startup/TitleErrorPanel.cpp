@@ -24,16 +24,4 @@ void TitleErrorPanel::SelfClose() {
     gameObject()->SetActive(false);
 }
 
-void StoreKakuninPanel::OpenStore() { engine::Device::OpenURL(engine::Settings::Get().storePageUrl); }
-
-void StoreKakuninPanel::Show(Reason reason) {
-    reason_ = reason;
-    if (engine::Text* t = messageText.Get()) {
-        const char* key = reason == Reason::NewVersion ? kNewVersionKey : kUnreachableKey;
-        std::string text = LocalizationManager::HomeText(key);
-        t->text = text.empty() ? key : text;
-    }
-    gameObject()->SetActive(true);
-}
-
 }  // namespace game

@@ -11,7 +11,7 @@
 #include "core/startup/DouiPanel.h"
 #include "core/startup/SlotSelectPanel.h"
 #include "core/startup/StartupScenes.h"
-#include "core/startup/TitleErrorPanel.h"
+#include "core/startup/StoreKakuninPanel.h"
 #include "core/startup/TitleUi.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/config/Settings.h"

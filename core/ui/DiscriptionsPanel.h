@@ -3,16 +3,10 @@
 #include <vector>
 
 #include "core/ui/CloseAction.h"
+#include "core/ui/DiscriptionContent.h"
 #include "engine/runtime/Component.h"
 
 namespace game {
-
-class DiscriptionContent : public engine::Component {
-public:
-    void ContentInit();
-    void SelfClose();
-    CloseAction SelfCloseAction();
-};
 
 class DiscriptionsPanel : public engine::Component {
 public:

@@ -10,7 +10,11 @@
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
+#include "core/ui/BottomDrillButton.h"
+#include "core/ui/BottomDrillParent.h"
 #include "core/ui/FrameHooks.h"
+#include "core/ui/HeaderPanelParts.h"
+#include "core/ui/LocateText.h"
 #include "core/ui/SpriteHandles.h"
 #include "core/ui/TextFormat.h"
 #include "engine/runtime/Math.h"
@@ -19,156 +23,8 @@
 
 namespace game {
 
-namespace {
-void Se(int n) {
-    if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(n);
-}
-int EnchantCount(const DrillSaveData& d) {
-    int n = 0;
-    for (int e : d.enchantNumList) n += e >= 0 ? 1 : 0;
-    return n;
-}
-// The drill table row's picture (none while the table is not loaded or has no such row).
-const void* DrillSprite(int tableNumber) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
-    const DrillData* row = rm && rm->drillTable ? rm->drillTable->Row(tableNumber) : nullptr;
-    return row ? row->DrillSprite() : nullptr;
-}
-}  // namespace
+using namespace game::headerpanelparts;
 
-// ---- BottomDrillButton ----
-
-void BottomDrillButton::SetBgColor(uint32_t c) {
-    bgColor = c;
-    if (engine::Image* img = bg.Get()) {
-        img->color = engine::Color::FromRGBA32(static_cast<uint8_t>(c >> 24), static_cast<uint8_t>(c >> 16),
-                                               static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c));
-    }
-}
-
-DrillSaveData* BottomDrillButton::drillSaveData() const {
-    if (drillUniqueId == 0) return nullptr;
-    SaveSlot* slot = FrameHooks::Slot();
-    return slot ? slot->GetDrillData(drillUniqueId) : nullptr;
-}
-
-void BottomDrillButton::ContentInit(int slot) {
-    slotNum = slot;
-    drillUniqueId = 0;
-    if (SaveSlot* s = FrameHooks::Slot()) {
-        const auto& ids = s->heroData.activeDrillUniqueIdList;
-        if (slot >= 0 && static_cast<size_t>(slot) < ids.size() && ids[static_cast<size_t>(slot)] != 0 &&
-            s->GetDrillData(ids[static_cast<size_t>(slot)])) {
-            drillUniqueId = ids[static_cast<size_t>(slot)];
-        }
-    }
-    if (auto* parent = gameObject()->GetComponentInParent<BottomDrillParent>()) SetBgColor(parent->dColor);
-    if (DrillSaveData* d = drillSaveData()) {
-        durabilityShown.Set(true);
-        drillImage = DrillSprite(d->drillTableNumber);
-        ChangeDurability();
-        const int stars = EnchantCount(*d);
-        for (size_t i = 0; i < starImageList.size(); ++i) starImageList[i] = static_cast<int>(i) < stars;
-    } else {
-        const ResourcesMaster* rm = ResourcesMaster::Instance;
-        drillImage = rm ? rm->emptySlotImage : nullptr;
-        durabilityShown.Set(false);
-        for (size_t i = 0; i < starImageList.size(); ++i) starImageList[i] = false;
-    }
-    ShowPictures();
-    UpdateDuraSlider();
-}
-
-void BottomDrillButton::ShowPictures() {
-    if (engine::Image* img = drillImageView.Get()) {
-        img->sprite = SpriteOfHandle(drillImage);
-        img->preserveAspect = true;
-        img->gameObject()->SetActive(img->sprite != nullptr);
-    }
-    for (size_t i = 0; i < starImages.size(); ++i) {
-        if (engine::GameObject* star = starImages[i].Get()) star->SetActive(i < starImageList.size() && starImageList[i]);
-    }
-}
-
-void BottomDrillButton::ChangeDurability() {
-    if (DrillSaveData* d = drillSaveData()) {
-        durabilityValue = d->maxDurability > 0 ? d->nowDurability / static_cast<float>(d->maxDurability) : 0.0f;
-        if (engine::Slider* sl = durabilitySlider.Get()) sl->SetValueWithoutNotify(durabilityValue);
-    }
-    UpdateDuraSlider();
-}
-
-void BottomDrillButton::UpdateDuraSlider() {
-    const std::optional<int> held = FrameHooks::heldDrillUniqueId ? FrameHooks::heldDrillUniqueId() : std::nullopt;
-    if (!held) {
-        if (FrameHooks::showHeroDurabilityBar) FrameHooks::showHeroDurabilityBar(false);
-        return;
-    }
-    if (drillUniqueId == 0) return;
-    if (FrameHooks::showHeroDurabilityBar) FrameHooks::showHeroDurabilityBar(true);
-    if (*held == drillUniqueId && FrameHooks::setHeroDurability) FrameHooks::setHeroDurability(durabilityValue);
-}
-
-void BottomDrillButton::PressMyButton() {
-    SaveSlot* s = FrameHooks::Slot();
-    if (!s) return;
-    s->heroData.setDrillIndex = slotNum;
-    Se(5);
-    FrameHooks::Call(FrameHooks::calculateCurrentStatus);
-    if (auto* parent = gameObject()->GetComponentInParent<BottomDrillParent>()) parent->SelectDrill(slotNum);
-    UpdateDuraSlider();
-}
-
-// ---- BottomDrillParent ----
-
-void BottomDrillParent::ContentInit() {
-    for (size_t i = 0; i < drillButtons.size(); ++i) {
-        if (BottomDrillButton* b = drillButtons[i].Get()) b->ContentInit(static_cast<int>(i));
-    }
-    if (SaveSlot* s = FrameHooks::Slot()) SelectDrill(s->heroData.setDrillIndex);
-}
-
-// The index comes from the save: one outside the bar leaves no button selected.
-void BottomDrillParent::SelectDrill(int index) {
-    if (BottomDrillButton* prev = selectedButton.Get()) prev->SetBgColor(dColor);
-    selectedButton.Reset();
-    if (index < 0 || static_cast<size_t>(index) >= drillButtons.size()) {
-        spdlog::warn("drill bar: equip slot {} outside the bar", index);
-        return;
-    }
-    selectedButton = drillButtons[static_cast<size_t>(index)];
-    if (BottomDrillButton* b = selectedButton.Get()) b->SetBgColor(selectColor);
-}
-
-void BottomDrillParent::UpdateSlider() {
-    for (auto& b : drillButtons) {
-        if (BottomDrillButton* p = b.Get()) p->ChangeDurability();
-    }
-}
-
-// ---- LocateText ----
-
-void LocateText::LocateInit() {
-    const engine::Vector2Int size = FrameHooks::gridSize ? FrameHooks::gridSize() : engine::Vector2Int{};
-    const int ground = FrameHooks::groundHeight ? FrameHooks::groundHeight() : 0;
-    centerPos = engine::Vector2Int{size.x / 2, size.y - ground};
-    bossLocateText.Set("");
-}
-
-std::string LocateText::Format(engine::Vector2 heroPos, engine::Vector2Int center) {
-    const int x = engine::math::TruncToInt(heroPos.x) - center.x;
-    int z = center.y - engine::math::TruncToInt(heroPos.y);
-    if (z < 0) z = 0;
-    return "x:" + std::to_string(x) + " z:" + std::to_string(z);
-}
-
-void LocateText::Update() {
-    if (!FrameHooks::fieldReady || !FrameHooks::fieldReady() || !FrameHooks::heroPosition) return;
-    const std::string line = Format(FrameHooks::heroPosition(), centerPos);
-    if (line != locateText.value) locateText.Set(line);
-}
-
-// ---- HeaderPanel ----
 
 void HeaderPanel::Start() { StartRoutine(Clock(engine::Ref<HeaderPanel>(this))); }
 

@@ -5,7 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/ui/BottomDrillParent.h"
 #include "core/ui/GetContentShowPanel.h"
+#include "core/ui/InfoShowPanel.h"
+#include "core/ui/LocateText.h"
 #include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
@@ -20,64 +23,6 @@ namespace game {
 
 class BombContent;
 class DrillSaveData;
-
-// One equip slot of the drill bar.
-class BottomDrillButton : public engine::Component {
-public:
-    int slotNum = 0;
-    uint32_t bgColor = 0;
-    engine::Ref<engine::Image> bg;
-    engine::Ref<engine::Slider> durabilitySlider;
-    void SetBgColor(uint32_t rgba);
-    // The picture of the slot: the drill table row's sprite, or the empty slot's
-    // (ResourcesMaster::emptySlotImage); shown by drillImageView when it has one.
-    const void* drillImage = nullptr;
-    engine::Ref<engine::Image> drillImageView;
-    FlagSlot durabilityShown;
-    float durabilityValue = 0.0f;
-    // Star i is lit exactly when i < the drill's number of attached enchantments;
-    // starImages mirror the list.
-    std::vector<bool> starImageList = std::vector<bool>(5, false);
-    std::vector<engine::Ref<engine::GameObject>> starImages;
-    // The drill's uniqueId, 0 for an empty slot (re-resolved from the slot each time).
-    int drillUniqueId = 0;
-
-    void ContentInit(int slot);
-    // The slot's picture and stars into their views.
-    void ShowPictures();
-    void ChangeDurability();
-    void UpdateDuraSlider();
-    void PressMyButton();
-
-    // The drill in this slot, looked up again in the save slot (none when empty).
-    DrillSaveData* drillSaveData() const;
-};
-
-class BottomDrillParent : public engine::Component {
-public:
-    uint32_t dColor = 0x3A3F4BFF;
-    uint32_t selectColor = 0xF2C94CFF;
-    std::vector<engine::Ref<BottomDrillButton>> drillButtons;
-    engine::Ref<BottomDrillButton> selectedButton;
-
-    void ContentInit();
-    // An index outside the buttons selects none.
-    void SelectDrill(int index);
-    void UpdateSlider();
-};
-
-// The coordinate line: x from the middle of the grid, z down from the surface.
-class LocateText : public engine::Component {
-public:
-    TextSlot locateText;
-    TextSlot bossLocateText;
-    engine::Vector2Int centerPos{};
-
-    void LocateInit();
-    void Update() override;
-    // "x:" + x + " z:" + z for a hero at pos.
-    static std::string Format(engine::Vector2 heroPos, engine::Vector2Int center);
-};
 
 class HeaderPanel : public engine::Component {
 public:

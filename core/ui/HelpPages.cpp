@@ -1,6 +1,7 @@
 #include "core/ui/HelpPages.h"
 
 #include "core/ui/CommonCanvas.h"
+#include "core/ui/DiscriptionContent.h"
 #include "core/ui/DiscriptionsPanel.h"
 #include "core/ui/HatenaPanel.h"
 #include "core/ui/UiParts.h"

@@ -3,70 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/World.h"
 
 namespace engine {
-
-namespace {
-bool BoxBox(const BoxCollider2D& a, const BoxCollider2D& b) {
-    Vector2 ca = a.WorldCenter(), cb = b.WorldCenter();
-    Vector2 sa = a.WorldSize(), sb = b.WorldSize();
-    return std::fabs(ca.x - cb.x) * 2 < (sa.x + sb.x) && std::fabs(ca.y - cb.y) * 2 < (sa.y + sb.y);
-}
-bool CircleCircle(const CircleCollider2D& a, const CircleCollider2D& b) {
-    float r = a.WorldRadius() + b.WorldRadius();
-    Vector2 d = a.WorldCenter() - b.WorldCenter();
-    return d.x * d.x + d.y * d.y < r * r;
-}
-bool BoxCircle(const BoxCollider2D& a, const CircleCollider2D& b) {
-    Vector2 c = a.WorldCenter(), h = a.WorldSize() * 0.5f, p = b.WorldCenter();
-    float qx = math::Clamp(p.x, c.x - h.x, c.x + h.x);
-    float qy = math::Clamp(p.y, c.y - h.y, c.y + h.y);
-    float dx = p.x - qx, dy = p.y - qy, r = b.WorldRadius();
-    return dx * dx + dy * dy < r * r;
-}
-}  // namespace
-
-void Collider2D::OnEnable() { World::Get().physics().Add(this); }
-void Collider2D::OnDisable() {
-    if (World* w = World::TryGet()) w->physics().Remove(this);
-}
-
-Vector2 Collider2D::WorldCenter() const {
-    Vector3 s = transform().lossyScale();
-    Vector3 p = transform().position();
-    return {p.x + offset.x * s.x, p.y + offset.y * s.y};
-}
-
-Vector2 BoxCollider2D::WorldSize() const {
-    Vector3 s = transform().lossyScale();
-    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
-}
-bool BoxCollider2D::Overlaps(const Collider2D& o) const {
-    if (auto* b = dynamic_cast<const BoxCollider2D*>(&o)) return BoxBox(*this, *b);
-    if (auto* c = dynamic_cast<const CircleCollider2D*>(&o)) return BoxCircle(*this, *c);
-    return false;
-}
-bool BoxCollider2D::OverlapPoint(Vector2 p) const {
-    Vector2 c = WorldCenter(), h = WorldSize() * 0.5f;
-    return p.x >= c.x - h.x && p.x <= c.x + h.x && p.y >= c.y - h.y && p.y <= c.y + h.y;
-}
-
-float CircleCollider2D::WorldRadius() const {
-    Vector3 s = transform().lossyScale();
-    return radius * std::max(std::fabs(s.x), std::fabs(s.y));
-}
-bool CircleCollider2D::Overlaps(const Collider2D& o) const {
-    if (auto* b = dynamic_cast<const BoxCollider2D*>(&o)) return BoxCircle(*b, *this);
-    if (auto* c = dynamic_cast<const CircleCollider2D*>(&o)) return CircleCircle(*this, *c);
-    return false;
-}
-bool CircleCollider2D::OverlapPoint(Vector2 p) const {
-    Vector2 d = p - WorldCenter();
-    float r = WorldRadius();
-    return d.x * d.x + d.y * d.y <= r * r;
-}
 
 void Physics2D::Add(Collider2D* c) {
     if (std::find(colliders_.begin(), colliders_.end(), c) != colliders_.end()) return;

@@ -9,7 +9,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Random.h"
 #include "engine/tween/TweenSystem.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 

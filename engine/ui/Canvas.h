@@ -34,15 +34,4 @@ private:
     uint64_t serial_ = 0;
 };
 
-// Multiplies the alpha of everything beneath it; can stop it taking pointer events.
-class CanvasGroup : public Component {
-public:
-    float alpha = 1.0f;
-    bool interactable = true;
-    bool blocksRaycasts = true;
-};
-
-// Clips the drawing and the pointer hits of its children to its own rect.
-class RectMask : public Component {};
-
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/runtime/GameObject.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Time.h"
+#include "field/bombs/BombBlast.h"
 #include "field/bombs/BombRules.h"
 #include "field/effects/EffectCanvas.h"
 #include "field/hero/Hero.h"
@@ -126,17 +127,6 @@ void Bomb::Explode() {
             m->AddDamage(bombrules::SelfDamage(koteiDamage, KokuinLevel(13), m->bombDamageDecRate));
         }
     }
-}
-
-void BombBlast::Update() {
-    age_ += engine::Time::deltaTime();
-    if (auto* r = gameObject()->GetComponent<engine::SpriteRenderer>()) {
-        const float t = lifeTime > 0.0f ? age_ / lifeTime : 1.0f;
-        r->color.a = t < 1.0f ? 1.0f - t : 0.0f;
-        const float s = 1.0f + 0.6f * (t < 1.0f ? t : 1.0f);
-        transform().SetLocalScale({s, s, 1});
-    }
-    if (age_ >= lifeTime) engine::GameObject::Destroy(gameObject());
 }
 
 void Bomb::RegisterDefault() {

@@ -11,6 +11,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
+#include "field/bombs/BombBlast.h"
 
 namespace game {
 
@@ -53,16 +54,6 @@ private:
     bool droppedOnField_ = false;
     bool exploded_ = false;
     int cyclesStarted_ = 0;
-};
-
-// The blast picture: grows and fades out, then removes itself.
-class BombBlast : public engine::Component {
-public:
-    float lifeTime = 0.5f;
-    void Update() override;
-
-private:
-    float age_ = 0.0f;
 };
 
 }  // namespace game

@@ -82,14 +82,6 @@ void BombContent::CreateBomb() {
     StartCooldown();
 }
 
-void BombTouchArea::OnPointerDown(const engine::PointerEventData&) {
-    if (BombContent* c = content.Get()) c->ButtonPush();
-}
-
-void BombTouchArea::OnPointerUp(const engine::PointerEventData&) {
-    if (BombContent* c = content.Get()) c->ButtonPull();
-}
-
 void BombContent::StartCooldown() { StartRoutine(Cooldown(engine::Ref<BombContent>(this))); }
 
 engine::Routine BombContent::Cooldown(engine::Ref<BombContent> self) {

@@ -51,13 +51,4 @@ private:
     void SetButtonInteractable(bool b);
 };
 
-// The finger-down and finger-up of a drop button, laid over it: they arrive while the
-// button is not interactable too (its cooldown), so a finger lifted then ends the hold.
-class BombTouchArea : public engine::Component, public engine::IPointerDownHandler, public engine::IPointerUpHandler {
-public:
-    engine::Ref<BombContent> content;
-    void OnPointerDown(const engine::PointerEventData& e) override;
-    void OnPointerUp(const engine::PointerEventData& e) override;
-};
-
 }  // namespace game

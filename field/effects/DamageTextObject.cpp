@@ -4,7 +4,7 @@
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"

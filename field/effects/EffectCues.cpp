@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "field/effects/EffectCanvas.h"
 #include "field/effects/EffectScene.h"
-#include "field/effects/HitEffect.h"
+#include "field/effects/MagicCircle.h"
 
 namespace game {
 

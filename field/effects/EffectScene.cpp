@@ -18,7 +18,9 @@
 #include "field/effects/DamageTextPool.h"
 #include "field/effects/DropSozai.h"
 #include "field/effects/EffectCanvas.h"
+#include "field/effects/EnemyCreateEffect.h"
 #include "field/effects/HitEffect.h"
+#include "field/effects/MagicCircle.h"
 #include "field/effects/WorldFollow.h"
 
 namespace game {

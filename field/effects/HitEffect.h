@@ -36,31 +36,4 @@ private:
     bool restKnown_ = false;
 };
 
-// The appearance effect of an enemy: the picture sits on a child of the pooled object;
-// at the end of its animation it hides the pooled object (its parent).
-class EnemyCreateEffect : public engine::Component {
-public:
-    engine::Ref<engine::SpriteRenderer> image;
-    float duration = 0.5f;
-
-    void OnEnable() override;
-    void SelfClose();
-
-private:
-    engine::SequencePtr seq_;
-};
-
-// The turning magic circle under a casting enemy.
-class MagicCircle : public engine::Component {
-public:
-    engine::SequencePtr seq;
-
-    // Grows from nothing to full size in 0.2 s (battle sound 5).
-    void CricleInit();
-    // Shrinks away in 0.1 s and hides.
-    void CricleEnd();
-    // One degree a frame about z.
-    void Update() override;
-};
-
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/ui/BottomDrillParent.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/HeaderPanel.h"
 #include "engine/render/Screen.h"

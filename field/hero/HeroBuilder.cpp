@@ -1,10 +1,11 @@
 #include "field/hero/HeroBuilder.h"
 
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
 
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+
 #include <cmath>
 
 #include "engine/runtime/GameObject.h"
@@ -19,14 +20,15 @@
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroAtkManager.h"
+#include "field/hero/HeroBar.h"
 #include "field/hero/HeroDisplayText.h"
 #include "field/hero/HeroImageChanger.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroSceneData.h"
 #include "field/hero/HeroStatusManager.h"
-#include "field/hero/HeroUi.h"
-#include "field/hero/Hokori.h"
+#include "field/hero/HokoriPool.h"
 #include "field/hero/SyurikenCreater.h"
+#include "field/hero/WorldAnchor.h"
 
 namespace game {
 

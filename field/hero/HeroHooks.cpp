@@ -12,10 +12,10 @@
 #include "engine/render/Camera.h"
 #include "field/hero/FloatingJoystick.h"
 #include "field/hero/Hero.h"
+#include "field/hero/HeroBar.h"
 #include "field/hero/HeroImageChanger.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroStatusManager.h"
-#include "field/hero/HeroUi.h"
 #include "field/map/StartPointParent.h"
 #include "field/stones/FieldHooks.h"
 

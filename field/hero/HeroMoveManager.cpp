@@ -14,7 +14,7 @@
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroImageChanger.h"
 #include "field/hero/HeroSeams.h"
-#include "field/hero/Hokori.h"
+#include "field/hero/HokoriPool.h"
 #include "field/stones/StoneManager.h"
 #include "field/stones/StoneParent.h"
 

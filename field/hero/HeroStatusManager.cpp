@@ -1,5 +1,6 @@
 #include "field/hero/HeroStatusManager.h"
 
+#include "core/ui/BottomDrillParent.h"
 #include "engine/runtime/Math.h"
 #include "field/effects/EffectCues.h"
 
@@ -26,10 +27,10 @@
 #include "engine/ui/Slider.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroAtkManager.h"
+#include "field/hero/HeroBar.h"
 #include "field/hero/HeroDrillRules.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/hero/HeroSeams.h"
-#include "field/hero/HeroUi.h"
 #include "field/map/MapMaster.h"
 #include "field/stones/StoneManager.h"
 

@@ -1,6 +1,6 @@
 #include "field/map/FishingPoint.h"
 
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/runtime/GameObject.h"
 #include "field/stones/FieldHooks.h"
 #include "field/stones/StoneManager.h"

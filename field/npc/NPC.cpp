@@ -4,7 +4,7 @@
 
 #include <spdlog/spdlog.h>
 
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Time.h"

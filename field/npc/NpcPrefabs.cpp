@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/PixelImage.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"

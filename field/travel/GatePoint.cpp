@@ -1,7 +1,7 @@
 #include "field/travel/GatePoint.h"
 
 #include "core/ui/CommonCanvas.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/runtime/GameObject.h"
 #include "field/travel/GatePanel.h"
 #include "field/travel/TravelCommon.h"

@@ -8,7 +8,7 @@
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LocalizationManager.h"
 #include "core/ui/UiParts.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/GameObject.h"
 #include "field/hero/Hero.h"

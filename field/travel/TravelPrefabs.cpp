@@ -1,6 +1,6 @@
 #include "field/travel/TravelPrefabs.h"
 
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/GameObject.h"

@@ -36,42 +36,4 @@ void ElfPoint::Callback() {
     if (ElfPanel* p = hub ? hub->elfPanel.Get() : nullptr) p->PanelInit();
 }
 
-bool KinkoPoint::KeepOnStart() {
-    SaveSlot* slot = travel::Slot();
-    return slot && slot->storyRank > 5;
-}
-
-std::optional<engine::Vector2> KinkoPoint::PlacePosition(int halfWidth, int rows) {
-    return engine::Vector2{static_cast<float>(halfWidth + 6), static_cast<float>(rows)};
-}
-
-void KinkoPoint::OnHeroNear() {
-    TripRunner* runner = TripRunner::Instance();
-    if (!runner) return;
-    TripRunner::Steps steps;
-    steps.middle = [] { travel::SaveStoneData(); };
-    steps.final = [] {
-        if (SaveSlot* s = travel::Slot()) s->currentMapNumber = VAULT_MAP;
-        travel::GoToNextMap(VAULT_MAP);
-    };
-    runner->Run(WorldTrips::VAULT, std::move(steps));
-}
-
-std::optional<engine::Vector2> UnderMapPoint::PlacePosition(int halfWidth, int /*rows*/) {
-    return engine::Vector2{static_cast<float>(halfWidth) + 0.5f, 0.0f};
-}
-
-engine::Vector2 UnderMapPoint::NearCenter() const {
-    const engine::Vector3 p = transform().position();
-    return {p.x - 0.5f, p.y};
-}
-
-void UnderMapPoint::OnHeroNear() {
-    CommonCanvas* hub = travel::Hub();
-    if (UnderMapPanel* p = hub ? hub->underMapPanel.Get() : nullptr) {
-        p->PanelInit();
-        p->SetNormalizedPos();
-    }
-}
-
 }  // namespace game

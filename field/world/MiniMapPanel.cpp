@@ -12,19 +12,9 @@
 #include "field/stones/StoneField.h"
 #include "field/stones/StoneManager.h"
 #include "field/stones/StoneParent.h"
+#include "field/world/DragRawImage.h"
 
 namespace game {
-
-void DragRawImage::Awake() { initialPosition = transform().localPosition(); }
-
-void DragRawImage::OnDrag(const engine::PointerEventData& e) {
-    engine::Vector3 p = transform().localPosition();
-    p.x = std::clamp(p.x + e.delta.x * 0.5f, minX, maxX);
-    p.y = std::clamp(p.y + e.delta.y * 0.5f, minY, maxY);
-    transform().SetLocalPosition(p);
-}
-
-void DragRawImage::ResetPosition() { transform().SetLocalPosition(initialPosition); }
 
 engine::Vector2Int MiniMapPanel::CentreCell(engine::Vector3 heroPosition) {
     return {engine::math::RoundHalfEven(heroPosition.x), engine::math::RoundHalfEven(heroPosition.y)};

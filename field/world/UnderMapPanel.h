@@ -11,6 +11,7 @@
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
+#include "field/world/UnderMapContent.h"
 
 namespace engine {
 class GameObject;
@@ -18,22 +19,6 @@ class ScrollView;
 }  // namespace engine
 
 namespace game {
-
-class UnderMapContent : public engine::Component {
-public:
-    std::string mapName;
-    std::string mapName_en;
-    int drillNum = -1;
-    int mapNum = 50;
-    int rank = 0;
-    bool valid = true;
-    TextSlot mapNameText;
-    std::function<void(SpriteHandle)> drillImage;
-    FlagSlot drillImageObject;
-
-    void ContentInit();
-    void PressMyButton();
-};
 
 class UnderMapPanel : public Panel {
 public:

@@ -34,6 +34,12 @@
 #include "field/world/TimerPanel.h"
 #include "field/world/UnderMapPanel.h"
 #include "field/world/WorldSceneData.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/ui/RectMask.h"
+#include "field/world/DragRawImage.h"
+#include "field/world/KinkoPoint.h"
+#include "field/world/UnderMapPoint.h"
+#include "field/world/UnderMapContent.h"
 
 namespace game {
 

@@ -19,12 +19,18 @@
 #include "core/ui/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "progression/drill/DrillAwakenPanelParts.h"
+#include "progression/drill/DrillContent.h"
 #include "progression/drill/DrillCreatePanel.h"
+#include "progression/drill/DrillDeletePanel.h"
 #include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillRepairPanel.h"
 #include "progression/drill/DrillTenkePanel.h"
 #include "progression/drill/Workshop.h"
 
 namespace game {
+
+using namespace game::drillawakenpanelparts;
 
 using namespace workshop;
 
@@ -32,32 +38,7 @@ namespace {
 
 using engine::math::SaturatingToInt;
 
-// The drill the drill list has selected, when it still exists.
-DrillSaveData* SelectedDrill() {
-    CommonCanvas* hub = Hub();
-    DrillPanel* list = hub ? hub->drillPanel.Get() : nullptr;
-    DrillContent* cell = list ? list->GetCurrentDrill() : nullptr;
-    return cell ? cell->GetDrillSaveData() : nullptr;
-}
-
-void UpdateCurrentDrill() {
-    CommonCanvas* hub = Hub();
-    if (DrillPanel* list = hub ? hub->drillPanel.Get() : nullptr) list->UpdateCurrentDrill();
-}
-
-template <class F>
-void Arm(const engine::Ref<NagaoshiButton>& button, Panel* panel, F f) {
-    NagaoshiButton* b = button.Get();
-    if (!b) return;
-    engine::Ref<Panel> self(panel);
-    b->NagaoshiInit([self, f] {
-        if (Panel* p = self.Get()) f(p);
-    });
-}
-
 }  // namespace
-
-// ---- DrillAwakenPanel ----
 
 bool DrillAwakenPanel::isOpen() const { return gameObject()->activeSelf(); }
 
@@ -203,199 +184,6 @@ void DrillAwakenPanel::UseSozai() {
 }
 
 void DrillAwakenPanel::SelfClose() {
-    DeleteCloseAction(SelfCloseAction());
-    Hide();
-}
-
-// ---- DrillRepairPanel ----
-
-bool DrillRepairPanel::isOpen() const { return gameObject()->activeSelf(); }
-
-DrillSaveData* DrillRepairPanel::GetDrillSaveData() const { return FindDrill(dsdId); }
-
-std::vector<std::pair<int, int>> DrillRepairPanel::CostRows(const DrillSaveData& d) {
-    std::vector<std::pair<int, int>> rows;
-    if (const DrillData* row = d.GetDrillData()) {
-        for (const auto& r : row->GetMakeSozaiList()) rows.emplace_back(r[0], r[1]);
-    } else {
-        rows.assign(5, {-1, 0});
-    }
-    rows.emplace_back(REPAIR_STONE, d.GetEnchantAmount() + 1);
-    return rows;
-}
-
-void DrillRepairPanel::PanelInit() {
-    DrillSaveData* d = SelectedDrill();
-    if (!d) return;
-    Panel::PanelInit();
-    dsdId = d->uniqueId;
-    if (DrillContent* c = drillContent.Get()) c->ContentInit(d);
-    drillName.Set(d->GetDrillNickName());
-    Arm(button, this, [](Panel* p) { static_cast<DrillRepairPanel*>(p)->OnLongPressComplete(); });
-    ReLoad();
-    Show();
-}
-
-void DrillRepairPanel::ReLoad() {
-    const DrillSaveData* d = GetDrillSaveData();
-    if (!d) return;
-    const auto rows = CostRows(*d);
-    // Rows naming one material (the recipe's Repair Stone and the repair's own) read
-    // their summed need, as the button counts them.
-    const bool enough = UseSozaiContent::InitRows(useSozaiContents, rows) && Covers(Needs(rows));
-    buttonEnabled = enough;
-    if (NagaoshiButton* b = button.Get()) b->SetNagaoShiEnable(enough);
-    cationText.Set(enough ? std::string() : CautionText("素材不足"));
-}
-
-void DrillRepairPanel::OnLongPressComplete() {
-    DrillSaveData* d = GetDrillSaveData();
-    SaveSlot* s = Slot();
-    if (!d || !s) return;
-    if (!Covers(Needs(CostRows(*d)))) {
-        Caution("素材不足");
-        ReLoad();
-        return;
-    }
-    s->totalRepairAmount += 1;
-    d->nowDurability = static_cast<float>(d->maxDurability);
-    UseSozai();
-    UpdateCurrentDrill();
-    RefreshDrillBar();
-    engine::Ref<DrillRepairPanel> self(this);
-    auto callback = [self] {
-        if (DrillRepairPanel* p = self.Get()) p->Callback();
-    };
-    CommonCanvas* hub = Hub();
-    if (ProgressPanel* pp = hub ? hub->progressPanel.Get() : nullptr) {
-        pp->PanelInit(callback, REPAIR_WAIT);
-    } else {
-        callback();
-    }
-}
-
-void DrillRepairPanel::UseSozai() {
-    if (const DrillSaveData* d = GetDrillSaveData()) Spend(Needs(CostRows(*d)));
-}
-
-void DrillRepairPanel::Callback() {
-    LongSe(12);
-    SelfClose();
-}
-
-void DrillRepairPanel::SelfClose() {
-    DeleteCloseAction(SelfCloseAction());
-    Hide();
-}
-
-// ---- DrillDeletePanel ----
-
-bool DrillDeletePanel::isOpen() const { return gameObject()->activeSelf(); }
-
-void DrillDeletePanel::PanelInit(DrillSaveData* dsd) {
-    if (!dsd) return;
-    Panel::PanelInit();
-    currentSaveData = dsd->uniqueId;
-    keepSlotNum = -1;
-    if (engine::GameObject* w = redWaku.Get()) w->SetActive(false);
-    if (DrillContent* c = showDrillContent.Get()) c->ContentInit(dsd);
-    drillName.Set(dsd->GetDrillNickName());
-    for (size_t k = 0; k < enchantListContents.size(); ++k) {
-        if (EnchantListContent* e = enchantListContents[k].Get()) e->ContentInit(dsd->enchantNumList[k]);
-    }
-    Arm(nagaoshiButton, this, [](Panel* p) { static_cast<DrillDeletePanel*>(p)->OnLongPressComplete(); });
-    if (NagaoshiButton* n = nagaoshiButton.Get()) n->SetNagaoShiEnable(true);
-    Show();
-    StartRoutine(MarkFirst(engine::Ref<DrillDeletePanel>(this)));
-}
-
-engine::Routine DrillDeletePanel::MarkFirst(engine::Ref<DrillDeletePanel> self) {
-    co_await engine::NextFrame();
-    DrillDeletePanel* p = self.Get();
-    DrillSaveData* d = p ? FindDrill(p->currentSaveData) : nullptr;
-    if (!d) co_return;
-    for (size_t k = 0; k < d->enchantNumList.size(); ++k) {
-        if (d->enchantNumList[k] >= 0) {
-            p->MarkRow(static_cast<int>(k));
-            break;
-        }
-    }
-}
-
-void DrillDeletePanel::MarkRow(int slotNum) {
-    keepSlotNum = slotNum;
-    engine::GameObject* w = redWaku.Get();
-    if (!w) return;
-    EnchantListContent* row = slotNum >= 0 && static_cast<size_t>(slotNum) < enchantListContents.size()
-                                  ? enchantListContents[static_cast<size_t>(slotNum)].Get()
-                                  : nullptr;
-    if (row) {
-        w->transform().SetParent(&row->gameObject()->transform(), false);
-        if (auto* rt = w->GetComponent<engine::RectTransform>()) rt->Stretch();
-        w->transform().SetAsFirstSibling();
-    }
-    w->SetActive(row != nullptr);
-}
-
-void DrillDeletePanel::SelectKeepEnchant(int slotNum) {
-    if (slotNum == keepSlotNum) {
-        keepSlotNum = -1;
-        if (engine::GameObject* w = redWaku.Get()) w->SetActive(false);
-    } else {
-        MarkRow(slotNum);
-    }
-    Se(0);
-}
-
-void DrillDeletePanel::OnLongPressComplete() {
-    DrillSaveData* d = FindDrill(currentSaveData);
-    SaveSlot* s = Slot();
-    if (!d || !s) {
-        SelfClose();
-        return;
-    }
-    LongSe(11);
-    s->totaldeleteDrillAmount += 1;
-    const int id = d->uniqueId;
-    const int kept = keepSlotNum >= 0 && static_cast<size_t>(keepSlotNum) < d->enchantNumList.size()
-                         ? d->enchantNumList[static_cast<size_t>(keepSlotNum)]
-                         : -1;
-    s->RemoveDrillById(id);
-    d = nullptr;
-    if (kept >= 0) s->GetEnchantData(kept).AddAmount(1);
-
-    // Every view follows: the hero and the drill bar, then each open panel, closed when
-    // it shows the deleted drill.
-    RecomputeHero();
-    RefreshDrillBar();
-    CommonCanvas* hub = Hub();
-    if (hub) {
-        if (DrillPanel* list = hub->drillPanel.Get(); list && list->isOpen()) list->RefreshDrillPanel();
-        if (StatusPanelOpen()) FrameHooks::Call(FrameHooks::updateStatusPanel);
-        if (DrillStatusUIPanel* p = hub->drillStatusUIPanel.Get(); p && p->isOpen()) {
-            DrillStatusUI* ui = p->GetStatusUI();
-            if (!ui || ui->dsdId == id) {
-                p->SelfClose();
-            } else {
-                ui->Refresh();
-            }
-        }
-        if (DrillGetPanel* g = hub->drillGetPanel.Get(); g && g->isOpen()) {
-            if (g->dsdId == id) {
-                g->SelfClose();
-            } else {
-                g->ShowActiveDrills();
-                g->UpdateGotDrillStatus();
-            }
-        }
-        if (DrillAwakenPanel* a = hub->drillAwakenPanel.Get(); a && a->isOpen() && a->dsdId == id) a->SelfClose();
-        if (DrillRepairPanel* r = hub->drillRepairPanel.Get(); r && r->isOpen() && r->dsdId == id) r->SelfClose();
-        if (DrillTenkePanel* t = hub->drillTenkePanel.Get(); t && t->isOpen() && t->dsdId == id) t->SelfClose();
-    }
-    SelfClose();
-}
-
-void DrillDeletePanel::SelfClose() {
     DeleteCloseAction(SelfCloseAction());
     Hide();
 }

@@ -20,7 +20,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "progression/drill/DrillCreateSelectContent.h"
+#include "progression/drill/DrillCreateSelectPanel.h"
+#include "progression/drill/DrillGetPanel.h"
 #include "progression/drill/DrillPanel.h"
+#include "progression/drill/EnchantListContent.h"
+#include "progression/drill/UseSozaiContent.h"
 #include "progression/drill/Workshop.h"
 
 namespace game {
@@ -41,136 +46,6 @@ std::vector<std::pair<int, int>> RecipeRows(const DrillData& row) {
 }
 
 }  // namespace
-
-// ---- UseSozaiContent ----
-
-bool UseSozaiContent::ContentInit(int num, int need, int total) {
-    saveNumber = num;
-    needAmount = need;
-    if (num < 0) {
-        gameObject()->SetActive(false);
-        return true;
-    }
-    total = std::max(total, need);
-    SetSprite(sozaiImage.Get(), SozaiSprite(num));
-    const SozaiData* row = SozaiRow(num);
-    sozaiName.Set((row ? row->sozaiName() : std::string()) + " x " + std::to_string(need));
-    const int have = Held(num);
-    if (have >= total) {
-        calcText.Set(std::to_string(have) + " → " + std::to_string(static_cast<int64_t>(have) - total));
-    } else {
-        calcText.Set("<color=red>" + std::to_string(have) + "</color> → 0");
-    }
-    gameObject()->SetActive(true);
-    return have >= total;
-}
-
-bool UseSozaiContent::InitRows(const std::vector<engine::Ref<UseSozaiContent>>& contents,
-                               const std::vector<std::pair<int, int>>& rows) {
-    const std::map<int, int> needs = Needs(rows);
-    bool enough = true;
-    for (size_t k = 0; k < contents.size() && k < rows.size(); ++k) {
-        UseSozaiContent* u = contents[k].Get();
-        if (!u) continue;
-        const auto [num, need] = rows[k];
-        auto it = needs.find(num);
-        enough = u->ContentInit(num, need, it == needs.end() ? need : it->second) && enough;
-    }
-    return enough;
-}
-
-// ---- DrillCreateSelectContent ----
-
-void DrillCreateSelectContent::ContentInit(int saveNum) {
-    saveNumber = saveNum;
-    ContentUpdate();
-}
-
-void DrillCreateSelectContent::ContentUpdate() {
-    const DrillData* row = DrillRow(saveNumber);
-    if (!row) return;
-    SetSprite(drillImage.Get(), DrillSprite(saveNumber));
-    drillNameText.Set(row->drillName());
-    int have = 0;
-    CommonCanvas* hub = Hub();
-    if (DrillCreateSelectPanel* list = hub ? hub->drillCreateSelectPanel.Get() : nullptr) {
-        if (saveNumber >= 0 && static_cast<size_t>(saveNumber) < list->haveAmountList.size()) {
-            have = list->haveAmountList[static_cast<size_t>(saveNumber)];
-        }
-    }
-    haveAmountText.Set(HomeText("所持数") + ": " + std::to_string(have));
-    const auto recipe = row->GetMakeSozaiList();
-    for (size_t k = 0; k < sozaiImageList.size() && k < recipe.size(); ++k) {
-        if (NeedSozaiImageBG* n = sozaiImageList[k].Get()) n->ContentInit(recipe[k][0], recipe[k][1]);
-    }
-}
-
-void DrillCreateSelectContent::PressMyButton() {
-    CommonCanvas* hub = Hub();
-    if (DrillCreatePanel* p = hub ? hub->drillCreatePanel.Get() : nullptr) p->PanelInit(saveNumber);
-}
-
-// ---- DrillCreateSelectPanel ----
-
-bool DrillCreateSelectPanel::isOpen() const { return gameObject()->activeSelf(); }
-
-void DrillCreateSelectPanel::DestroyRows() {
-    contentList.clear();
-    DestroyChildren(contentParent.Get());
-}
-
-void DrillCreateSelectPanel::PanelInit() {
-    Panel::PanelInit();
-    DestroyRows();
-    SaveSlot* s = Slot();
-    haveAmountList = s ? s->GetDrillAmountBySyurui() : std::vector<int>{};
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
-    if (rm && rm->drillTable) {
-        for (size_t i = 0; i < rm->drillTable->masters.size(); ++i) {
-            const DrillData& row = rm->drillTable->masters[i];
-            if (row.Release == 0 || !row.GetMakeEnable()) continue;
-            engine::GameObject* obj = engine::Prefabs::Instantiate(rowTemplate, contentParent.Get());
-            auto* c = obj ? obj->GetComponent<DrillCreateSelectContent>() : nullptr;
-            if (!c) {
-                spdlog::error("workshop: the row template {} makes no row", rowTemplate);
-                break;
-            }
-            obj->SetName("DrillCreateRow" + std::to_string(i));
-            obj->SetActive(true);
-            c->ContentInit(static_cast<int>(i));
-            contentList.emplace_back(c);
-        }
-    }
-    if (engine::GameObject* none = noneEnableDrillText.Get()) none->SetActive(contentList.empty());
-    Show();
-}
-
-void DrillCreateSelectPanel::PanelUpdate() {
-    SaveSlot* s = Slot();
-    haveAmountList = s ? s->GetDrillAmountBySyurui() : std::vector<int>{};
-    for (auto& c : contentList) {
-        if (DrillCreateSelectContent* row = c.Get()) row->ContentUpdate();
-    }
-}
-
-DrillCreateSelectContent* DrillCreateSelectPanel::RowOf(int saveNumber) const {
-    for (const auto& c : contentList) {
-        if (DrillCreateSelectContent* row = c.Get(); row && row->saveNumber == saveNumber) return row;
-    }
-    return nullptr;
-}
-
-void DrillCreateSelectPanel::SetNormalizedPos() {
-    if (engine::ScrollView* s = scrollRect.Get()) s->ScrollToTop();
-}
-
-void DrillCreateSelectPanel::SelfClose() {
-    DeleteCloseAction(SelfCloseAction());
-    DestroyRows();
-    Hide();
-}
-
-// ---- DrillCreatePanel ----
 
 DrillCreatePanel::EnchantSeam DrillCreatePanel::enchantSeam;
 

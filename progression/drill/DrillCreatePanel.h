@@ -12,6 +12,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Seam.h"
+#include "progression/drill/UseSozaiContent.h"
 
 namespace engine {
 class Image;
@@ -25,62 +26,6 @@ class DrillSaveData;
 class NeedSozaiImageBG;
 class EnchantListContent;
 class NagaoshiButton;
-
-// One material-cost row: the material, "name x need", and "have → have - total" where
-// total is the need of every row naming this material (the held amount in red and
-// "→ 0" when short).
-class UseSozaiContent : public engine::Component {
-public:
-    engine::Ref<engine::Image> sozaiImage;
-    TextSlot sozaiName;
-    TextSlot calcText;  // rich text
-    int saveNumber = -1;
-    int needAmount = 0;
-
-    // Whether the player holds the total (true for a hidden row, num below 0).
-    bool ContentInit(int num, int need, int total);
-    bool ContentInit(int num, int need) { return ContentInit(num, need, need); }
-    // Fills the rows from (material, amount) pairs, rows naming one material reading
-    // their summed need; whether the player holds every summed need.
-    static bool InitRows(const std::vector<engine::Ref<UseSozaiContent>>& contents,
-                         const std::vector<std::pair<int, int>>& rows);
-    void UseSozai() {}
-};
-
-// One makeable drill in the list.
-class DrillCreateSelectContent : public engine::Component {
-public:
-    TextSlot drillNameText;
-    TextSlot haveAmountText;
-    engine::Ref<engine::Image> drillImage;
-    std::vector<engine::Ref<NeedSozaiImageBG>> sozaiImageList;  // 5
-    int saveNumber = -1;
-
-    void ContentInit(int saveNum);
-    void ContentUpdate();
-    void PressMyButton();
-};
-
-class DrillCreateSelectPanel : public Panel {
-public:
-    engine::Ref<engine::GameObject> noneEnableDrillText;
-    std::string rowTemplate = "DrillCreateSelectContent";  // a prefab name
-    engine::Ref<engine::GameObject> contentParent;
-    engine::Ref<engine::ScrollView> scrollRect;
-    std::vector<int> haveAmountList;
-    std::vector<engine::Ref<DrillCreateSelectContent>> contentList;
-
-    void PanelInit() override;
-    void SelfClose() override;
-    void PanelUpdate();
-    void SetNormalizedPos();
-    bool isOpen() const;
-    // The row of a drill table row, or nullptr.
-    DrillCreateSelectContent* RowOf(int saveNumber) const;
-
-private:
-    void DestroyRows();
-};
 
 class DrillCreatePanel : public Panel {
 public:

@@ -16,6 +16,7 @@
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveModel.h"
 #include "core/save/SaveSlot.h"
+#include "core/ui/BottomDrillParent.h"
 #include "core/ui/CautionPanel.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/FrameHooks.h"

@@ -3,11 +3,10 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-
 #include "core/ui/CommonCanvas.h"
 #include "engine/config/Settings.h"
 #include "engine/runtime/GameObject.h"
-#include "progression/drill/DrillCreatePanel.h"
+#include "progression/drill/DrillCreateSelectPanel.h"
 #include "progression/drill/DrillPanel.h"
 #include "progression/drill/Workshop.h"
 

@@ -20,8 +20,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
-#include "progression/drill/DrillCreatePanel.h"
-#include "progression/drill/DrillPanel.h"
+#include "progression/drill/EnchantListContent.h"
+#include "progression/drill/UseSozaiContent.h"
 #include "progression/drill/Workshop.h"
 
 namespace game::workshop::widgets {

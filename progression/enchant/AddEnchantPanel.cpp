@@ -16,71 +16,18 @@
 #include "engine/ui/ScrollView.h"
 #include "progression/drill/DrillCreatePanel.h"
 #include "progression/drill/Workshop.h"
+#include "progression/enchant/AddEnchantContent.h"
+#include "progression/enchant/AddEnchantPanelParts.h"
 #include "progression/enchant/CreateEnchantPanel.h"
 #include "progression/enchant/DrillEnchantPanel.h"
 #include "progression/enchant/EnchantRules.h"
+#include "progression/enchant/KegarePanel.h"
 
 namespace game {
 
+using namespace game::addenchantpanelparts;
+
 using namespace workshop;
-
-namespace {
-
-EnchantSaveData* Record(int row) {
-    SaveSlot* s = Slot();
-    if (!s || row < 0 || static_cast<size_t>(row) >= s->enchantSaveList.size()) return nullptr;
-    return &s->enchantSaveList[static_cast<size_t>(row)];
-}
-
-AddEnchantPanel* List() {
-    CommonCanvas* hub = Hub();
-    return hub ? hub->addEnchantPanel.Get() : nullptr;
-}
-
-}  // namespace
-
-// ---- AddEnchantContent ----
-
-void AddEnchantContent::ContentInit(int num) {
-    saveNumber = num;
-    ContentUpdate();
-}
-
-void AddEnchantContent::ContentUpdate() {
-    const EnchantSaveData* rec = Record(saveNumber);
-    const EnchantData* row = EnchantRow(saveNumber);
-    SaveSlot* s = Slot();
-    if (!rec || !row || !rec->isFirstGot || (s && s->isEnchantFab && !rec->isFab)) {
-        gameObject()->SetActive(false);
-        return;
-    }
-    fabToggle.Set(rec->isFab);
-    myButton.Set(rec->haveAmount > 0);
-    if (const std::string stars = enchant::RankStars(row->Rank); !stars.empty()) rankText.Set(stars);
-    if (engine::GameObject* r = rainbowBG.Get()) r->SetActive(row->Rank > 4);
-    nameText.Set(row->enchantName());
-    amountText.Set(enchant::TimesText(rec->haveAmount));
-    disc.Set(row->enchantDisc());
-    gameObject()->SetActive(true);
-}
-
-void AddEnchantContent::PressFab() {
-    if (EnchantSaveData* rec = Record(saveNumber)) rec->isFab = fabToggle.value;
-    ContentUpdate();
-}
-
-void AddEnchantContent::PressMyButton() {
-    CommonCanvas* hub = Hub();
-    if (CreateEnchantPanel* draws = hub ? hub->createEnchantPanel.Get() : nullptr; draws && draws->isOpen()) return;
-    AddEnchantPanel* list = List();
-    if (!list || list->isGousei) return;
-    const EnchantSaveData* rec = Record(saveNumber);
-    if (!rec || rec->haveAmount <= 0) return;
-    list->currentEnchantNumber = saveNumber;
-    list->SelfClose();
-}
-
-// ---- AddEnchantPanel ----
 
 bool AddEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 
@@ -213,42 +160,6 @@ engine::Routine AddEnchantPanel::Gousei(engine::Ref<AddEnchantPanel> self) {
     if (engine::GameObject* b = p->batchLogBG.Get()) b->SetActive(false);
     p->isGousei = false;
     p->ListUpdate();
-}
-
-// ---- KegarePanel ----
-
-bool KegarePanel::isOpen() const { return gameObject()->activeSelf(); }
-
-void KegarePanel::PanelInit() {
-    AddCloseAction(SelfCloseAction());
-    Se(0);
-    engine::Ref<KegarePanel> self(this);
-    if (NagaoshiButton* n = nagaoshiButton.Get()) {
-        n->NagaoshiInit([self] {
-            if (KegarePanel* p = self.Get()) p->OnLongPressComplete();
-        });
-        n->SetNagaoShiEnable(true);
-    }
-    Show();
-}
-
-void KegarePanel::OnLongPressComplete() {
-    SaveSlot* s = Slot();
-    if (!s) return;
-    const enchant::Purification r = enchant::Purify(*s);
-    CommonCanvas* hub = Hub();
-    if (TextWindowPanel* w = hub ? hub->textWindowPanel.Get() : nullptr) {
-        w->ShowMsgText(CautionText("ダークスター獲得") + " +" + std::to_string(r.starsKept) + "\n" + CautionText("内部穢れポイント") +
-                       std::to_string(r.kegarePoint));
-    }
-    SaveNow();
-    if (AddEnchantPanel* list = List()) list->ListUpdate();
-    SelfClose();
-}
-
-void KegarePanel::SelfClose() {
-    DeleteCloseAction(SelfCloseAction());
-    Hide();
 }
 
 }  // namespace game

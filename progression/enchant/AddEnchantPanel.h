@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
+#include "progression/enchant/AddEnchantContent.h"
 
 namespace engine {
 class Button;
@@ -20,24 +21,6 @@ class ScrollView;
 namespace game {
 
 class NagaoshiButton;
-
-// One row of the list.
-class AddEnchantContent : public engine::Component {
-public:
-    TextSlot nameText;
-    TextSlot amountText;
-    TextSlot disc;
-    TextSlot rankText;
-    FlagSlot myButton;  // interactable while the stock is above 0
-    engine::Ref<engine::GameObject> rainbowBG;
-    int saveNumber = -1;
-    FlagSlot fabToggle;  // the row's favourite mark
-
-    void ContentInit(int num);
-    void ContentUpdate();
-    void PressFab();
-    void PressMyButton();
-};
 
 class AddEnchantPanel : public Panel {
 public:
@@ -67,17 +50,6 @@ public:
 private:
     void DestroyRows();
     static engine::Routine Gousei(engine::Ref<AddEnchantPanel> self);
-};
-
-// Purification of every non-favourite enchant, confirmed by a long press.
-class KegarePanel : public Panel {
-public:
-    engine::Ref<NagaoshiButton> nagaoshiButton;
-
-    void PanelInit() override;
-    void OnLongPressComplete();
-    void SelfClose() override;
-    bool isOpen() const;
 };
 
 }  // namespace game

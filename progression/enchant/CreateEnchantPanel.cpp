@@ -13,92 +13,15 @@
 #include "engine/render/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "progression/drill/Workshop.h"
+#include "progression/enchant/CreateEnchantPanelParts.h"
+#include "progression/enchant/TamatebakoContent.h"
 
 namespace game {
 
+using namespace game::createenchantpanelparts;
+
 using namespace workshop;
 using enchant::Pool;
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& obj, bool on) {
-    if (engine::GameObject* g = obj.Get()) g->SetActive(on);
-}
-
-engine::SpritePtr ItemSprite(int item) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
-    const ItemData* row = rm && rm->itemTable ? rm->itemTable->Row(item) : nullptr;
-    if (!row) return nullptr;
-    const ItemData& d = *row;
-    return d.ImagePass.empty() ? nullptr : engine::SpriteLibrary::Load(std::string(ItemData::kSpriteFolder) + d.ImagePass);
-}
-
-}  // namespace
-
-// ---- TamatebakoContent ----
-
-void TamatebakoContent::ContentInit() {
-    SetShown(kage, false);
-    SetShown(rainbowBG, false);
-    if (engine::Image* img = tamatebakoImage.Get()) img->gameObject()->SetActive(false);
-    SetShown(enchantBG, false);
-    SetShown(fireObject, false);
-    enchantName.Set("");
-    starAmountText.Set("");
-    isStop = false;
-    enchantNum = -1;
-    boxItem = -1;
-    opened = false;
-}
-
-void TamatebakoContent::OpenEffect(int num, bool skip) {
-    enchantNum = num;
-    const EnchantData* e = EnchantRow(num);
-    const int rank = e ? e->Rank : 0;
-    if (rank <= 0) {
-        boxItem = enchant::TREASURE_BOX;
-        if (!skip) Se(18);
-    } else if (rank == 5) {
-        boxItem = enchant::RAINBOW_ITEM;
-        LongSe(18);
-        isStop = true;
-    } else {
-        boxItem = enchant::GOLDEN_BOX;
-        Se(19);
-        isStop = true;
-    }
-    if (engine::Image* img = tamatebakoImage.Get()) {
-        SetSprite(img, ItemSprite(boxItem));
-        img->gameObject()->SetActive(true);
-    }
-    SetShown(kage, true);
-    StartRoutine(Reveal(engine::Ref<TamatebakoContent>(this)));
-}
-
-engine::Routine TamatebakoContent::Reveal(engine::Ref<TamatebakoContent> self) {
-    while (self.Get() && self.Get()->isStop) co_await engine::NextFrame();
-    TamatebakoContent* b = self.Get();
-    if (!b) co_return;
-    Se(8);
-    const EnchantData* e = EnchantRow(b->enchantNum);
-    const int rank = e ? e->Rank : 0;
-    b->enchantName.Set(enchant::Name(b->enchantNum));
-    b->starAmountText.Set(enchant::RankStars(rank));
-    SetShown(b->rainbowBG, rank > 4);
-    co_await engine::WaitSeconds(0.4f);
-    if (!(b = self.Get())) co_return;
-    SetShown(b->fireObject, true);
-    if (engine::Image* img = b->tamatebakoImage.Get()) img->gameObject()->SetActive(false);
-    SetShown(b->kage, false);
-    co_await engine::WaitSeconds(0.28f);
-    if (!(b = self.Get())) co_return;
-    SetShown(b->enchantBG, true);
-    // The flame has burnt out: it leaves the card to be read.
-    SetShown(b->fireObject, false);
-    b->opened = true;
-}
-
-// ---- CreateEnchantPanel ----
 
 bool CreateEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 

@@ -18,13 +18,23 @@
 #include "core/ui/TextWindowPanel.h"
 #include "core/ui/YesNoPanel.h"
 #include "core/ui/LocalizationManager.h"
-#include "progression/drill/DrillCreatePanel.h"
+#include "progression/drill/DrillContent.h"
+#include "progression/drill/DrillGetPanel.h"
 #include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillStatusUI.h"
+#include "progression/drill/DrillStatusUIPanel.h"
+#include "progression/drill/EnchantListContent.h"
+#include "progression/drill/UseSozaiContent.h"
 #include "progression/drill/Workshop.h"
 #include "progression/enchant/AddEnchantPanel.h"
+#include "progression/enchant/ContentListPanel.h"
+#include "progression/enchant/DrillEnchantPanelParts.h"
+#include "progression/enchant/EnchantDeletePanel.h"
 #include "progression/enchant/EnchantRules.h"
 
 namespace game {
+
+using namespace game::drillenchantpanelparts;
 
 using namespace workshop;
 
@@ -36,39 +46,7 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool on) {
     if (engine::GameObject* g = obj.Get()) g->SetActive(on);
 }
 
-void ArmLongPress(const engine::Ref<NagaoshiButton>& button, std::function<void()> action) {
-    if (NagaoshiButton* n = button.Get()) {
-        n->NagaoshiInit(std::move(action));
-        n->SetNagaoShiEnable(true);
-    }
-}
-
-std::string ShownName(const DrillSaveData& d) { return d.GetDrillNickName(); }
-
-// Every open view of a drill shows it again (its cells, its detail views).
-void RefreshViews(int uniqueId) {
-    CommonCanvas* hub = Hub();
-    if (!hub) return;
-    if (DrillPanel* list = hub->drillPanel.Get(); list && list->isOpen()) {
-        if (DrillContent* cell = list->CellOf(uniqueId)) cell->ContentUpdate();
-        DrillContent* current = list->GetCurrentDrill();
-        if (current && current->uniqueId == uniqueId) list->UpdateCurrentDrill();
-    }
-    if (DrillStatusUIPanel* alone = hub->drillStatusUIPanel.Get(); alone && alone->isOpen()) {
-        // The stand-alone drill panel sits over the status menu: its sheet shows the drill in hand too.
-        FrameHooks::Call(FrameHooks::updateStatusPanel);
-        if (DrillStatusUI* ui = alone->GetStatusUI(); ui && ui->dsdId == uniqueId) ui->Refresh();
-    }
-    if (DrillGetPanel* got = hub->drillGetPanel.Get(); got && got->isOpen()) {
-        got->ShowActiveDrills();
-        if (got->dsdId == uniqueId) got->UpdateGotDrillStatus();
-    }
-    RefreshDrillBar();
-}
-
 }  // namespace
-
-// ---- DrillEnchantPanel ----
 
 bool DrillEnchantPanel::isOpen() const { return gameObject()->activeSelf(); }
 
@@ -288,87 +266,6 @@ void DrillEnchantPanel::Callback(int num) {
 }
 
 void DrillEnchantPanel::SelfClose() {
-    DeleteCloseAction(SelfCloseAction());
-    Hide();
-}
-
-// ---- EnchantDeletePanel ----
-
-bool EnchantDeletePanel::isOpen() const { return gameObject()->activeSelf(); }
-
-void EnchantDeletePanel::PanelInit(int uniqueId, int enchantSlotNum) {
-    DrillSaveData* d = FindDrill(uniqueId);
-    if (!d || enchantSlotNum < 0 || static_cast<size_t>(enchantSlotNum) >= d->enchantNumList.size() ||
-        d->enchantNumList[static_cast<size_t>(enchantSlotNum)] < 0) {
-        return;
-    }
-    Panel::PanelInit();
-    currentSaveData = uniqueId;
-    keepSlotNum = enchantSlotNum;
-    const int e = d->enchantNumList[static_cast<size_t>(enchantSlotNum)];
-    sozaiAmount.Set(enchant::HeldText(Held(enchant::REMOVAL_STONE)));
-    if (DrillContent* c = showDrillContent.Get()) c->ContentInit(d);
-    drillName.Set(ShownName(*d));
-    enchantDisc.Set(enchant::Disc(e));
-    if (EnchantListContent* c = enchantListContent.Get()) c->ContentInit(e);
-    engine::Ref<EnchantDeletePanel> self(this);
-    ArmLongPress(nagaoshiButton, [self] {
-        if (EnchantDeletePanel* p = self.Get()) p->OnLongPressComplete();
-    });
-    Show();
-}
-
-void EnchantDeletePanel::OnLongPressComplete() {
-    DrillSaveData* d = FindDrill(currentSaveData);
-    SaveSlot* s = Slot();
-    // The drill may be gone or its slot emptied since the panel opened.
-    if (!d || !s || keepSlotNum < 0 || static_cast<size_t>(keepSlotNum) >= d->enchantNumList.size()) {
-        SelfClose();
-        return;
-    }
-    const int e = d->enchantNumList[static_cast<size_t>(keepSlotNum)];
-    if (e < 0 || !EnchantRow(e)) {
-        SelfClose();
-        return;
-    }
-    if (Held(enchant::REMOVAL_STONE) < 1) {
-        Caution("素材不足");
-        return;
-    }
-    if (s->GetEnchantData(e).haveAmount >= ResourcesMaster::ENCHANT_MAX_AMOUNT) {
-        CommonCanvas* hub = Hub();
-        if (CautionPanel* c = hub ? hub->cautionPanel.Get() : nullptr) {
-            c->PanelInit(HomeText("エンチャント所持上限"));
-        }
-        return;
-    }
-    Se(17);
-    s->GetEnchantData(e).AddAmount(1);
-    s->GetSozaiData(enchant::REMOVAL_STONE).DecAmount(1);
-    d->enchantNumList[static_cast<size_t>(keepSlotNum)] = -1;
-    d->CalcAddKouka();
-    RestoreHeldDrillExtras();
-    const int id = d->uniqueId;
-    SaveNow();
-    RefreshViews(id);
-    SelfClose();
-}
-
-void EnchantDeletePanel::SelfClose() {
-    DeleteCloseAction(SelfCloseAction());
-    Hide();
-}
-
-// ---- ContentListPanel ----
-
-bool ContentListPanel::isOpen() const { return gameObject()->activeSelf(); }
-
-void ContentListPanel::PanelInit() {
-    Panel::PanelInit();
-    Show();
-}
-
-void ContentListPanel::SelfClose() {
     DeleteCloseAction(SelfCloseAction());
     Hide();
 }

@@ -63,40 +63,4 @@ private:
     // The message box without its sound.
     static void Message(const std::string& text);
 };
-
-// Removal of one enchant from a drill for a removal stone.
-class EnchantDeletePanel : public Panel {
-public:
-    TextSlot drillName;
-    TextSlot enchantDisc;
-    TextSlot sozaiAmount;
-    engine::Ref<DrillContent> showDrillContent;
-    engine::Ref<NagaoshiButton> nagaoshiButton;
-    int currentSaveData = 0;  // the drill's uniqueId
-    engine::Ref<EnchantListContent> enchantListContent;
-    int keepSlotNum = -1;
-
-    using Panel::PanelInit;
-    void PanelInit(int uniqueId, int enchantSlotNum);
-    void OnLongPressComplete();
-    void SelfClose() override;
-    bool isOpen() const;
-};
-
-// The attaching result and the material choice: they only open and close; their
-// contents are scene data.
-class ContentListPanel : public Panel {
-public:
-    engine::Ref<engine::GameObject> contentParent;
-    engine::Ref<engine::ScrollView> scrollRect;
-    std::vector<engine::Ref<engine::GameObject>> contentList;
-
-    void PanelInit() override;
-    void SelfClose() override;
-    bool isOpen() const;
-};
-
-class DrillEnchantResultPanel : public ContentListPanel {};
-class DrillEnchantSozaiSelectPanel : public ContentListPanel {};
-
 }  // namespace game

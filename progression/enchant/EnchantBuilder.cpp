@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
-
 #include "core/masterdata/ItemData.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/ui/CommonCanvas.h"
@@ -17,14 +16,22 @@
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
+#include "progression/drill/DrillContent.h"
 #include "progression/drill/DrillCreatePanel.h"
 #include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillStatusUI.h"
 #include "progression/drill/WorkshopMenuPanel.h"
 #include "progression/drill/WorkshopWidgets.h"
+#include "progression/enchant/AddEnchantContent.h"
 #include "progression/enchant/AddEnchantPanel.h"
 #include "progression/enchant/CreateEnchantPanel.h"
 #include "progression/enchant/DrillEnchantPanel.h"
+#include "progression/enchant/DrillEnchantResultPanel.h"
+#include "progression/enchant/DrillEnchantSozaiSelectPanel.h"
+#include "progression/enchant/EnchantDeletePanel.h"
 #include "progression/enchant/EnchantRules.h"
+#include "progression/enchant/KegarePanel.h"
+#include "progression/enchant/TamatebakoContent.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include "engine/runtime/GameObject.h"
 #include "field/bombs/Bomb.h"
 #include "field/bombs/BombContent.h"
+#include "field/bombs/BombTouchArea.h"
 #include "progression/drill/WorkshopWidgets.h"
 #include "progression/status/ArtifactPanel.h"
 #include "progression/status/BombPanel.h"

@@ -13,7 +13,7 @@
 #include "engine/runtime/GameObject.h"
 #include "field/bombs/BombContent.h"
 #include "field/bombs/BombRules.h"
-#include "progression/drill/DrillCreatePanel.h"
+#include "progression/drill/UseSozaiContent.h"
 #include "progression/drill/Workshop.h"
 #include "progression/status/StatusPanel.h"
 

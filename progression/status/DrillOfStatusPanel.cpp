@@ -3,7 +3,7 @@
 #include "core/save/SaveSlot.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/ui/Image.h"
-#include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillContent.h"
 #include "progression/drill/Workshop.h"
 
 namespace game {

@@ -24,7 +24,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Toggle.h"
-#include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillContent.h"
 #include "progression/drill/Workshop.h"
 #include "progression/drill/WorkshopMenuPanel.h"
 #include "progression/drill/WorkshopWidgets.h"

@@ -16,7 +16,7 @@
 #include "field/hero/Hero.h"
 #include "field/hero/HeroImageChanger.h"
 #include "field/hero/HeroStatusManager.h"
-#include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillStatusUIPanel.h"
 #include "progression/drill/Workshop.h"
 #include "progression/gear/AccessoryBox.h"
 #include "progression/status/BuffShowContent.h"
@@ -24,7 +24,6 @@
 #include "progression/status/FuriwakePanel.h"
 
 namespace game {
-
 
 namespace {
 

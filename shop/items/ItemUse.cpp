@@ -13,6 +13,7 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/HeaderPanel.h"
 #include "core/ui/LoadingPanel.h"
+#include "core/ui/LocateText.h"
 #include "core/ui/TextColorUtility.h"
 #include "core/ui/TextWindowPanel.h"
 #include "field/map/MapMaster.h"

@@ -18,10 +18,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "shop/online/FishRankingContent.h"
+#include "shop/online/FishRankingPanel.h"
 #include "shop/online/PresentPanel.h"
 #include "shop/online/RaceRankingContent.h"
+#include "shop/online/RaceRankingPanel.h"
 #include "shop/online/RankingRow.h"
-#include "shop/online/RankingPanel.h"
 #include "shop/online/TakeOverPanel.h"
 
 namespace game {

@@ -21,29 +21,7 @@ LoadingPanel* Loading() {
     return hub ? hub->loadingPanel.Get() : nullptr;
 }
 
-template <class Row, class List>
-void Fill(engine::GameObject& obj, const List& list, size_t num) {
-    if (!list || num >= list->size()) return;
-    if (Row* row = obj.GetComponent<Row>()) row->ContentInit(num, (*list)[num]);
-}
-
 }  // namespace
-
-const RankingKind FishRankingPanel::kKind = {
-    "not fish ranking data.",
-    "FishRankingContent",
-    &BackendMaster::GetFishRankingData,
-    [](const BackendMaster& b) { return b.fishRankingList ? b.fishRankingList->size() : size_t{0}; },
-    [](engine::GameObject& row, const BackendMaster& b, size_t num) { Fill<FishRankingContent>(row, b.fishRankingList, num); },
-};
-
-const RankingKind RaceRankingPanel::kKind = {
-    "not race ranking data.",
-    "RaceRankingContent",
-    &BackendMaster::GetRaceRankingData,
-    [](const BackendMaster& b) { return b.raceRankingList ? b.raceRankingList->size() : size_t{0}; },
-    [](engine::GameObject& row, const BackendMaster& b, size_t num) { Fill<RaceRankingContent>(row, b.raceRankingList, num); },
-};
 
 void RankingPanel::PanelInit() {
     if (AndroidBackKey* k = AndroidBackKey::Instance()) k->AddActionList(SelfCloseAction());

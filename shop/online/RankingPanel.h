@@ -55,16 +55,4 @@ private:
     bool open_ = false;
 };
 
-class FishRankingPanel : public RankingPanel {
-public:
-    static const RankingKind kKind;
-    FishRankingPanel() : RankingPanel(kKind) {}
-};
-
-class RaceRankingPanel : public RankingPanel {
-public:
-    static const RankingKind kKind;
-    RaceRankingPanel() : RankingPanel(kKind) {}
-};
-
 }  // namespace game

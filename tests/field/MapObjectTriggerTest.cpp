@@ -1,7 +1,8 @@
 // The fishing spots and the gate are touched by a one-cell hero on the open ring the
 // controller clears around their solid cores, through the physics triggers.
 #include "FieldWorld.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "field/map/FishingPoint.h"
 
 using namespace game;

@@ -12,6 +12,7 @@
 #include "core/ui/NagaoshiButton.h"
 #include "engine/render/PixelImage.h"
 #include "field/bombs/Bomb.h"
+#include "field/bombs/BombBlast.h"
 #include "field/hero/Hero.h"
 #include "field/stones/StoneManager.h"
 #include "progression/status/BombPanel.h"

@@ -19,6 +19,7 @@
 #include "progression/enchant/AddEnchantPanel.h"
 #include "progression/enchant/CreateEnchantPanel.h"
 #include "progression/enchant/DrillEnchantPanel.h"
+#include "progression/enchant/EnchantDeletePanel.h"
 #include "progression/enchant/EnchantRules.h"
 #include "tests/scenario/Scenario.h"
 

@@ -15,7 +15,11 @@
 #include "field/stones/StoneManager.h"
 #include "progression/drill/DrillAwakenPanel.h"
 #include "progression/drill/DrillCreatePanel.h"
+#include "progression/drill/DrillCreateSelectPanel.h"
+#include "progression/drill/DrillDeletePanel.h"
+#include "progression/drill/DrillGetPanel.h"
 #include "progression/drill/DrillPanel.h"
+#include "progression/drill/DrillRepairPanel.h"
 #include "progression/drill/DrillTenkePanel.h"
 #include "tests/scenario/Scenario.h"
 

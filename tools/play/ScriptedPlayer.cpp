@@ -45,6 +45,7 @@
 #include "field/map/FishingPoint.h"
 #include "field/map/MapMaster.h"
 #include "field/world/ElfPoint.h"
+#include "field/world/KinkoPoint.h"
 #include "field/travel/BackHomeKaidan.h"
 #include "field/travel/BackHomeYazirushi.h"
 #include "field/travel/CampObject.h"

@@ -21,6 +21,8 @@
 #include "shop/store/NewKakinManager.h"
 #include "field/npc/Map9999_BankNPC.h"
 #include "field/world/ElfPoint.h"
+#include "field/world/KinkoPoint.h"
+#include "field/world/UnderMapPoint.h"
 #include "field/world/RaceMapGoal.h"
 #include "field/world/WorldSceneData.h"
 #include "shop/online/RaceRankingContent.h"

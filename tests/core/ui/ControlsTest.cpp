@@ -3,7 +3,7 @@
 #include "FrameFixture.h"
 #include "core/ui/BairituButton.h"
 #include "core/ui/ColorIDConverter.h"
-#include "core/ui/HeaderPanel.h"
+#include "core/ui/LocateText.h"
 #include "core/ui/NagaoshiButton.h"
 #include "core/ui/TextFormat.h"
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "FrameFixture.h"
+#include "core/ui/BottomDrillButton.h"
+#include "core/ui/BottomDrillParent.h"
+#include "core/ui/GetContent.h"
 #include "core/ui/GetContentShowPanel.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/InfoContent.h"
+#include "core/ui/InfoShowPanel.h"
 
 namespace game::testing {
 namespace {

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/runtime/Game.h"
 #include "engine/runtime/GameObject.h"
 

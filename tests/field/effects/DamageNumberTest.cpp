@@ -6,12 +6,12 @@
 #include "field/effects/DamageNumberText.h"
 #include "field/effects/DamageTextObject.h"
 #include "field/effects/DamageTextPool.h"
-#include "field/effects/HitEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "field/effects/MagicCircle.h"
 
 using namespace game;
 using effectstest::EffectsWorld;

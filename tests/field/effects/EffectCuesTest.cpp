@@ -14,7 +14,7 @@
 #include "field/effects/EffectCanvas.h"
 #include "field/effects/EffectCues.h"
 #include "field/effects/EffectScene.h"
-#include "field/effects/HitEffect.h"
+#include "field/effects/MagicCircle.h"
 #include "field/hero/HeroAttackHooks.h"
 #include "field/stones/Stone.h"
 #include "field/stones/StoneRewards.h"

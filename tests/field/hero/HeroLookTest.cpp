@@ -3,7 +3,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
 #include "field/hero/HeroDisplayText.h"
-#include "field/hero/Hokori.h"
+#include "field/hero/HokoriPool.h"
 #include "tests/field/hero/HeroWorld.h"
 
 using namespace game;

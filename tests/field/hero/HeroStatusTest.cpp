@@ -6,6 +6,7 @@
 #include "core/ui/TextFormat.h"
 #include "core/util/DropSozaiManager.h"
 #include "engine/runtime/Prefab.h"
+#include "field/hero/HeroBar.h"
 #include "tests/field/hero/HeroWorld.h"
 
 using namespace game;

@@ -26,7 +26,6 @@
 #include "field/hero/HeroSceneData.h"
 #include "field/hero/HeroSeams.h"
 #include "field/hero/HeroStatusManager.h"
-#include "field/hero/HeroUi.h"
 #include "tests/field/FieldWorld.h"
 
 namespace herotest {

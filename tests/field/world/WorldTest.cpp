@@ -14,8 +14,10 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "field/world/DragRawImage.h"
 #include "field/world/ElfPanel.h"
 #include "field/world/ElfPoint.h"
+#include "field/world/KinkoPoint.h"
 #include "field/world/MiniMapPanel.h"
 #include "field/world/RaceMapGoal.h"
 #include "field/world/RaceResultPanel.h"
@@ -24,7 +26,9 @@
 #include "field/world/TimeAtkPanel.h"
 #include "field/world/TimeAtkPoint.h"
 #include "field/world/TimerPanel.h"
+#include "field/world/UnderMapContent.h"
 #include "field/world/UnderMapPanel.h"
+#include "field/world/UnderMapPoint.h"
 #include "tests/field/world/WorldWorld.h"
 
 using namespace game;

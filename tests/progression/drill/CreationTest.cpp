@@ -5,6 +5,11 @@
 #include "core/save/SaveJson.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/ProgressPanel.h"
+#include "progression/drill/DrillCreateSelectContent.h"
+#include "progression/drill/DrillCreateSelectPanel.h"
+#include "progression/drill/DrillDeletePanel.h"
+#include "progression/drill/DrillGetPanel.h"
+#include "progression/drill/DrillRepairPanel.h"
 #include "tests/progression/drill/WorkshopFixture.h"
 
 namespace game::testing {

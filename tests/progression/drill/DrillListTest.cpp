@@ -5,6 +5,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Toggle.h"
+#include "progression/drill/DrillRepairPanel.h"
 #include "tests/progression/drill/WorkshopFixture.h"
 
 namespace game::testing {

@@ -29,6 +29,7 @@
 #include "engine/runtime/World.h"
 #include "engine/storage/SaveStore.h"
 #include "progression/drill/DrillAwakenPanel.h"
+#include "progression/drill/DrillContent.h"
 #include "progression/drill/DrillCreatePanel.h"
 #include "progression/drill/DrillPanel.h"
 #include "progression/drill/DrillTenkePanel.h"

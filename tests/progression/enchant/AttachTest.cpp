@@ -3,6 +3,8 @@
 #include "core/ui/FrameHooks.h"
 #include "core/ui/YesNoPanel.h"
 #include "engine/config/Settings.h"
+#include "progression/drill/DrillStatusUIPanel.h"
+#include "progression/enchant/EnchantDeletePanel.h"
 #include "tests/progression/enchant/EnchantFixture.h"
 
 namespace game::testing {

@@ -1,5 +1,6 @@
 // The enchant list: rows, favourites, picking, synthesis and purification.
 #include "core/ui/YesNoPanel.h"
+#include "progression/enchant/KegarePanel.h"
 #include "tests/progression/enchant/EnchantFixture.h"
 
 namespace game::testing {

@@ -10,6 +10,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "progression/drill/DrillStatusUIPanel.h"
 #include "progression/status/AccePresetParent.h"
 #include "progression/status/BuffShowContent.h"
 #include "progression/status/DrillOfStatusPanel.h"

@@ -1,4 +1,4 @@
-#include "field/hero/HeroUi.h"
+#include "field/hero/HeroBar.h"
 
 #include <algorithm>
 
@@ -9,20 +9,6 @@
 #include "engine/ui/UiBuilder.h"
 
 namespace game {
-
-void WorldAnchor::Follow() {
-    engine::GameObject* t = target.Get();
-    engine::Camera* cam = engine::Camera::main();
-    auto* rt = gameObject()->GetComponent<engine::RectTransform>();
-    if (!t || !cam || !rt) return;
-    engine::Vector3 s = cam->WorldToScreenPoint(t->transform().position());
-    engine::Canvas* c = rt->canvas();
-    const float scale = c ? c->scaleFactor() : 1.0f;
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {0, 0};
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {s.x / scale, s.y / scale};
-}
 
 void HeroBar::SetValue(float v) {
     value_ = v;
