@@ -12,7 +12,6 @@
 namespace game {
 
 namespace {
-engine::Ref<SoundManager> g_instance;
 std::shared_ptr<SoundBackend>& DefaultBackend() {
     static std::shared_ptr<SoundBackend> b;
     return b;
@@ -28,12 +27,15 @@ engine::Seam<SoundManager::Levels()> SoundManager::savedLevels{"SoundManager.sav
 }};
 
 SoundManager* SoundManager::Instance() {
-    if (SoundManager* s = g_instance.Get(); s && !s->IsDestroying()) return s;
-    g_instance.Reset();
+    // The one found before serves until it is on its way out.
+    if (SoundManager* s = SingleInstance::Instance()) {
+        if (!s->IsDestroying()) return s;
+        ReleaseInstance(s);
+    }
     if (engine::World* w = engine::World::TryGet()) {
         for (SoundManager* s : w->FindObjectsOfType<SoundManager>()) {
             if (s->gameObject()->IsDestroying()) continue;
-            g_instance = s;
+            AdoptInstance(s);
             return s;
         }
     }
@@ -43,7 +45,7 @@ SoundManager* SoundManager::Instance() {
 
 void SoundManager::SetDefaultBackend(std::shared_ptr<SoundBackend> backend) {
     DefaultBackend() = std::move(backend);
-    if (SoundManager* s = g_instance.Get()) s->backend_ = DefaultBackend();
+    if (SoundManager* s = SingleInstance::Instance()) s->backend_ = DefaultBackend();
 }
 
 void SoundManager::Awake() {
@@ -71,9 +73,7 @@ void SoundManager::Start() {
     if (SoundManager* s = Instance()) s->SetVolume(l.bgm, l.se);
 }
 
-void SoundManager::OnDestroy() {
-    if (g_instance.Get() == this) g_instance.Reset();
-}
+void SoundManager::OnDestroy() { ReleaseInstance(this); }
 
 void SoundManager::PlayBGM(int index) {
     if (!InRange(index, tables.BGM)) return;

@@ -8,7 +8,6 @@
 
 namespace game {
 
-MapSaveModel* MapSaveModel::Instance = nullptr;
 engine::Seam<void()> MapSaveModel::closeLoadingPanel{"MapSaveModel.closeLoadingPanel"};
 
 namespace {
@@ -53,18 +52,10 @@ std::string MapSaveModel::MapFileName(int mapId) { return "mapData_" + std::to_s
 std::string MapSaveModel::TempMapFileName(int mapId) { return "tempMapData_" + std::to_string(mapId) + ".es3"; }
 std::string MapSaveModel::MapKey(int mapId) { return "mapData" + std::to_string(mapId); }
 
-void MapSaveModel::Awake() {
-    if (!Instance) {
-        Instance = this;
-        engine::GameObject::DontDestroyOnLoad(gameObject()->transform().root()->gameObject());
-    } else {
-        engine::GameObject::Destroy(this);
-    }
-}
+// A later copy removes only itself.
+void MapSaveModel::Awake() { ClaimInstance(this, Keep::AcrossScenes, Later::DestroysItself); }
 
-void MapSaveModel::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void MapSaveModel::OnDestroy() { ReleaseInstance(this); }
 
 void MapSaveModel::SaveMapDataAsync(const StoneGridView& stoneParents, int mapId, int slotNum) {
     if (stoneParents.empty()) {

@@ -18,7 +18,6 @@
 
 namespace game {
 
-SaveModel* SaveModel::Instance = nullptr;
 bool SaveModel::_isBackground = false;
 engine::Seam<std::optional<int>()> SaveModel::heroHpProvider{"SaveModel.heroHpProvider"};
 engine::Seam<bool()> SaveModel::tablesLoaded{"SaveModel.tablesLoaded", [] { return savelimits::TablesLoaded(); }};
@@ -102,15 +101,12 @@ void SaveModel::SetAside(engine::SaveStore& store, const std::string& file, cons
 engine::SaveStore& SaveModel::Store() { return g_store ? *g_store : engine::SaveStore::Default(); }
 
 void SaveModel::Awake() {
-    if (!Instance) {
-        Instance = this;
-        engine::GameObject::DontDestroyOnLoad(gameObject()->transform().root()->gameObject());
+    // A later copy removes only itself (and still reads the save, as every copy does).
+    if (ClaimInstance(this, Keep::AcrossScenes, Later::DestroysItself)) {
         InstallSlotSeams();
         pauseListenerId_ = engine::Device::AddPauseListener([](bool paused) {
-            if (SaveModel::Instance) SaveModel::Instance->ChangeBackgroundStatus(paused);
+            if (SaveModel* m = Instance()) m->ChangeBackgroundStatus(paused);
         });
-    } else {
-        engine::GameObject::Destroy(this);
     }
     LoadCall();
 }
@@ -122,8 +118,8 @@ void SaveModel::Update() {
 }
 
 void SaveModel::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    if (!IsInstance(this)) return;
+    ReleaseInstance(this);
     if (pauseListenerId_ >= 0) engine::Device::RemovePauseListener(pauseListenerId_);
     pauseListenerId_ = -1;
 }

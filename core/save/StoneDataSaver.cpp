@@ -10,7 +10,6 @@
 
 namespace game {
 
-StoneDataSaver* StoneDataSaver::Instance = nullptr;
 engine::Seam<std::optional<StoneDataSaver::Field>()> StoneDataSaver::fieldProvider{"StoneDataSaver.fieldProvider"};
 
 namespace {
@@ -22,13 +21,9 @@ void CloseLoadingPanel() {
 }
 }  // namespace
 
-void StoneDataSaver::Awake() {
-    if (!Instance) Instance = this;
-}
+void StoneDataSaver::Awake() { ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
 
-void StoneDataSaver::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void StoneDataSaver::OnDestroy() { ReleaseInstance(this); }
 
 void StoneDataSaver::StartClock() {
     startTime = Now();

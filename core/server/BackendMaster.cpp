@@ -22,8 +22,6 @@
 
 namespace game {
 
-BackendMaster* BackendMaster::Instance = nullptr;
-
 namespace {
 
 constexpr int64_t kIntMax = std::numeric_limits<int>::max();
@@ -62,23 +60,15 @@ bool Silenced(const char* what) {
 }  // namespace
 
 void BackendMaster::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    isInstance_ = true;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimInstance(this)) return;
     SetBaseUrl(engine::Settings::Get().serverUrl);
 }
 
 void BackendMaster::Start() {
-    if (isInstance_) StartRoutine(BackUpRoutine());
+    if (IsInstance(this)) StartRoutine(BackUpRoutine());
 }
 
-void BackendMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void BackendMaster::OnDestroy() { ReleaseInstance(this); }
 
 void BackendMaster::SetBaseUrl(const std::string& baseIn) {
     std::string base = baseIn;

@@ -15,6 +15,7 @@
 #include "field/effects/EffectCanvas.h"
 #include "field/effects/EffectScene.h"
 #include "field/effects/HitEffect.h"
+#include "field/effects/UnderEffectCanvas.h"
 
 namespace game {
 

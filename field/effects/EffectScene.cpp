@@ -19,6 +19,7 @@
 #include "field/effects/DropSozai.h"
 #include "field/effects/EffectCanvas.h"
 #include "field/effects/HitEffect.h"
+#include "field/effects/UnderEffectCanvas.h"
 #include "field/effects/WorldFollow.h"
 
 namespace game {

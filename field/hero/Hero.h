@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/SingleInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -24,10 +25,8 @@ class FloatingJoystick;
 class HeroBar;
 class SaveSlot;
 
-class Hero : public engine::Component {
+class Hero : public engine::Component, public SingleInstance<Hero> {
 public:
-    static Hero* Instance;
-
     engine::Ref<HeroStatusManager> heroStatusManager;
     engine::Ref<HeroMoveManager> heroMoveManager;
     engine::Ref<HeroImageChanger> heroImageChanger;

@@ -22,8 +22,6 @@
 
 namespace game {
 
-StoneManager* StoneManager::Instance = nullptr;
-
 namespace {
 
 SaveSlot* CurrentSlot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
@@ -44,11 +42,8 @@ Span Clip(int c, int n, int size) {
 }  // namespace
 
 void StoneManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    // Kept across scene loads when it stands at the root; under a parent it goes with it.
+    if (!ClaimInstance(this, Keep::InItsScene)) return;
     if (!gameObject()->transform().parent()) engine::GameObject::DontDestroyOnLoad(gameObject());
     if (!otherStoneParent) {
         otherStoneParent = engine::GameObject::Create("OtherStoneParent", gameObject());
@@ -67,8 +62,8 @@ void StoneManager::Awake() {
 }
 
 void StoneManager::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    if (!IsInstance(this)) return;
+    ReleaseInstance(this);
     StoneDataSaver::fieldProvider = nullptr;
     MasterSeams::currentMapNumber = nullptr;
 }

@@ -21,8 +21,6 @@
 namespace game {
 
 namespace {
-engine::Ref<NewKakinManager> g_instance;
-
 template <class Event, class Handler>
 std::function<void()> Listen(engine::StoreService* store, Event engine::StoreEvents::*event, Handler h) {
     const int id = (store->events().*event).Add(std::move(h));
@@ -42,16 +40,12 @@ std::string Joined(const std::vector<std::string>& ids) {
 
 engine::Seam<std::unique_ptr<engine::StoreService>()> NewKakinManager::storeFactory{"NewKakinManager.storeFactory", engine::SeamOptional{"tests hand in a store of their own; unset, the game opens the local store"}};
 
-NewKakinManager* NewKakinManager::Instance() { return g_instance.Get(); }
-
-void NewKakinManager::Awake() {
-    if (!g_instance) g_instance = this;
-}
+void NewKakinManager::Awake() { ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
 
 void NewKakinManager::OnDestroy() {
     for (auto& off : unsubscribe_) off();
     unsubscribe_.clear();
-    if (g_instance.Get() == this) g_instance.Reset();
+    ReleaseInstance(this);
 }
 
 void NewKakinManager::Start() { StartRoutine(ConnectRoutine()); }

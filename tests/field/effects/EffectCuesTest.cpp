@@ -15,6 +15,7 @@
 #include "field/effects/EffectCues.h"
 #include "field/effects/EffectScene.h"
 #include "field/effects/HitEffect.h"
+#include "field/effects/UnderEffectCanvas.h"
 #include "field/hero/HeroAttackHooks.h"
 #include "field/stones/Stone.h"
 #include "field/stones/StoneRewards.h"
