@@ -19,7 +19,7 @@ std::shared_ptr<engine::BannerService>& DefaultService() {
 
 namespace {
 // The player bought the removal of adverts.
-bool IsNoAds() { return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNoAds; }
+bool IsNoAds() { return SaveModel::Instance() && SaveModel::Instance()->commonSaveData.isNoAds; }
 }  // namespace
 
 void BannerAdManager::SetDefaultService(std::shared_ptr<engine::BannerService> service) {

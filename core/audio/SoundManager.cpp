@@ -22,8 +22,8 @@ bool InRange(int index, const std::vector<std::string>& table) {
 }  // namespace
 
 engine::Seam<SoundManager::Levels()> SoundManager::savedLevels{"SoundManager.savedLevels", []() -> SoundManager::Levels {
-    if (!SaveModel::Instance) return {};
-    return {SaveModel::Instance->commonSaveData.bgmValue, SaveModel::Instance->commonSaveData.seValue};
+    if (!SaveModel::Instance()) return {};
+    return {SaveModel::Instance()->commonSaveData.bgmValue, SaveModel::Instance()->commonSaveData.seValue};
 }};
 
 SoundManager* SoundManager::Instance() {

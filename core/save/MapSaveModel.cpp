@@ -13,7 +13,7 @@ engine::Seam<void()> MapSaveModel::closeLoadingPanel{"MapSaveModel.closeLoadingP
 namespace {
 
 SaveSlot* SlotAt(int slotNum) {
-    SaveModel* m = SaveModel::Instance;
+    SaveModel* m = SaveModel::Instance();
     if (!m) return nullptr;
     if (slotNum < 0) return &m->GetNowSaveSlot();
     if (slotNum >= static_cast<int>(m->saveSlots.size())) return nullptr;
@@ -75,7 +75,7 @@ engine::Routine MapSaveModel::WriteRoutine(MapSaveData snapshot, int mapId, int 
     if (!WriteMapFile(snapshot, mapId)) {
         if (SaveSlot* slot = SlotAt(slotNum)) slot->isChangeStoneData = true;
     }
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
     --pendingWrites_;
     CloseOverlay();
 }
@@ -125,8 +125,8 @@ bool MapSaveModel::WriteMapFileOnce(const MapSaveData& data, int mapId) {
 MapSaveData& MapSaveModel::LoadMapData(int mapId, int wid, int hei) {
     _loadedData = MapSaveData{};
     if (mapId >= FIRST_UNSTORED_MAP) return _loadedData;
-    if (mapId == 0 && SaveModel::Instance) {
-        SaveSlot& slot = SaveModel::Instance->GetNowSaveSlot();
+    if (mapId == 0 && SaveModel::Instance()) {
+        SaveSlot& slot = SaveModel::Instance()->GetNowSaveSlot();
         if (slot.isMapReset) {
             slot.isMapReset = false;
             return _loadedData;

@@ -64,25 +64,25 @@ void Overlay(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveS
 
 void InstallSlotSeams() {
     auto& seam = MasterSeams::slot;
-    seam.kokuinLevel = [](int i) { return SaveModel::Instance ? SaveModel::Instance->GetNowSaveSlot().GetKokuinLevel(i) : 0; };
+    seam.kokuinLevel = [](int i) { return SaveModel::Instance() ? SaveModel::Instance()->GetNowSaveSlot().GetKokuinLevel(i) : 0; };
     seam.storedKokuinLevel = [](int i) {
-        if (!SaveModel::Instance || i < 0 || i >= SaveSlot::KOKUIN_COUNT) return 0;
-        return SaveModel::Instance->GetNowSaveSlot().kokuinLevelList[static_cast<size_t>(i)];
+        if (!SaveModel::Instance() || i < 0 || i >= SaveSlot::KOKUIN_COUNT) return 0;
+        return SaveModel::Instance()->GetNowSaveSlot().kokuinLevelList[static_cast<size_t>(i)];
     };
     seam.rareItemAmount = [](int i) {
-        if (!SaveModel::Instance || i < 0) return 0;
-        return SaveModel::Instance->GetNowSaveSlot().GetRareItemData(i).haveAmount;
+        if (!SaveModel::Instance() || i < 0) return 0;
+        return SaveModel::Instance()->GetNowSaveSlot().GetRareItemData(i).haveAmount;
     };
     seam.sozaiFirstGot = [](int i) {
-        if (!SaveModel::Instance || i < 0) return false;
-        const auto& list = SaveModel::Instance->GetNowSaveSlot().sozaiSaveList;
+        if (!SaveModel::Instance() || i < 0) return false;
+        const auto& list = SaveModel::Instance()->GetNowSaveSlot().sozaiSaveList;
         return static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)].isFirstGot;
     };
     seam.setBackVelmoraCavePos = [](engine::Vector2Int p) {
-        if (SaveModel::Instance) SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = p;
+        if (SaveModel::Instance()) SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = p;
     };
     seam.deleteSaveData = [] {
-        if (SaveModel::Instance) SaveModel::Instance->DeleteSaveData(SaveModel::Instance->commonSaveData.loginSlotNum);
+        if (SaveModel::Instance()) SaveModel::Instance()->DeleteSaveData(SaveModel::Instance()->commonSaveData.loginSlotNum);
     };
 }
 
@@ -285,8 +285,8 @@ void SaveModel::OverlayDocument(const SaveJsonValue& doc) {
 }
 
 void SaveModel::ChangeBackgroundStatus(bool isBackground) {
-    if (isBackground != _isBackground && isBackground && StoneDataSaver::Instance) {
-        StoneDataSaver::Instance->SaveStoneData();
+    if (isBackground != _isBackground && isBackground && StoneDataSaver::Instance()) {
+        StoneDataSaver::Instance()->SaveStoneData();
     }
     _isBackground = isBackground;
 }

@@ -46,7 +46,7 @@ nlohmann::json ParseReply(const std::string& body) {
 }
 
 SaveModel* Save(const char* what) {
-    SaveModel* s = SaveModel::Instance;
+    SaveModel* s = SaveModel::Instance();
     if (!s) spdlog::error("server: {} needs the save model, which is not there", what);
     return s;
 }
@@ -203,7 +203,7 @@ int BackendMaster::ReadIntegerReply(const engine::HttpResult& r, const std::stri
 }
 
 bool BackendMaster::UploadsLocked() {
-    return SaveModel::Instance && SaveModel::Instance->commonSaveData.isTakeOvered;
+    return SaveModel::Instance() && SaveModel::Instance()->commonSaveData.isTakeOvered;
 }
 
 bool BackendMaster::SendMyData(Callback callback) {
@@ -324,7 +324,7 @@ int BackendMaster::ReadSaveDataReply(const engine::HttpResult& r, const std::str
         std::string why;
         std::optional<SaveJsonValue> doc;
         if (text) doc = SaveModel::ParseDocument(*text, &why);
-        SaveModel* save = SaveModel::Instance;
+        SaveModel* save = SaveModel::Instance();
         if (!record) {
             spdlog::warn("server: take-over download reply is not a list of saves");
         } else if (!text) {
@@ -386,7 +386,7 @@ int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
             status = 1;
         } else if (reply.is_array()) {
             std::optional<int> present = ServerReply::IntField(reply.front(), "present");
-            SaveModel* save = SaveModel::Instance;
+            SaveModel* save = SaveModel::Instance();
             if (!present || *present < 0) {
                 spdlog::warn("server: gift-code reply has no acceptable present");
             } else if (!save) {
@@ -558,7 +558,7 @@ engine::Routine BackendMaster::BackUpRoutine() {
     for (;;) {
         co_await engine::WaitSeconds(1.0f);
         backUpTimer += 1.0f;
-        SaveModel* save = SaveModel::Instance;
+        SaveModel* save = SaveModel::Instance();
         if (!save) continue;
         const bool eligible = save->commonSaveData.kakinCount > 0 || save->GetNowSaveSlot().storyRank > 3;
         if (eligible && backUpTimer > static_cast<float>(backUpTime)) {

@@ -130,7 +130,7 @@ void CommonCanvas::SaveStoneData(std::function<void()> done) {
 }
 
 void CommonCanvas::SaveWithStoneDataSaver(std::function<void()> done) {
-    StoneDataSaver* saver = StoneDataSaver::Instance;
+    StoneDataSaver* saver = StoneDataSaver::Instance();
     if (!saver) {
         spdlog::warn("CommonCanvas: no save is installed; nothing was saved");
         if (LoadingPanel* l = loadingPanel.Get()) l->SelfClose();
@@ -143,7 +143,7 @@ void CommonCanvas::SaveWithStoneDataSaver(std::function<void()> done) {
 
 // The stored field is written a frame after its snapshot, then the document.
 engine::Routine CommonCanvas::WhenWritesDone(std::function<void()> done) {
-    auto written = [] { return !MapSaveModel::Instance || MapSaveModel::Instance->pendingWrites() == 0; };
+    auto written = [] { return !MapSaveModel::Instance() || MapSaveModel::Instance()->pendingWrites() == 0; };
     co_await engine::WaitUntil(written);
     done();
 }

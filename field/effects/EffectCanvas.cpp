@@ -73,7 +73,7 @@ void EffectCanvas::LevelUpEffect() {
 }
 
 DamageTextObject* EffectCanvas::TakeNumber(Vector3 pos, bool evenWhenOff) {
-    if (!evenWhenOff && SaveModel::Instance && !SaveModel::Instance->commonSaveData.isDamageEffect) return nullptr;
+    if (!evenWhenOff && SaveModel::Instance() && !SaveModel::Instance()->commonSaveData.isDamageEffect) return nullptr;
     DamageTextPool* pool = damagePool.Get();
     if (!pool) return nullptr;
     DamageTextObject* d = pool->GetInstance();

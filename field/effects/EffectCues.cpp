@@ -89,7 +89,7 @@ void PlayMagicCircle(const EffectCueArgs& a, const EffectCueData& d) {
 }
 
 void PlayOne(const std::string& effect, const EffectCueArgs& a, const EffectCueData& d) {
-    EffectCanvas* fx = EffectCanvas::Instance;
+    EffectCanvas* fx = EffectCanvas::Instance();
     bool played = true;
     if (effect == "ShowEnemyCreate" && fx) {
         fx->ShowEnemyCreate(a.pos, a.size);
@@ -110,8 +110,8 @@ void PlayOne(const std::string& effect, const EffectCueArgs& a, const EffectCueD
         fx->ShowOverKillDamageText(a.pos, Clamp(a.amount));
     } else if (effect == "ShowMissText" && fx) {
         fx->ShowMissText(a.pos);
-    } else if (effect == "ShowPetCreateEffect" && UnderEffectCanvas::Instance) {
-        UnderEffectCanvas::Instance->ShowPetCreateEffect(a.pos);
+    } else if (effect == "ShowPetCreateEffect" && UnderEffectCanvas::Instance()) {
+        UnderEffectCanvas::Instance()->ShowPetCreateEffect(a.pos);
     } else if (effect == "CounterText" && fx && a.text) {
         fx->CounterText(a.text, Clamp(a.before), Clamp(a.after));
     } else {

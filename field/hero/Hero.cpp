@@ -48,7 +48,7 @@ void EnsureJoystickListener(engine::World& w) {
         g_joystick.Reset();
         g_joystickSearched = false;
         // Entering a map starts any race afresh.
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroStatusManager* s = h->heroStatusManager.Get()) s->ResetRaceLatch();
         }
     });

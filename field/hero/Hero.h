@@ -1,7 +1,7 @@
 #pragma once
 // The player character's hub: one persistent object carrying the five managers and the
 // double-tap detector, the level and experience curve, the spirit and shuriken level
-// objects, the attention mark and the dead picture. Reached as Hero::Instance.
+// objects, the attention mark and the dead picture. Reached as Hero::Instance().
 #include <cstdint>
 #include <string>
 #include <vector>

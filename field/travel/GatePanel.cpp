@@ -17,12 +17,12 @@ namespace game {
 namespace {
 
 const MapGateTable* Gates() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm ? rm->mapGateTable.get() : nullptr;
 }
 
 SpriteHandle SozaiSprite(int row) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->sozaiTable || row < 0 || row >= static_cast<int>(rm->sozaiTable->masters.size())) return nullptr;
     return rm->sozaiTable->masters[static_cast<size_t>(row)].SozaiSprite();
 }
@@ -126,7 +126,7 @@ void GatePanel::PressMyButton() {
         s->currentMapNumber = destination;
         s->GetSozaiData(material).DecAmount(1);
         s->useGateAmount += 1;
-        if (MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(destination);
+        if (MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(destination);
         travel::SaveStoneData();
     };
     steps.final = [destination] { travel::GoToNextMap(destination); };

@@ -69,7 +69,7 @@ void SaveNow() {
         Hooks::saveCall();
         return;
     }
-    if (SaveModel* m = SaveModel::Instance) m->SaveCall();
+    if (SaveModel* m = SaveModel::Instance()) m->SaveCall();
 }
 
 void RecomputeHero() { FrameHooks::Call(FrameHooks::calculateCurrentStatus); }
@@ -99,19 +99,19 @@ DrillSaveData* FindDrill(int uniqueId) {
 }
 
 const DrillData* DrillRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->drillTable || row < 0 || static_cast<size_t>(row) >= rm->drillTable->masters.size()) return nullptr;
     return &rm->drillTable->masters[static_cast<size_t>(row)];
 }
 
 const SozaiData* SozaiRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->sozaiTable || row < 0 || static_cast<size_t>(row) >= rm->sozaiTable->masters.size()) return nullptr;
     return &rm->sozaiTable->masters[static_cast<size_t>(row)];
 }
 
 const EnchantData* EnchantRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->enchantTable || row < 0 || static_cast<size_t>(row) >= rm->enchantTable->masters.size()) return nullptr;
     return &rm->enchantTable->masters[static_cast<size_t>(row)];
 }

@@ -26,7 +26,7 @@ void SetShown(const engine::Ref<engine::GameObject>& obj, bool on) {
 }
 
 engine::SpritePtr ItemSprite(int item) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->itemTable || item < 0 || static_cast<size_t>(item) >= rm->itemTable->masters.size()) return nullptr;
     const ItemData& d = rm->itemTable->masters[static_cast<size_t>(item)];
     return d.ImagePass.empty() ? nullptr : engine::SpriteLibrary::Load(std::string(ItemData::kSpriteFolder) + d.ImagePass);
@@ -111,7 +111,7 @@ void CreateEnchantPanel::PanelInit() {
     PanelUpdate();
     SaveSlot* s = Slot();
     SetShown(rank10Object, !s || s->storyRank < 10);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     std::string odds = "★6= ";
     if (rm && rm->enchantTable) odds += rm->enchantTable->GetEnchantAmountString(2, 5);
     kakurituText.Set(odds);

@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 const StoneData* StoneRow(int n) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->stoneTable || n < 0 || static_cast<size_t>(n) >= rm->stoneTable->masters.size()) return nullptr;
     return &rm->stoneTable->masters[static_cast<size_t>(n)];
 }
@@ -37,7 +37,7 @@ std::vector<std::string> StatusNames() {
 }
 
 int FishingValue() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroStatusManager* s = h ? h->heroStatusManager.Get() : nullptr;
     return s ? s->currentStatus[HeroStatusManager::Fishing] : 0;
 }

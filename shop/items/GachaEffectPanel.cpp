@@ -13,7 +13,7 @@ namespace {
 engine::RectTransform* RectOf(engine::Image* img) { return img ? img->gameObject()->GetComponent<engine::RectTransform>() : nullptr; }
 
 const EnchantData* EnchantRow(int n) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->enchantTable || n < 0 || static_cast<size_t>(n) >= rm->enchantTable->masters.size()) return nullptr;
     return &rm->enchantTable->masters[static_cast<size_t>(n)];
 }

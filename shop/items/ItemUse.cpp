@@ -57,7 +57,7 @@ TextWindowPanel* Window() {
     return hub ? hub->textWindowPanel.Get() : nullptr;
 }
 void SaveCall() {
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
 }
 void Play(Sound s) {
     if (s.group == SoundGroup::System) travel::SystemSe(s.number);
@@ -74,7 +74,7 @@ void Refuse(const Refusal& r) {
 SaveSlot* Slot() { return travel::Slot(); }
 
 const EnchantData* EnchantRow(int n) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->enchantTable || n < 0 || static_cast<size_t>(n) >= rm->enchantTable->masters.size()) return nullptr;
     return &rm->enchantTable->masters[static_cast<size_t>(n)];
 }
@@ -139,7 +139,7 @@ bool ReturnHome(SaveSlot&, int) {
         return runner->Run(TripTable::BACK_TO_SURFACE, std::move(steps));
     }
     steps.middle = [left] {
-        if (left != MapSaveModel::VAULT_MAP && MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(left);
+        if (left != MapSaveModel::VAULT_MAP && MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(left);
     };
     steps.final = [] {
         travel::LongSe(8);
@@ -175,7 +175,7 @@ bool MemoryChip(SaveSlot&, int) {
         ListUpdate();
         // The home map is generated anew on its next start.
         s->isMapReset = true;
-        if (MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(0);
+        if (MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(0);
     };
     steps.middle = [] {
         travel::LongSe(10);
@@ -316,7 +316,7 @@ const ItemRow* RowOf(int kind) {
 }
 
 const ItemData* ItemRowOf(int kind) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->itemTable || kind < 0 || static_cast<size_t>(kind) >= rm->itemTable->masters.size()) return nullptr;
     return &rm->itemTable->masters[static_cast<size_t>(kind)];
 }

@@ -52,7 +52,7 @@ void RankingPanel::PanelInit() {
     HoldPause();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     if (LoadingPanel* l = Loading()) l->PanelInit();
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     if (!backend) {
         RankingGetCallBack(0);
         return;
@@ -71,7 +71,7 @@ void RankingPanel::PanelInit() {
 }
 
 void RankingPanel::CreateRankingContent() {
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     engine::GameObject* parent = contentParent.Get();
     if (!backend || !parent) return;
     const size_t count = kind_.keptCount(*backend);

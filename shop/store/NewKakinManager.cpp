@@ -199,7 +199,7 @@ const KakinItem* NewKakinManager::FindRecord(const std::string& catalogId) const
 }
 
 void NewKakinManager::Grant(const KakinItem& item) {
-    CommonSaveData& common = SaveModel::Instance->commonSaveData;
+    CommonSaveData& common = SaveModel::Instance()->commonSaveData;
     if (item.amount > 99) common.isNoAds = true;
     common.AddCrystal(item.amount, item.freeAmount);
     common.kakinCount = common.kakinCount < INT32_MAX ? common.kakinCount + 1 : common.kakinCount;
@@ -210,18 +210,18 @@ void NewKakinManager::Grant(const KakinItem& item) {
         if (HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
     }
     for (HaveCrystalUI* ui : engine::World::Get().FindObjectsOfType<HaveCrystalUI>(true)) ui->UpdateText();
-    if (BackendMaster* b = BackendMaster::Instance) b->SendMyData(nullptr);
+    if (BackendMaster* b = BackendMaster::Instance()) b->SendMyData(nullptr);
 }
 
 void NewKakinManager::GrantByCatalogId(const std::string& catalogId) {
     const KakinItem* item = FindRecord(KakinItem::Trim(catalogId));
-    if (!item || !SaveModel::Instance) return;
+    if (!item || !SaveModel::Instance()) return;
     Grant(*item);
-    SaveModel::Instance->SaveCall();
+    SaveModel::Instance()->SaveCall();
 }
 
 void NewKakinManager::OnPurchasePending(const engine::Order& order) {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) {
         spdlog::error("store: order {} arrived without a save; it is left open", order.transactionId);
         return;
@@ -261,7 +261,7 @@ void NewKakinManager::OnPurchasePending(const engine::Order& order) {
 
 void NewKakinManager::OnPurchaseConfirmed(const std::string& transactionId) {
     spdlog::info("OnPurchaseConfirmed: tx={}", transactionId);
-    if (SaveModel* save = SaveModel::Instance) {
+    if (SaveModel* save = SaveModel::Instance()) {
         std::vector<std::string>& ledger = save->commonSaveData.grantedOrderIds;
         ledger.erase(std::remove(ledger.begin(), ledger.end(), transactionId), ledger.end());
     }

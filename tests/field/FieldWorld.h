@@ -80,7 +80,7 @@ public:
         std::filesystem::remove_all(dir_, ec);
     }
 
-    game::StoneManager& sm() { return *game::StoneManager::Instance; }
+    game::StoneManager& sm() { return *game::StoneManager::Instance(); }
 
     void PutHero(int x, int y) { hero->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0}); }
 
@@ -106,7 +106,7 @@ public:
     int RunUntilReady(int maxFrames = 200) {
         for (int i = 1; i <= maxFrames; ++i) {
             game.RunFrames(1);
-            if (game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited) return i;
+            if (game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited) return i;
         }
         return -1;
     }
@@ -125,7 +125,7 @@ public:
             game::MapScenes::RegisterAll(10);
             registered_ = true;
         }
-        if (game::StoneManager::Instance) game::StoneManager::Instance->isStoneInited = false;
+        if (game::StoneManager::Instance()) game::StoneManager::Instance()->isStoneInited = false;
         engine::World::Get().LoadScene(game::MapScenes::SceneName(n));
         int frames = RunUntilReady(400);
         EXPECT_GT(frames, 0) << "map " << n << " never became ready";

@@ -24,9 +24,9 @@ namespace {
 class ItemScenario : public Scenario {
 protected:
     static game::SaveSlot& Slot() { return Save().GetNowSaveSlot(); }
-    static game::HeroStatusManager& Status() { return *game::Hero::Instance->heroStatusManager; }
+    static game::HeroStatusManager& Status() { return *game::Hero::Instance()->heroStatusManager; }
     static engine::Vector2Int HeroCell() {
-        engine::Vector3 p = game::Hero::Instance->transform().position();
+        engine::Vector3 p = game::Hero::Instance()->transform().position();
         return game::StoneManager::ToCell(p.x, p.y);
     }
     static bool Stored(int map) { return game::SaveModel::Store().FileExists(game::MapSaveModel::MapFileName(map)); }

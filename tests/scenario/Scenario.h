@@ -144,7 +144,7 @@ protected:
         return ok;
     }
 
-    static game::SaveModel& Save() { return *game::SaveModel::Instance; }
+    static game::SaveModel& Save() { return *game::SaveModel::Instance(); }
 
     // From the title (the terms already accepted) into the home map, its field ready.
     void EnterHomeMap() {

@@ -100,7 +100,7 @@ TEST_F(Screens, TheRoadFromTheTitleToTheHomeMap) {
     EXPECT_GT(Marks(*prologue, "NextButton"), 200);
 
     ASSERT_TRUE(Press("NextButton"));
-    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
+    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited; }, 20));
     Run(1.5);  // the overlay and the veil close one second after the field is ready
     // A new account's first visit brings the apology gift's message box: closed for the map.
     ASSERT_TRUE(Shown("CautionPanel"));
@@ -133,10 +133,10 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     ASSERT_TRUE(Press("AcceptButton"));
     Run(3.2);
     ASSERT_TRUE(Press("NextButton"));
-    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
+    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited; }, 20));
     Run(1.5);
 
-    game::Hero* hero = game::Hero::Instance;
+    game::Hero* hero = game::Hero::Instance();
     ASSERT_NE(hero, nullptr);
     const engine::Vector3 h = hero->gameObject()->transform().position();
     game::DropSozaiManager* drops = Any("DropSozaiManager")->GetComponent<game::DropSozaiManager>();
@@ -148,7 +148,7 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     drops->CreateDropSozai(starts[2], game::DropSozai::Item, 0, 1);
     Run(1.0);
     // Numbers on three stones: three hits on one, a critical on another, ten hits on a third.
-    game::EffectCanvas* fx = game::EffectCanvas::Instance;
+    game::EffectCanvas* fx = game::EffectCanvas::Instance();
     ASSERT_NE(fx, nullptr);
     const engine::Vector3 a{h.x - 2.5f, h.y - 1.5f, 0}, b{h.x + 3.5f, h.y - 0.5f, 0}, c{h.x + 0.5f, h.y - 3.5f, 0};
     fx->ShowDamageText(a, 1500, 3);
@@ -175,7 +175,7 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     // Once they reached the hero they are credited and announced in the header.
     Run(1.0);
     EXPECT_TRUE(drops->gameObject()->GetComponentsInChildren<game::DropSozai>().empty());
-    game::SaveSlot& slot = game::SaveModel::Instance->GetNowSaveSlot();
+    game::SaveSlot& slot = game::SaveModel::Instance()->GetNowSaveSlot();
     EXPECT_EQ(slot.GetSozaiData(7).haveAmount, 3);
     EXPECT_EQ(slot.GetSozaiData(3).haveAmount, 25);
     EXPECT_EQ(slot.GetItemData(0).haveAmount, 1);

@@ -146,7 +146,7 @@ TEST(EffectCues, EachEffectIsPlayedByTheMomentThatCallsIt) {
              w.Show(150, 3, 1)->AddDamage();
          },
          [](CueWorld&) {
-             game::UnderEffectCanvas* under = game::UnderEffectCanvas::Instance;
+             game::UnderEffectCanvas* under = game::UnderEffectCanvas::Instance();
              ASSERT_NE(under, nullptr);
              ASSERT_EQ(under->transform().childCount(), 1);
              EXPECT_FLOAT_EQ(under->transform().GetChild(0)->position().x, 21.5f);

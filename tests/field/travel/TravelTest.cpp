@@ -254,7 +254,7 @@ TEST(Camp, TheHowToPageShowsOnTheAccountsFirstCampAndLeavingPutsTheHeroAtTheTop)
     CampPanel& camp = *w.hub->campPanel;
     camp.PanelInit();
     EXPECT_TRUE(camp.howToPanel->activeSelf());
-    EXPECT_TRUE(SaveModel::Instance->commonSaveData.isReadHowToPlay);
+    EXPECT_TRUE(SaveModel::Instance()->commonSaveData.isReadHowToPlay);
     camp.SelfClose();
     EXPECT_EQ(w.heroPos(), (engine::Vector3{20, 108, 0}));
     EXPECT_GT(w.sm().shownCount(), 0) << "the window follows the hero";
@@ -406,7 +406,7 @@ TEST(Death, PresentsByLevel) {
 TEST(Death, ReviveSpendsOneCrystalPaidWhenNoFreeOnesAndNoneOpensTheShopHook) {
     TravelWorld w;
     w.EmptyField(40, 100, 20, 50);
-    CommonSaveData& common = SaveModel::Instance->commonSaveData;
+    CommonSaveData& common = SaveModel::Instance()->commonSaveData;
     HeroDeadPanel& dead = *w.hub->heroDeadPanel;
     int shop = 0;
     HeroDeadPanel::openCrystalShop = [&shop] { ++shop; };
