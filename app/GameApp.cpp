@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/DigLoopHooks.h"
+#include "app/FieldSeams.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/EffectSeams.h"
@@ -215,6 +216,7 @@ void GameApp::ResetHooks() {
     game::StartupHooks::ResetForTests();
     game::ResourcesMaster::hooks = {};
     game::MasterSeams::ResetForTests();
+    FieldSeams::Uninstall();
     game::EffectSeams::ResetForTests();
     game::MapMaster::warpPointsInit = nullptr;
     game::StartupScenes::ensureGameServices = nullptr;
@@ -272,6 +274,7 @@ void GameApp::InstallHooks() {
         game::MapMaster* map = m ? m->currentMap.Get() : nullptr;
         return map ? map->groundHeight : 0;
     };
+    FieldSeams::Install();  // the field in play for the save now and the master data
     // The hero's position and the drill in hand are the hero's hooks (InstallHeroHooks).
 
     FieldHooks& fh = FieldHooks::Get();

@@ -16,8 +16,8 @@ namespace game {
 // SaveStoneData(); the background save calls it too.
 class StoneDataSaver : public engine::Component, public SingleInstance<StoneDataSaver> {
 public:
-    // The field in play: its map number and a view of its grid (set by the field manager;
-    // none when there is no field manager or no current map).
+    // The field in play: its map number and a view of its grid (the app reads it from the
+    // field manager; none when there is no field manager or no current map).
     struct Field {
         int mapNumber = 0;
         StoneGridView stoneParents;

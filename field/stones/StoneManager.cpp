@@ -6,12 +6,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/StoneTable.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
-#include "core/save/StoneDataSaver.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
@@ -48,24 +46,11 @@ void StoneManager::Awake() {
     if (!otherStoneParent) {
         otherStoneParent = engine::GameObject::Create("OtherStoneParent", gameObject());
     }
-    // The save now stores the field in play through this view.
-    StoneDataSaver::fieldProvider = []() -> std::optional<StoneDataSaver::Field> {
-        StoneManager* m = StoneManager::Instance();
-        if (!m || !m->currentMap) return std::nullopt;
-        return StoneDataSaver::Field{m->currentMap->mapNumber, m->GridView()};
-    };
-    MasterSeams::currentMapNumber = []() -> std::optional<int> {
-        StoneManager* m = StoneManager::Instance();
-        if (!m || !m->currentMap) return std::nullopt;
-        return m->currentMap->mapNumber;
-    };
 }
 
 void StoneManager::OnDestroy() {
     if (!IsInstance(this)) return;
     ReleaseInstance(this);
-    StoneDataSaver::fieldProvider = nullptr;
-    MasterSeams::currentMapNumber = nullptr;
 }
 
 const StoneTable* StoneManager::stoneTable() {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/FieldSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
@@ -41,6 +42,7 @@ public:
     explicit FieldWorld(uint64_t seed = 7) {
         engine::Random::InitState(seed);
         game::FieldHooks::Reset();
+        velmora::FieldSeams::Install();  // as the app wires the field manager
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("velmora_field_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
@@ -76,6 +78,7 @@ public:
         game.world().DestroyAll();
         game::SaveModel::SetStore(nullptr);
         game::FieldHooks::Reset();
+        velmora::FieldSeams::Uninstall();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
