@@ -16,28 +16,28 @@ using game::Hero;
 void DigLoopHooks::Install() {
     auto& drops = game::DropSozai::hooks;
     drops.heroCenter = []() -> std::optional<engine::Vector3> {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         if (!h) return std::nullopt;
         if (engine::GameObject* c = h->heroCenterPos.Get()) return c->transform().position();
         return h->gameObject()->transform().position() + engine::Vector3{0.5f, 0.5f, 0};
     };
     drops.heroMoveSpeed = [] {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         game::HeroMoveManager* m = h ? h->heroMoveManager.Get() : nullptr;
         return m ? m->GetHeroMoveSpeed() : 0.0f;
     };
     drops.showHeroText = [](const std::string& text) {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         if (game::HeroDisplayText* d = h ? h->heroDisplayText.Get() : nullptr) d->ShowText(text);
     };
     game::EffectCanvas::heroPosition = []() -> std::optional<engine::Vector3> {
-        if (Hero* h = Hero::Instance) return h->gameObject()->transform().position();
+        if (Hero* h = Hero::Instance()) return h->gameObject()->transform().position();
         return std::nullopt;
     };
 
     game::StoneRewards::heroValues = [] {
         game::StoneRewards::HeroValues v;
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         if (game::HeroStatusManager* s = h ? h->heroStatusManager.Get() : nullptr) {
             v.luck = s->currentStatus[game::HeroStatusManager::Luck];
             v.fishing = s->currentStatus[game::HeroStatusManager::Fishing];
@@ -45,14 +45,14 @@ void DigLoopHooks::Install() {
         return v;
     };
     game::StoneRewards::addHeroExp = [](int64_t gain) {
-        if (Hero* h = Hero::Instance) h->AddHeroExp(gain);
+        if (Hero* h = Hero::Instance()) h->AddHeroExp(gain);
     };
 
     game::HeroSeams::levelUpEffect = [] {
-        if (game::EffectCanvas* fx = game::EffectCanvas::Instance) fx->LevelUpEffect();
+        if (game::EffectCanvas* fx = game::EffectCanvas::Instance()) fx->LevelUpEffect();
     };
     game::HeroSeams::showHeroDamageText = [](int amount, engine::Vector3 pos) {
-        if (game::EffectCanvas* fx = game::EffectCanvas::Instance) fx->ShowHeroDamageText(pos, amount, 1);
+        if (game::EffectCanvas* fx = game::EffectCanvas::Instance()) fx->ShowHeroDamageText(pos, amount, 1);
     };
 }
 

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "app/DigLoopHooks.h"
+#include "app/FieldSeams.h"
 #include "core/ads/BannerAdManager.h"
 #include "core/audio/SoundManager.h"
 #include "core/masterdata/EffectSeams.h"
@@ -99,7 +100,7 @@ game::DrillSaveData* DrillInHand() {
 
 bool HoldsFishingDrill() {
     const game::DrillSaveData* d = DrillInHand();
-    const game::ResourcesMaster* rm = game::ResourcesMaster::Instance;
+    const game::ResourcesMaster* rm = game::ResourcesMaster::Instance();
     const game::DrillData* row = d && rm && rm->drillTable ? rm->drillTable->Row(d->drillTableNumber) : nullptr;
     return row && row->IsFishing();
 }
@@ -122,7 +123,7 @@ void EnsureCamera() {
 // The persistent hero object, built from data/scenes/hero.json; every map scene gets
 // its movement stick (see InstallHeroHooks).
 void EnsureHero() {
-    if (!game::Hero::Instance) game::HeroBuilder::Build();
+    if (!game::Hero::Instance()) game::HeroBuilder::Build();
 }
 
 void EnsureGameServices() {
@@ -149,7 +150,7 @@ void EnsureGameServices() {
             game::OnlineBuilder::Build(hub);
         }
     }
-    if (!game::ResourcesMaster::Instance) {
+    if (!game::ResourcesMaster::Instance()) {
         engine::GameObject* g = engine::GameObject::Create("ResourcesMaster");
         // Its scene data: the apology-gift step; the workshop's pictures (drill frames,
         // the empty slot).
@@ -213,6 +214,7 @@ void GameApp::ResetHooks() {
     game::StartupHooks::ResetForTests();
     game::ResourcesMaster::hooks = {};
     game::MasterSeams::ResetForTests();
+    FieldSeams::Uninstall();
     game::EffectSeams::ResetForTests();
     game::MapMaster::warpPointsInit = nullptr;
     game::StartupScenes::ensureGameServices = nullptr;
@@ -244,7 +246,7 @@ void GameApp::InstallHooks() {
 
     // The apology-gift step of the load sequence (ResourcesMaster's owabi).
     game::ResourcesMaster::hooks.owabiInit = [] {
-        game::ResourcesMaster* rm = game::ResourcesMaster::Instance;
+        game::ResourcesMaster* rm = game::ResourcesMaster::Instance();
         if (game::Owabi* o = rm ? rm->gameObject()->GetComponent<game::Owabi>() : nullptr) o->OwabiInit();
     };
 
@@ -258,18 +260,19 @@ void GameApp::InstallHooks() {
         return p ? p->CreateDrillByOtherScene(drillNum) : -1;
     };
     FrameHooks::markFieldNotReady = [] {
-        if (game::StoneManager* m = game::StoneManager::Instance) m->isStoneInited = false;
+        if (game::StoneManager* m = game::StoneManager::Instance()) m->isStoneInited = false;
     };
-    FrameHooks::fieldReady = [] { return game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; };
+    FrameHooks::fieldReady = [] { return game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited; };
     FrameHooks::gridSize = []() -> engine::Vector2Int {
-        if (game::StoneManager* m = game::StoneManager::Instance) return {m->width(), m->height()};
+        if (game::StoneManager* m = game::StoneManager::Instance()) return {m->width(), m->height()};
         return {};
     };
     FrameHooks::groundHeight = [] {
-        game::StoneManager* m = game::StoneManager::Instance;
+        game::StoneManager* m = game::StoneManager::Instance();
         game::MapMaster* map = m ? m->currentMap.Get() : nullptr;
         return map ? map->groundHeight : 0;
     };
+    FieldSeams::Install();  // the field in play for the save now and the master data
     // The hero's position and the drill in hand are the hero's hooks (InstallHeroHooks).
 
     FieldHooks& fh = FieldHooks::Get();
@@ -306,14 +309,14 @@ void GameApp::InstallHooks() {
         if (game::BannerAdManager* b = game::BannerAdManager::Instance()) b->ShowAd();
     };
     fh.sendFirstData = [] {
-        game::SaveModel* s = game::SaveModel::Instance;
-        if (s && !s->commonSaveData.firstDataSendBool && game::BackendMaster::Instance) {
-            game::BackendMaster::Instance->SendMyData(nullptr);
+        game::SaveModel* s = game::SaveModel::Instance();
+        if (s && !s->commonSaveData.firstDataSendBool && game::BackendMaster::Instance()) {
+            game::BackendMaster::Instance()->SendMyData(nullptr);
         }
     };
     // The fish record's upload; its answer changes nothing (FishingPoint.Callback).
     fh.sendFishData = [] {
-        if (game::BackendMaster* b = game::BackendMaster::Instance) b->SendFishData([](int) {});
+        if (game::BackendMaster* b = game::BackendMaster::Instance()) b->SendFishData([](int) {});
     };
     // A fishing spot: the fishing screen with a fishing drill in hand, else the caution
     // line over the hero.

@@ -112,10 +112,10 @@ struct FieldGame {
     }
     // Enters map 0 and runs until its field is ready; the CPU seconds it took.
     double EnterHome() {
-        SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = {50, 300};
+        SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = {50, 300};
         double t0 = CpuSeconds();
         engine::World::Get().LoadScene("Map0");
-        for (int i = 0; i < 100 && !(StoneManager::Instance->isStoneInited && StoneManager::Instance->readyFrame() >= 0); ++i) {
+        for (int i = 0; i < 100 && !(StoneManager::Instance()->isStoneInited && StoneManager::Instance()->readyFrame() >= 0); ++i) {
             game.RunFrames(1);
         }
         return CpuSeconds() - t0;
@@ -131,7 +131,7 @@ void BM_GenerateHomeField(benchmark::State& state) {
         state.ResumeTiming();
         double cpu = g->EnterHome();
         state.PauseTiming();
-        if (StoneManager::Instance->isInited) state.SkipWithError("the field was restored, not generated");
+        if (StoneManager::Instance()->isInited) state.SkipWithError("the field was restored, not generated");
         total += cpu;
         ++n;
         g.reset();
@@ -145,16 +145,16 @@ void BM_RestoreHomeField(benchmark::State& state) {
     FieldGame g;
     g.EnterHome();
     MapSaveData data;
-    data.SaveStoneData(StoneManager::Instance->GridView());
+    data.SaveStoneData(StoneManager::Instance()->GridView());
     if (!MapSaveModel::WriteMapFile(data, 0)) state.SkipWithError("could not store the field");
     double total = 0;
     int n = 0;
     for (auto _ : state) {
         bench::Stopwatch w;
-        StoneManager::Instance->ParentInit();
+        StoneManager::Instance()->ParentInit();
         total += w.Seconds();
         ++n;
-        if (!StoneManager::Instance->isInited) state.SkipWithError("the stored field was not restored");
+        if (!StoneManager::Instance()->isInited) state.SkipWithError("the stored field was not restored");
     }
     bench::Record("restore map 0 field from its file", total / n * 1000.0, 15.0, "ms");
 }
@@ -182,7 +182,7 @@ void BM_FrameWithHeroStep(benchmark::State& state) {
         int x = walk.Next();
         bench::Stopwatch w;
         g.hero->transform().SetPosition({static_cast<float>(x), 300, 0});
-        StoneManager::Instance->CreateStonesAroundPos(static_cast<float>(x), 300.0f);
+        StoneManager::Instance()->CreateStonesAroundPos(static_cast<float>(x), 300.0f);
         g.game.RunFrames(1);
         total += w.Seconds();
         ++n;
@@ -204,7 +204,7 @@ void BM_WindowStep(benchmark::State& state) {
         int x = walk.Next();
         g.hero->transform().SetPosition({static_cast<float>(x), 300, 0});
         bench::Stopwatch w;
-        StoneManager::Instance->CreateStonesAroundPos(static_cast<float>(x), 300.0f);
+        StoneManager::Instance()->CreateStonesAroundPos(static_cast<float>(x), 300.0f);
         total += w.Seconds();
         ++n;
         state.PauseTiming();
@@ -279,8 +279,8 @@ struct FightGame : FieldGame {
 
     FightGame() {
         engine::SpriteLibrary::SetRoot(std::string(VELMORA_BINARY_DIR) + "/data");
-        ResourcesMaster::Instance->drillTable = std::make_unique<DrillTable>();
-        ResourcesMaster::Instance->drillTable->LoadPlainText(Table("drill"));
+        ResourcesMaster::Instance()->drillTable = std::make_unique<DrillTable>();
+        ResourcesMaster::Instance()->drillTable->LoadPlainText(Table("drill"));
         hero->SetTag("Untagged");
         engine::GameObject::Destroy(hero);
         engine::GameObject::Create("SoundManager")->AddComponent<SoundManager>();
@@ -298,7 +298,7 @@ struct FightGame : FieldGame {
         HeroAttackHooks::Uninstall();
         HeroHooks::Uninstall();
     }
-    SaveSlot& slot() { return SaveModel::Instance->GetNowSaveSlot(); }
+    SaveSlot& slot() { return SaveModel::Instance()->GetNowSaveSlot(); }
     // A drill of the row in hand, with both extra lines, and a strong hero.
     void Equip(int row) {
         DrillSaveData d;
@@ -336,7 +336,7 @@ void BM_FrameOfHeavyDigging(benchmark::State& state) {
     g.h->heroMoveManager->SetHeroPos(static_cast<float>(hx), static_cast<float>(hy));
     g.h->heroImageChanger->stateNumber = HeroImageChanger::kDown;
     HeroAtkManager& atk = *g.h->heroAtkManager;
-    StoneManager& sm = *StoneManager::Instance;
+    StoneManager& sm = *StoneManager::Instance();
     std::vector<engine::Vector2Int> cells = atk.AttackCells(10, hx, hy, HeroImageChanger::kDown, true, true);
     for (engine::Vector2Int c : sm.GetCircularGrid({hx, hy}, 2))
         if (std::find(cells.begin(), cells.end(), c) == cells.end() && !(c.x == hx && c.y == hy)) cells.push_back(c);
@@ -392,7 +392,7 @@ void BM_FrameOfHeavyDiggingWithEffects(benchmark::State& state) {
     g.h->heroImageChanger->stateNumber = HeroImageChanger::kDown;
     HeroAtkManager& atk = *g.h->heroAtkManager;
     engine::Animator* swing = atk.atkAnim.Get();
-    StoneManager& sm = *StoneManager::Instance;
+    StoneManager& sm = *StoneManager::Instance();
     std::vector<engine::Vector2Int> cells = atk.AttackCells(10, hx, hy, HeroImageChanger::kDown, true, true);
     for (engine::Vector2Int c : sm.GetCircularGrid({hx, hy}, 2))
         if (std::find(cells.begin(), cells.end(), c) == cells.end() && !(c.x == hx && c.y == hy)) cells.push_back(c);
@@ -483,10 +483,10 @@ void BM_FrameOfBossFight(benchmark::State& state) {
     g.game.RunFrames(70);
     g.Equip(0);
     g.h->isMuteki = true;  // he takes every shot and keeps fighting
-    StoneManager& sm = *StoneManager::Instance;
+    StoneManager& sm = *StoneManager::Instance();
     const int bx = 100, by = 290;
-    ResourcesMaster::Instance->stoneTable->masters[150].Skills = "1&5&9&10";
-    ResourcesMaster::Instance->stoneTable->masters[150]._hp = 1'000'000'000;
+    ResourcesMaster::Instance()->stoneTable->masters[150].Skills = "1&5&9&10";
+    ResourcesMaster::Instance()->stoneTable->masters[150]._hp = 1'000'000'000;
     sm.CreateBigStoneParent(bx, by, 3, 150);
     for (int y = by + 3; y <= by + 8; ++y)
         for (int x = bx - 1; x <= bx + 3; ++x) sm.SetEmpty(x, y);
@@ -532,7 +532,7 @@ void BM_MiniMapOfHomeCave(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         bench::Stopwatch w;
-        MiniMapPanel::Draw(StoneManager::Instance->stoneParents, {100, 257}, colors, img);
+        MiniMapPanel::Draw(StoneManager::Instance()->stoneParents, {100, 257}, colors, img);
         total += w.Seconds();
         ++n;
         benchmark::DoNotOptimize(img.bytes().data());

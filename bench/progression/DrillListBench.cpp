@@ -60,7 +60,7 @@ struct Setting {
         game::CommonCanvas* hub = game::CommonCanvasBuilder::Build();
         game::WorkshopBuilder::Build(hub);
         list = hub->drillPanel.Get();
-        game::SaveSlot& slot = game::SaveModel::Instance->GetNowSaveSlot();
+        game::SaveSlot& slot = game::SaveModel::Instance()->GetNowSaveSlot();
         slot.GetRareItemData(3).haveAmount = 30;
         for (int i = 0; i < 500; ++i) {
             game::DrillSaveData d(i % 100);

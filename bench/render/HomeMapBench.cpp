@@ -77,16 +77,16 @@ void BM_HomeMapFrame(benchmark::State& state) {
         if (!game::MapScenes::Find(0)) game::MapScenes::LoadFolder(std::string(VELMORA_SOURCE_DIR) + "/data/scenes/maps");
         game::MapScenes::RegisterAll(10);
 
-        game::SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = {50, 504};
+        game::SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = {50, 504};
         render.paused = true;  // entering the map is not what is measured
         engine::World::Get().LoadScene("Map0");
-        for (int i = 0; i < 400 && !(game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited &&
-                                     game::StoneManager::Instance->readyFrame() >= 0);
+        for (int i = 0; i < 400 && !(game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited &&
+                                     game::StoneManager::Instance()->readyFrame() >= 0);
              ++i)
             game.RunFrames(1);
         game.RunFrames(70);  // past the ready second
         render.paused = false;
-        if (!game::StoneManager::Instance || !game::StoneManager::Instance->isStoneInited)
+        if (!game::StoneManager::Instance() || !game::StoneManager::Instance()->isStoneInited)
             state.SkipWithError("the home map never became ready");
 
         game.RunFrames(2);  // textures uploaded

@@ -78,7 +78,7 @@ void BM_ResidentMemoryInTheHomeMap(benchmark::State& state) {
     for (auto _ : state) {
         velmora::GameApp app(velmora::GameApp::Options{});
         app.Boot();
-        game::SaveModel::Instance->commonSaveData.isKiyaku = true;
+        game::SaveModel::Instance()->commonSaveData.isKiyaku = true;
         auto* start = engine::GameObject::Find("StartButton")->GetComponent<engine::Button>();
         for (int i = 0; i < 3000 && !start->interactable(); ++i) {
             app.game().RunFrames(1);
@@ -87,8 +87,8 @@ void BM_ResidentMemoryInTheHomeMap(benchmark::State& state) {
         app.events().ClickByName("StartButton");
         for (int i = 0; i < 1200; ++i) {
             app.game().RunFrames(1);
-            if (engine::World::Get().activeSceneName() == "Map0" && game::StoneManager::Instance &&
-                game::StoneManager::Instance->isStoneInited)
+            if (engine::World::Get().activeSceneName() == "Map0" && game::StoneManager::Instance() &&
+                game::StoneManager::Instance()->isStoneInited)
                 break;
         }
         app.game().Advance(1.5);

@@ -11,7 +11,6 @@
 namespace game {
 
 namespace {
-engine::Ref<BannerAdManager> g_instance;
 std::shared_ptr<engine::BannerService>& DefaultService() {
     static std::shared_ptr<engine::BannerService> s;
     return s;
@@ -20,22 +19,15 @@ std::shared_ptr<engine::BannerService>& DefaultService() {
 
 namespace {
 // The player bought the removal of adverts.
-bool IsNoAds() { return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNoAds; }
+bool IsNoAds() { return SaveModel::Instance() && SaveModel::Instance()->commonSaveData.isNoAds; }
 }  // namespace
-
-BannerAdManager* BannerAdManager::Instance() { return g_instance.Get(); }
 
 void BannerAdManager::SetDefaultService(std::shared_ptr<engine::BannerService> service) {
     DefaultService() = std::move(service);
 }
 
 void BannerAdManager::Awake() {
-    if (g_instance && g_instance.Get() != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimInstance(this)) return;
     if (_adUnitId.empty()) _adUnitId = engine::Settings::Get().adUnitId;
     service_ = DefaultService() ? DefaultService() : std::make_shared<engine::LocalBanner>();
     engine::Ref<BannerAdManager> self(this);
@@ -66,14 +58,14 @@ void BannerAdManager::Update() {
 }
 
 void BannerAdManager::OnDestroy() {
-    if (g_instance.Get() != this) return;
+    if (!IsInstance(this)) return;
     if (engine::World* w = engine::World::TryGet(); w && sceneListener_ != 0) w->RemoveSceneChangedListener(sceneListener_);
     if (service_) {
         service_->loaded.Remove(loadedHandler_);
         service_->loadFailed.Remove(failedHandler_);
     }
     DestroyAd();
-    g_instance.Reset();
+    ReleaseInstance(this);
 }
 
 bool BannerAdManager::AdsAllowedHere() const {

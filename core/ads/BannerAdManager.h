@@ -7,16 +7,15 @@
 #include <memory>
 #include <string>
 
+#include "core/util/SingleInstance.h"
 #include "engine/ads/BannerService.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 
 namespace game {
 
-class BannerAdManager : public engine::Component {
+class BannerAdManager : public engine::Component, public SingleInstance<BannerAdManager> {
 public:
-    static BannerAdManager* Instance();
-
     // The service used by managers made after this call. Default: the local stand-in.
     static void SetDefaultService(std::shared_ptr<engine::BannerService> service);
 

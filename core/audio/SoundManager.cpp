@@ -12,7 +12,6 @@
 namespace game {
 
 namespace {
-engine::Ref<SoundManager> g_instance;
 std::shared_ptr<SoundBackend>& DefaultBackend() {
     static std::shared_ptr<SoundBackend> b;
     return b;
@@ -23,17 +22,20 @@ bool InRange(int index, const std::vector<std::string>& table) {
 }  // namespace
 
 engine::Seam<SoundManager::Levels()> SoundManager::savedLevels{"SoundManager.savedLevels", []() -> SoundManager::Levels {
-    if (!SaveModel::Instance) return {};
-    return {SaveModel::Instance->commonSaveData.bgmValue, SaveModel::Instance->commonSaveData.seValue};
+    if (!SaveModel::Instance()) return {};
+    return {SaveModel::Instance()->commonSaveData.bgmValue, SaveModel::Instance()->commonSaveData.seValue};
 }};
 
 SoundManager* SoundManager::Instance() {
-    if (SoundManager* s = g_instance.Get(); s && !s->IsDestroying()) return s;
-    g_instance.Reset();
+    // The one found before serves until it is on its way out.
+    if (SoundManager* s = SingleInstance::Instance()) {
+        if (!s->IsDestroying()) return s;
+        ReleaseInstance(s);
+    }
     if (engine::World* w = engine::World::TryGet()) {
         for (SoundManager* s : w->FindObjectsOfType<SoundManager>()) {
             if (s->gameObject()->IsDestroying()) continue;
-            g_instance = s;
+            AdoptInstance(s);
             return s;
         }
     }
@@ -76,9 +78,7 @@ void SoundManager::Start() {
     if (SoundManager* s = Instance()) s->SetVolume(l.bgm, l.se);
 }
 
-void SoundManager::OnDestroy() {
-    if (g_instance.Get() == this) g_instance.Reset();
-}
+void SoundManager::OnDestroy() { ReleaseInstance(this); }
 
 void SoundManager::PlayBGM(int index) {
     if (!InRange(index, tables.BGM)) return;

@@ -9,16 +9,17 @@
 
 #include "core/audio/SoundBackend.h"
 #include "core/audio/SoundTables.h"
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Seam.h"
 
 namespace game {
 
-class SoundManager : public engine::Component {
+class SoundManager : public engine::Component, public SingleInstance<SoundManager> {
 public:
-    // The first SoundManager of the loaded scenes, cached; nullptr (and the log line
-    // "SoundManager Instance Error") when there is none.
+    // The first SoundManager of the loaded scenes, looked up on first use and kept until
+    // it goes; nullptr (and the log line "SoundManager Instance Error") when there is none.
     static SoundManager* Instance();
 
     // The playback device used by every SoundManager made after this call (and by the

@@ -23,7 +23,7 @@ const Registry& GetRegistry() {
 // no table is loaded (no draw is made then).
 template <class Pass>
 int DrawRow(Pass pass) {
-    const ResourcesMaster* res = ResourcesMaster::Instance;
+    const ResourcesMaster* res = ResourcesMaster::Instance();
     if (!res || !res->enchantTable) return -1;
     const auto& rows = res->enchantTable->masters;
     int count = 0;

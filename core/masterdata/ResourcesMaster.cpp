@@ -11,7 +11,6 @@
 
 namespace game {
 
-ResourcesMaster* ResourcesMaster::Instance = nullptr;
 ResourcesMaster::Hooks ResourcesMaster::hooks;
 
 int32_t ResourcesMaster::SozaiMaxAmountFor(int kokuin9Level) {
@@ -74,34 +73,29 @@ void ResourcesMaster::OnApplicationFocus(bool /*focused*/) {
 }
 
 void ResourcesMaster::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimInstance(this)) return;
     // Going to the background and back is the focus change the device reports.
 #ifdef VELMORA_HAVE_DEVICE
     pauseListener_ = engine::Device::AddPauseListener([](bool paused) {
-        if (Instance) Instance->OnApplicationFocus(!paused);
+        if (ResourcesMaster* m = Instance()) m->OnApplicationFocus(!paused);
     });
 #endif
 }
 
 void ResourcesMaster::Start() {
-    if (Instance != this) return;
+    if (!IsInstance(this)) return;
     StartRoutine(LoadRoutine());
 }
 
 void ResourcesMaster::Update() {
-    if (Instance != this) return;
+    if (!IsInstance(this)) return;
     floatCount_ += 1.5f * engine::Time::deltaTime();
     if (floatCount_ > 1.0f) floatCount_ = 0.0f;
 }
 
 void ResourcesMaster::OnDestroy() {
-    if (Instance == this) {
-        Instance = nullptr;
+    if (IsInstance(this)) {
+        ReleaseInstance(this);
 #ifdef VELMORA_HAVE_DEVICE
         if (pauseListener_) engine::Device::RemovePauseListener(pauseListener_);
 #endif

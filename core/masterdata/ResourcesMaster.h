@@ -20,6 +20,7 @@
 #include "core/masterdata/RareItemTable.h"
 #include "core/masterdata/SozaiTable.h"
 #include "core/masterdata/StoneTable.h"
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -28,10 +29,8 @@
 
 namespace game {
 
-class ResourcesMaster : public engine::Component {
+class ResourcesMaster : public engine::Component, public SingleInstance<ResourcesMaster> {
 public:
-    static ResourcesMaster* Instance;
-
     // Limits.
     static constexpr int32_t USE_ITEM_MAX_AMOUNT = 100;
     static constexpr int32_t SOZAI_MAX_AMOUNT = 1000;
@@ -71,9 +70,9 @@ public:
     // Hooks into objects built elsewhere. Each runs when set; an unset hook is a step
     // that does nothing (the frame still passes).
     struct Hooks {
-        engine::Seam<void()> heroInit{"ResourcesMaster::hooks.heroInit"};           // Hero::Instance->HeroInit()
-        engine::Seam<void()> commonInit{"ResourcesMaster::hooks.commonInit"};         // CommonCanvas::Instance->CommonInit()
-        engine::Seam<void()> destroyLoadObject{"ResourcesMaster::hooks.destroyLoadObject"};  // destroy CommonCanvas::Instance->loadObject
+        engine::Seam<void()> heroInit{"ResourcesMaster::hooks.heroInit"};           // Hero::Instance()->HeroInit()
+        engine::Seam<void()> commonInit{"ResourcesMaster::hooks.commonInit"};         // CommonCanvas::Instance()->CommonInit()
+        engine::Seam<void()> destroyLoadObject{"ResourcesMaster::hooks.destroyLoadObject"};  // destroy CommonCanvas::Instance()->loadObject
         engine::Seam<void()> owabiInit{"ResourcesMaster::hooks.owabiInit"};          // owabi.OwabiInit()
         engine::Seam<void()> releaseJoystick{"ResourcesMaster::hooks.releaseJoystick"};    // the hero's floating joystick PointUp()
     };

@@ -49,7 +49,7 @@ void SortByCategory(std::array<const EnchantData*, DrillSaveData::ENCHANT_SLOT_C
 }  // namespace
 
 const DrillData* DrillSaveData::GetDrillData() const {
-    const ResourcesMaster* res = ResourcesMaster::Instance;
+    const ResourcesMaster* res = ResourcesMaster::Instance();
     if (!res || !res->drillTable || drillTableNumber < 0 ||
         static_cast<size_t>(drillTableNumber) >= res->drillTable->masters.size()) {
         return nullptr;
@@ -58,7 +58,7 @@ const DrillData* DrillSaveData::GetDrillData() const {
 }
 
 SaveSlot* DrillSaveData::NowSlot() {
-    SaveModel* model = SaveModel::Instance;
+    SaveModel* model = SaveModel::Instance();
     if (!model || model->saveSlots.empty()) return nullptr;
     return &model->GetNowSaveSlot();
 }
@@ -118,7 +118,7 @@ void DrillSaveData::CalcAddKouka() {
     isAddHori8 = false;
     isAddHori44 = false;
 
-    const ResourcesMaster* res = ResourcesMaster::Instance;
+    const ResourcesMaster* res = ResourcesMaster::Instance();
     const EnchantTable* table = res ? res->enchantTable.get() : nullptr;
     std::array<const EnchantData*, ENCHANT_SLOT_COUNT> rows{};
     int count = 0;

@@ -5,7 +5,7 @@
 // values and extras from the base values, the awakening state and the attached enchants.
 //
 // What the record reads from elsewhere:
-// - the drill table row (ResourcesMaster::Instance->drillTable) of drillTableNumber;
+// - the drill table row (ResourcesMaster::Instance()->drillTable) of drillTableNumber;
 // - the slot in play through EffectSeams::slot (core/masterdata/EffectSeams.h): artifact 19
 //   and makeDrillAmount for a new drill; none when unset;
 // - the random source through EffectSeams::randomRange / randomRangeF.
@@ -117,7 +117,7 @@ public:
     // The drill table row, or nullptr when the loaded table does not hold it.
     const DrillData* GetDrillData() const;
 
-    // The slot in play of the save model (SaveModel::Instance), or nullptr: the function
+    // The slot in play of the save model (SaveModel::Instance()), or nullptr: the function
     // the game installs as EffectSeams::slot.
     static SaveSlot* NowSlot();
 };

@@ -8,13 +8,12 @@
 
 namespace game {
 
-MapSaveModel* MapSaveModel::Instance = nullptr;
 engine::Seam<void()> MapSaveModel::closeLoadingPanel{"MapSaveModel.closeLoadingPanel"};
 
 namespace {
 
 SaveSlot* SlotAt(int slotNum) {
-    SaveModel* m = SaveModel::Instance;
+    SaveModel* m = SaveModel::Instance();
     if (!m) return nullptr;
     if (slotNum < 0) return &m->GetNowSaveSlot();
     if (slotNum >= static_cast<int>(m->saveSlots.size())) return nullptr;
@@ -53,18 +52,10 @@ std::string MapSaveModel::MapFileName(int mapId) { return "mapData_" + std::to_s
 std::string MapSaveModel::TempMapFileName(int mapId) { return "tempMapData_" + std::to_string(mapId) + ".es3"; }
 std::string MapSaveModel::MapKey(int mapId) { return "mapData" + std::to_string(mapId); }
 
-void MapSaveModel::Awake() {
-    if (!Instance) {
-        Instance = this;
-        engine::GameObject::DontDestroyOnLoad(gameObject()->transform().root()->gameObject());
-    } else {
-        engine::GameObject::Destroy(this);
-    }
-}
+// A later copy removes only itself.
+void MapSaveModel::Awake() { ClaimInstance(this, Keep::AcrossScenes, Later::DestroysItself); }
 
-void MapSaveModel::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void MapSaveModel::OnDestroy() { ReleaseInstance(this); }
 
 void MapSaveModel::SaveMapDataAsync(const StoneGridView& stoneParents, int mapId, int slotNum) {
     if (stoneParents.empty()) {
@@ -84,7 +75,7 @@ engine::Routine MapSaveModel::WriteRoutine(MapSaveData snapshot, int mapId, int 
     if (!WriteMapFile(snapshot, mapId)) {
         if (SaveSlot* slot = SlotAt(slotNum)) slot->isChangeStoneData = true;
     }
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
     --pendingWrites_;
     CloseOverlay();
 }
@@ -134,8 +125,8 @@ bool MapSaveModel::WriteMapFileOnce(const MapSaveData& data, int mapId) {
 MapSaveData& MapSaveModel::LoadMapData(int mapId, int wid, int hei) {
     _loadedData = MapSaveData{};
     if (mapId >= FIRST_UNSTORED_MAP) return _loadedData;
-    if (mapId == 0 && SaveModel::Instance) {
-        SaveSlot& slot = SaveModel::Instance->GetNowSaveSlot();
+    if (mapId == 0 && SaveModel::Instance()) {
+        SaveSlot& slot = SaveModel::Instance()->GetNowSaveSlot();
         if (slot.isMapReset) {
             slot.isMapReset = false;
             return _loadedData;

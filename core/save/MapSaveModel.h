@@ -3,6 +3,7 @@
 
 #include "core/save/MapSaveData.h"
 #include "core/save/StoneGridView.h"
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Seam.h"
@@ -11,9 +12,8 @@ namespace game {
 
 // The stored fields of the maps: one file per map below 50 (and the vault's, written
 // only). A scene component, single instance, kept across scene loads.
-class MapSaveModel : public engine::Component {
+class MapSaveModel : public engine::Component, public SingleInstance<MapSaveModel> {
 public:
-    static MapSaveModel* Instance;
     static constexpr int VAULT_MAP = 9999;
     static constexpr int FIRST_UNSTORED_MAP = 50;
 

@@ -6,7 +6,7 @@
 
 namespace game::savelimits {
 namespace {
-const ResourcesMaster* Res() { return ResourcesMaster::Instance; }
+const ResourcesMaster* Res() { return ResourcesMaster::Instance(); }
 template <class Table>
 int Rows(const std::unique_ptr<Table>& t) {
     return t ? static_cast<int>(t->masters.size()) : -1;

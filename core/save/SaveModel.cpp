@@ -18,7 +18,6 @@
 
 namespace game {
 
-SaveModel* SaveModel::Instance = nullptr;
 bool SaveModel::_isBackground = false;
 engine::Seam<std::optional<int>()> SaveModel::heroHpProvider{"SaveModel.heroHpProvider"};
 engine::Seam<bool()> SaveModel::tablesLoaded{"SaveModel.tablesLoaded", [] { return savelimits::TablesLoaded(); }};
@@ -138,25 +137,25 @@ void Overlay(const SaveJsonValue& doc, CommonSaveData& common, std::vector<SaveS
 
 void InstallSlotSeams() {
     auto& seam = MasterSeams::slot;
-    seam.kokuinLevel = [](int i) { return SaveModel::Instance ? SaveModel::Instance->GetNowSaveSlot().GetKokuinLevel(i) : 0; };
+    seam.kokuinLevel = [](int i) { return SaveModel::Instance() ? SaveModel::Instance()->GetNowSaveSlot().GetKokuinLevel(i) : 0; };
     seam.storedKokuinLevel = [](int i) {
-        if (!SaveModel::Instance || i < 0 || i >= SaveSlot::KOKUIN_COUNT) return 0;
-        return SaveModel::Instance->GetNowSaveSlot().kokuinLevelList[static_cast<size_t>(i)];
+        if (!SaveModel::Instance() || i < 0 || i >= SaveSlot::KOKUIN_COUNT) return 0;
+        return SaveModel::Instance()->GetNowSaveSlot().kokuinLevelList[static_cast<size_t>(i)];
     };
     seam.rareItemAmount = [](int i) {
-        if (!SaveModel::Instance || i < 0) return 0;
-        return SaveModel::Instance->GetNowSaveSlot().GetRareItemData(i).haveAmount;
+        if (!SaveModel::Instance() || i < 0) return 0;
+        return SaveModel::Instance()->GetNowSaveSlot().GetRareItemData(i).haveAmount;
     };
     seam.sozaiFirstGot = [](int i) {
-        if (!SaveModel::Instance || i < 0) return false;
-        const auto& list = SaveModel::Instance->GetNowSaveSlot().sozaiSaveList;
+        if (!SaveModel::Instance() || i < 0) return false;
+        const auto& list = SaveModel::Instance()->GetNowSaveSlot().sozaiSaveList;
         return static_cast<size_t>(i) < list.size() && list[static_cast<size_t>(i)].isFirstGot;
     };
     seam.setBackVelmoraCavePos = [](engine::Vector2Int p) {
-        if (SaveModel::Instance) SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = p;
+        if (SaveModel::Instance()) SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = p;
     };
     seam.deleteSaveData = [] {
-        if (SaveModel::Instance) SaveModel::Instance->DeleteSaveData(SaveModel::Instance->commonSaveData.loginSlotNum);
+        if (SaveModel::Instance()) SaveModel::Instance()->DeleteSaveData(SaveModel::Instance()->commonSaveData.loginSlotNum);
     };
 }
 
@@ -175,15 +174,12 @@ void SaveModel::SetAside(engine::SaveStore& store, const std::string& file, cons
 engine::SaveStore& SaveModel::Store() { return g_store ? *g_store : engine::SaveStore::Default(); }
 
 void SaveModel::Awake() {
-    if (!Instance) {
-        Instance = this;
-        engine::GameObject::DontDestroyOnLoad(gameObject()->transform().root()->gameObject());
+    // A later copy removes only itself (and still reads the save, as every copy does).
+    if (ClaimInstance(this, Keep::AcrossScenes, Later::DestroysItself)) {
         InstallSlotSeams();
         pauseListenerId_ = engine::Device::AddPauseListener([](bool paused) {
-            if (SaveModel::Instance) SaveModel::Instance->ChangeBackgroundStatus(paused);
+            if (SaveModel* m = Instance()) m->ChangeBackgroundStatus(paused);
         });
-    } else {
-        engine::GameObject::Destroy(this);
     }
     LoadCall();
 }
@@ -195,8 +191,8 @@ void SaveModel::Update() {
 }
 
 void SaveModel::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    if (!IsInstance(this)) return;
+    ReleaseInstance(this);
     if (pauseListenerId_ >= 0) engine::Device::RemovePauseListener(pauseListenerId_);
     pauseListenerId_ = -1;
 }
@@ -427,8 +423,8 @@ void SaveModel::OverlayDocument(const SaveJsonValue& doc) {
 }
 
 void SaveModel::ChangeBackgroundStatus(bool isBackground) {
-    if (isBackground != _isBackground && isBackground && StoneDataSaver::Instance) {
-        StoneDataSaver::Instance->SaveStoneData();
+    if (isBackground != _isBackground && isBackground && StoneDataSaver::Instance()) {
+        StoneDataSaver::Instance()->SaveStoneData();
     }
     _isBackground = isBackground;
 }

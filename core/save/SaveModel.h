@@ -7,6 +7,7 @@
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveJson.h"
 #include "core/save/SaveSlot.h"
+#include "core/util/SingleInstance.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Seam.h"
 #include "engine/storage/SaveStore.h"
@@ -23,14 +24,13 @@ namespace game {
 // temporary file (a save that did not reach its rename) over the save file; a file that is
 // not a whole document (see ParseDocument and ReadWholeDocument) is moved aside as
 // "<name>.corrupt" before anything is written, never written over.
-class SaveModel : public engine::Component {
+class SaveModel : public engine::Component, public SingleInstance<SaveModel> {
 public:
     static inline const std::string _saveFileName = "dorvaneSaveDataFile.es3";
     static inline const std::string tempFileName = "tempData.es3";
     static inline const std::string _saveKey = "dorvaneSaveData";
     static inline const std::string corruptSuffix{engine::SaveStore::corruptSuffix};
 
-    static SaveModel* Instance;
     static bool _isBackground;
 
     // The store all save files go through: the game's default store unless a test gives

@@ -10,7 +10,6 @@
 
 namespace game {
 
-StoneDataSaver* StoneDataSaver::Instance = nullptr;
 engine::Seam<std::optional<StoneDataSaver::Field>()> StoneDataSaver::fieldProvider{"StoneDataSaver.fieldProvider"};
 
 namespace {
@@ -22,13 +21,9 @@ void CloseLoadingPanel() {
 }
 }  // namespace
 
-void StoneDataSaver::Awake() {
-    if (!Instance) Instance = this;
-}
+void StoneDataSaver::Awake() { ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
 
-void StoneDataSaver::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void StoneDataSaver::OnDestroy() { ReleaseInstance(this); }
 
 void StoneDataSaver::StartClock() {
     startTime = Now();
@@ -36,7 +31,7 @@ void StoneDataSaver::StartClock() {
 }
 
 void StoneDataSaver::SaveStoneData() {
-    SaveModel* model = SaveModel::Instance;
+    SaveModel* model = SaveModel::Instance();
     if (!model) {
         spdlog::error("save: the save now ran without a save model");
         CloseLoadingPanel();
@@ -55,9 +50,9 @@ void StoneDataSaver::SaveStoneData() {
 
     std::optional<Field> field = fieldProvider ? fieldProvider() : std::nullopt;
     if (field && (field->mapNumber < MapSaveModel::FIRST_UNSTORED_MAP || field->mapNumber == MapSaveModel::VAULT_MAP) &&
-        !field->stoneParents.empty() && slot.isChangeStoneData && MapSaveModel::Instance) {
+        !field->stoneParents.empty() && slot.isChangeStoneData && MapSaveModel::Instance()) {
         // The map file follows next frame, then the document and the overlay.
-        MapSaveModel::Instance->SaveMapDataAsync(field->stoneParents, field->mapNumber,
+        MapSaveModel::Instance()->SaveMapDataAsync(field->stoneParents, field->mapNumber,
                                                  model->commonSaveData.loginSlotNum);
         return;
     }

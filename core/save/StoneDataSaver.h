@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/save/StoneGridView.h"
+#include "core/util/SingleInstance.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Seam.h"
 
@@ -13,12 +14,10 @@ namespace game {
 // field when it changed (maps below 50 and the vault), else writes the save document at
 // once; then the loading overlay closes. The screen hub carries this component and calls
 // SaveStoneData(); the background save calls it too.
-class StoneDataSaver : public engine::Component {
+class StoneDataSaver : public engine::Component, public SingleInstance<StoneDataSaver> {
 public:
-    static StoneDataSaver* Instance;
-
-    // The field in play: its map number and a view of its grid (set by the field manager;
-    // none when there is no field manager or no current map).
+    // The field in play: its map number and a view of its grid (the app reads it from the
+    // field manager; none when there is no field manager or no current map).
     struct Field {
         int mapNumber = 0;
         StoneGridView stoneParents;

@@ -25,8 +25,6 @@
 
 namespace game {
 
-BackendMaster* BackendMaster::Instance = nullptr;
-
 namespace {
 
 constexpr int64_t kIntMax = std::numeric_limits<int>::max();
@@ -51,7 +49,7 @@ nlohmann::json ParseReply(const std::string& body) {
 }
 
 SaveModel* Save(const char* what) {
-    SaveModel* s = SaveModel::Instance;
+    SaveModel* s = SaveModel::Instance();
     if (!s) spdlog::error("server: {} needs the save model, which is not there", what);
     return s;
 }
@@ -65,23 +63,15 @@ bool Silenced(const char* what) {
 }  // namespace
 
 void BackendMaster::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    isInstance_ = true;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimInstance(this)) return;
     SetBaseUrl(engine::Settings::Get().serverUrl);
 }
 
 void BackendMaster::Start() {
-    if (isInstance_) StartRoutine(BackUpRoutine());
+    if (IsInstance(this)) StartRoutine(BackUpRoutine());
 }
 
-void BackendMaster::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void BackendMaster::OnDestroy() { ReleaseInstance(this); }
 
 void BackendMaster::SetBaseUrl(const std::string& baseIn) {
     std::string base = baseIn;
@@ -221,7 +211,7 @@ int BackendMaster::ReadIntegerReply(const engine::HttpResult& r, const std::stri
 }
 
 bool BackendMaster::UploadsLocked() {
-    return SaveModel::Instance && SaveModel::Instance->commonSaveData.isTakeOvered;
+    return SaveModel::Instance() && SaveModel::Instance()->commonSaveData.isTakeOvered;
 }
 
 bool BackendMaster::SendMyData(Callback callback) {
@@ -349,7 +339,7 @@ int BackendMaster::ReadSaveDataReply(const engine::HttpResult& r, const std::str
         std::string why;
         std::optional<SaveJsonValue> doc;
         if (text) doc = SaveModel::ParseDocument(*text, &why);
-        SaveModel* save = SaveModel::Instance;
+        SaveModel* save = SaveModel::Instance();
         if (!record) {
             spdlog::warn("server: take-over download reply is not a list of saves");
         } else if (!text) {
@@ -413,7 +403,7 @@ int BackendMaster::ReadPresentReply(const engine::HttpResult& r) {
             status = 1;
         } else if (reply.is_array()) {
             std::optional<int> present = ServerReply::IntField(reply.front(), "present");
-            SaveModel* save = SaveModel::Instance;
+            SaveModel* save = SaveModel::Instance();
             if (!present || *present < 0 || *present > CommonSaveData::MAX_CRYSTAL_AMOUNT) {
                 spdlog::warn("server: gift-code reply has no acceptable present");
             } else if (!save) {
@@ -586,7 +576,7 @@ engine::Routine BackendMaster::BackUpRoutine() {
     for (;;) {
         co_await engine::WaitSeconds(1.0f);
         backUpTimer += 1.0f;
-        SaveModel* save = SaveModel::Instance;
+        SaveModel* save = SaveModel::Instance();
         if (!save) continue;
         const bool eligible = save->commonSaveData.kakinCount > 0 || save->GetNowSaveSlot().storyRank > 3;
         if (eligible && backUpTimer > static_cast<float>(backUpTime)) {

@@ -19,6 +19,7 @@
 #include "core/save/SaveJson.h"
 #include "core/server/ServerFishData.h"
 #include "core/server/ServerRaceData.h"
+#include "core/util/SingleInstance.h"
 #include "engine/net/Http.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
@@ -27,11 +28,10 @@ namespace game {
 
 class SaveModel;
 
-class BackendMaster : public engine::Component {
+class BackendMaster : public engine::Component, public SingleInstance<BackendMaster> {
 public:
     using Callback = std::function<void(int)>;
 
-    static BackendMaster* Instance;
     static constexpr int VERSION_CODE = 29;
     // The platform's numbers of the system languages the server is told about.
     static constexpr int LANGUAGE_JAPANESE = 22;
@@ -165,7 +165,6 @@ private:
 
     std::shared_ptr<bool> busy_[kKindCount] = {std::make_shared<bool>(false), std::make_shared<bool>(false),
                                                std::make_shared<bool>(false), std::make_shared<bool>(false)};
-    bool isInstance_ = false;
 };
 
 }  // namespace game

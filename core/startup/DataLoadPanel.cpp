@@ -41,7 +41,7 @@ void DataLoadPanel::SetOverlay(bool on) {
 }
 
 void DataLoadPanel::LoadData() {
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     if (!backend || !inputField || !idInputField || requestRunning_) return;
     engine::Ref<DataLoadPanel> self(this);
     // The reply may come after the panel (or the scene) is gone: reach it weakly.
@@ -65,7 +65,7 @@ void DataLoadPanel::CallBack(int num) {
         return;
     }
     if (num != 2) return;
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return;
     SelfClose();
     save->commonSaveData.isTakeOvered = false;
@@ -73,12 +73,12 @@ void DataLoadPanel::CallBack(int num) {
     save->GetNowSaveSlot().currentMapNumber = 0;
     save->SaveCall();
     // This device's stored fields belong to the old save: every resumable map goes.
-    if (MapSaveModel* maps = MapSaveModel::Instance) {
+    if (MapSaveModel* maps = MapSaveModel::Instance()) {
         maps->DeleteMapKey();
         for (int m = 0; m < MapSaveModel::FIRST_UNSTORED_MAP; ++m) maps->DeleteMapData(m);
         maps->DeleteMapData(MapSaveModel::VAULT_MAP);
     }
-    if (BackendMaster* backend = BackendMaster::Instance) backend->SendSavedData();
+    if (BackendMaster* backend = BackendMaster::Instance()) backend->SendSavedData();
     if (TitleMaster* t = engine::World::Get().FindObjectOfType<TitleMaster>()) t->UpdateUserIdText();
 }
 

@@ -31,16 +31,16 @@ void LoadMaster::Start() {
 
 engine::Routine LoadMaster::LoadData(engine::Ref<LoadMaster> self) {
     co_await engine::NextFrame();
-    while (!ResourcesMaster::Instance || !ResourcesMaster::Instance->isLoaded) {
+    while (!ResourcesMaster::Instance() || !ResourcesMaster::Instance()->isLoaded) {
         // A table that did not load never will: say so instead of loading for ever.
-        if (ResourcesMaster::Instance && ResourcesMaster::Instance->failedStep() != 0) {
-            if (self) self->ShowLoadError(ResourcesMaster::Instance->failureReason());
+        if (ResourcesMaster::Instance() && ResourcesMaster::Instance()->failedStep() != 0) {
+            if (self) self->ShowLoadError(ResourcesMaster::Instance()->failureReason());
             co_return;
         }
         co_await engine::NextFrame();
     }
     if (!self) co_return;
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) {
         spdlog::error("load scene: no save model");
         co_return;
@@ -105,7 +105,7 @@ void LoadMaster::VersionCheck(SaveModel& save) {
 }
 
 void LoadMaster::LoadSaveMap() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return;
     SaveSlot& slot = save->GetNowSaveSlot();
     if (slot.isDeading) {

@@ -32,7 +32,7 @@ void SlotSelectPanel::SlotContentsInit() {
 }
 
 void SlotSelectPanel::SelectSlot(int loginNum) {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return;
     if (loginNum < 0 || loginNum >= static_cast<int>(save->saveSlots.size())) {
         spdlog::warn("slot {} does not exist", loginNum);

@@ -103,9 +103,9 @@ GameObject* MakeCamera(Color bg) {
 }  // namespace
 
 void StartupScenes::EnsureTitleServices() {
-    if (!SaveModel::Instance) GameObject::Create("SaveModel")->AddComponent<SaveModel>();
-    if (!MapSaveModel::Instance) GameObject::Create("MapSaveModel")->AddComponent<MapSaveModel>();
-    if (!BackendMaster::Instance) GameObject::Create("BackendMaster")->AddComponent<BackendMaster>();
+    if (!SaveModel::Instance()) GameObject::Create("SaveModel")->AddComponent<SaveModel>();
+    if (!MapSaveModel::Instance()) GameObject::Create("MapSaveModel")->AddComponent<MapSaveModel>();
+    if (!BackendMaster::Instance()) GameObject::Create("BackendMaster")->AddComponent<BackendMaster>();
     if (GameObject::FindGameObjectsWithTag("SoundManager").empty()) {
         auto* g = GameObject::Create("SoundManager");
         g->SetTag("SoundManager");
@@ -294,7 +294,7 @@ void StartupScenes::BuildTitle() {
     master->slotSelectPanel = slotPanel;
     engine::Ref<SlotSelectPanel> sp(slotPanel);
     MakeText("SlotTitle", swin, L("スロット選択", "Choose a slot"), {0, 290}, {800, 110}, 58, kInk);
-    int slots = SaveModel::Instance ? static_cast<int>(SaveModel::Instance->saveSlots.size()) : 1;
+    int slots = SaveModel::Instance() ? static_cast<int>(SaveModel::Instance()->saveSlots.size()) : 1;
     for (int i = 0; i < slots; ++i) {
         auto* b = MakeButton("SlotButton" + std::to_string(i), swin, "", {0, 120.0f - 170.0f * i}, {640, 140});
         auto* content = b->gameObject()->AddComponent<SlotButtonContent>();

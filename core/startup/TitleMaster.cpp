@@ -44,7 +44,7 @@ void TitleMaster::Start() {
         engine::GameObject::Destroy(tarskButton->gameObject());
     }
     if (versionText) versionText->text = "Ver." + engine::Device::ApplicationVersion();
-    if (BackendMaster* backend = BackendMaster::Instance) {
+    if (BackendMaster* backend = BackendMaster::Instance()) {
         engine::Ref<TitleMaster> self(this);
         backend->GetVersion([self](int v) {
             if (TitleMaster* t = self.Get()) t->Callback(v);
@@ -90,14 +90,14 @@ int TitleMaster::ConvertVersionString(const std::string& versionString) {
 }
 
 void TitleMaster::StartPatch() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save || save->commonSaveData.isPatch68) return;
     save->commonSaveData.isPatch68 = true;
-    if (MapSaveModel* maps = MapSaveModel::Instance) maps->DeleteMapKey();
+    if (MapSaveModel* maps = MapSaveModel::Instance()) maps->DeleteMapKey();
 }
 
 void TitleMaster::UpdateUserIdText() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save || !userIdText) return;
     userIdText->text = save->commonSaveData.firstDataSendBool ? "ID: " + save->commonSaveData.userID : "ID: ---";
 }
@@ -105,7 +105,7 @@ void TitleMaster::UpdateUserIdText() {
 void TitleMaster::PressStart() {
     if (!startAllowed_) return;
     title::PlaySystemSE(0);
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (save && save->commonSaveData.isKiyaku) {
         title::LoadScene("Load");
     } else {
@@ -119,7 +119,7 @@ void TitleMaster::OpenConsent() {
 
 void TitleMaster::PressPuraporiStartButton() {
     title::PlaySystemSE(0);
-    if (SaveModel* save = SaveModel::Instance) {
+    if (SaveModel* save = SaveModel::Instance()) {
         save->commonSaveData.isKiyaku = true;
         save->SaveCall();
     }
@@ -134,7 +134,7 @@ void TitleMaster::PressTarskButton() { engine::Device::OpenURL(engine::Settings:
 void TitleMaster::OpenSite() { engine::Device::OpenURL(engine::Settings::Get().privacyPolicyUrl); }
 
 void TitleMaster::DataReset() {
-    if (SaveModel* save = SaveModel::Instance) save->ResetCall();
+    if (SaveModel* save = SaveModel::Instance()) save->ResetCall();
 }
 
 void TitleMaster::OpenDataReset() {
@@ -155,7 +155,7 @@ void TitleMaster::DataResetAnswer(int answer) {
     title::PlaySystemSE(0);
     DataReset();
     // The fields dug under the old save go with it: the fresh save starts in new caves.
-    if (MapSaveModel* maps = MapSaveModel::Instance) {
+    if (MapSaveModel* maps = MapSaveModel::Instance()) {
         maps->DeleteMapKey();
         for (int map = 0; map < 50; ++map) maps->DeleteMapData(map);
     }

@@ -11,24 +11,9 @@
 
 namespace game {
 
-namespace {
-engine::Ref<AndroidBackKey> g_instance;
-}
+void AndroidBackKey::Awake() { ClaimInstance(this); }
 
-AndroidBackKey* AndroidBackKey::Instance() { return g_instance.Get(); }
-
-void AndroidBackKey::Awake() {
-    if (g_instance && g_instance.Get() != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    g_instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
-}
-
-void AndroidBackKey::OnDestroy() {
-    if (g_instance.Get() == this) g_instance.Reset();
-}
+void AndroidBackKey::OnDestroy() { ReleaseInstance(this); }
 
 void AndroidBackKey::Update() {
     if (FrameHooks::backKeyDown && FrameHooks::backKeyDown()) PressBackKey();

@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "core/ui/CloseAction.h"
+#include "core/util/SingleInstance.h"
 #include "engine/runtime/Component.h"
 
 namespace game {
 
-class AndroidBackKey : public engine::Component {
+class AndroidBackKey : public engine::Component, public SingleInstance<AndroidBackKey> {
 public:
-    static AndroidBackKey* Instance();
-
     // The template of the quit confirmation (a prefab name).
     static constexpr const char* kBackHomePanel = "BackHomePanel";
     std::string backHomePanel = kBackHomePanel;

@@ -33,7 +33,7 @@ int EnchantCount(const DrillSaveData& d) {
 
 // The drill table row's picture (none while the table is not loaded or has no such row).
 const void* DrillSprite(int tableNumber) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     const DrillData* row = rm && rm->drillTable ? rm->drillTable->Row(tableNumber) : nullptr;
     return row ? row->DrillSprite() : nullptr;
 }
@@ -72,7 +72,7 @@ void BottomDrillButton::ContentInit(int slot) {
         const int stars = EnchantCount(*d);
         for (size_t i = 0; i < starImageList.size(); ++i) starImageList[i] = static_cast<int>(i) < stars;
     } else {
-        const ResourcesMaster* rm = ResourcesMaster::Instance;
+        const ResourcesMaster* rm = ResourcesMaster::Instance();
         drillImage = rm ? rm->emptySlotImage : nullptr;
         durabilityShown.Set(false);
         for (size_t i = 0; i < starImageList.size(); ++i) starImageList[i] = false;

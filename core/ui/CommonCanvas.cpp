@@ -21,22 +21,15 @@
 namespace game {
 
 namespace {
-engine::Ref<CommonCanvas> g_instance;
 bool g_panelOpen = false;
 }  // namespace
 
-CommonCanvas* CommonCanvas::Instance() { return g_instance.Get(); }
 bool CommonCanvas::isSomeThingPanelOpen() { return g_panelOpen; }
 void CommonCanvas::SetSomeThingPanelOpenForTests(bool v) { g_panelOpen = v; }
 
 void CommonCanvas::Awake() {
     engine::Time::SetTargetFrameRate(60);
-    if (g_instance && g_instance.Get() != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    engine::GameObject::DontDestroyOnLoad(gameObject());
-    g_instance = this;
+    if (!ClaimInstance(this)) return;
     // A new hub has no panel open (a game started again in the same process, as the
     // scenario tests do, must not inherit the quit dialog's pause).
     g_panelOpen = false;
@@ -60,8 +53,8 @@ void CommonCanvas::Awake() {
 }
 
 void CommonCanvas::OnDestroy() {
-    if (g_instance.Get() != this) return;
-    g_instance.Reset();
+    if (!IsInstance(this)) return;
+    ReleaseInstance(this);
     // The pause ends with the hub: a hub made later (a new game in the same process)
     // starts with no panel open.
     g_panelOpen = false;
@@ -137,7 +130,7 @@ void CommonCanvas::SaveStoneData(std::function<void()> done) {
 }
 
 void CommonCanvas::SaveWithStoneDataSaver(std::function<void()> done) {
-    StoneDataSaver* saver = StoneDataSaver::Instance;
+    StoneDataSaver* saver = StoneDataSaver::Instance();
     if (!saver) {
         spdlog::warn("CommonCanvas: no save is installed; nothing was saved");
         if (LoadingPanel* l = loadingPanel.Get()) l->SelfClose();
@@ -150,7 +143,7 @@ void CommonCanvas::SaveWithStoneDataSaver(std::function<void()> done) {
 
 // The stored field is written a frame after its snapshot, then the document.
 engine::Routine CommonCanvas::WhenWritesDone(std::function<void()> done) {
-    auto written = [] { return !MapSaveModel::Instance || MapSaveModel::Instance->pendingWrites() == 0; };
+    auto written = [] { return !MapSaveModel::Instance() || MapSaveModel::Instance()->pendingWrites() == 0; };
     co_await engine::WaitUntil(written);
     done();
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -74,10 +75,8 @@ class SoubiPanel;
 class FishSozaiPanel;
 class MiniMapPanel;
 
-class CommonCanvas : public engine::Component {
+class CommonCanvas : public engine::Component, public SingleInstance<CommonCanvas> {
 public:
-    static CommonCanvas* Instance();
-
     engine::Ref<engine::GameObject> parentObject;
     engine::Ref<engine::GameObject> noneFrontParentObject;
     engine::Ref<LoadingPanel> loadingPanel;

@@ -13,8 +13,8 @@ namespace {
 // world's scene loading, the device clock.
 bool DefaultBackKeyDown() { return engine::Input::GetBackKeyDown(); }
 void DefaultSetMultiTouch(bool on) { engine::Input::SetMultiTouchEnabled(on); }
-SaveSlot* DefaultNowSaveSlot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
-CommonSaveData* DefaultCommonSaveData() { return SaveModel::Instance ? &SaveModel::Instance->commonSaveData : nullptr; }
+SaveSlot* DefaultNowSaveSlot() { return SaveModel::Instance() ? &SaveModel::Instance()->GetNowSaveSlot() : nullptr; }
+CommonSaveData* DefaultCommonSaveData() { return SaveModel::Instance() ? &SaveModel::Instance()->commonSaveData : nullptr; }
 void DefaultSaveStoneData(std::function<void()> done) {
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
         hub->SaveWithStoneDataSaver(std::move(done));

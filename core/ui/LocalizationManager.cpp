@@ -12,30 +12,20 @@
 
 namespace game {
 
-namespace {
-engine::Ref<LocalizationManager> g_instance;
-}
-
-LocalizationManager* LocalizationManager::Instance() { return g_instance.Get(); }
-
 std::string LocalizationManager::ChooseLocale(const std::optional<std::string>& settingLang, bool systemJapanese) {
     if (settingLang) return *settingLang == "ja" ? "ja" : "en";
     return systemJapanese ? "ja" : "en";
 }
 
 void LocalizationManager::Awake() {
-    if (g_instance) return;
-    g_instance = this;
+    if (!ClaimInstance(this, Keep::InItsScene, Later::StaysIdle)) return;
     const engine::Settings& settings = engine::Settings::Get();
     if (!settings.dataDir.empty()) {
         Load(settings.dataDir + "/strings", ChooseLocale(settings.lang, engine::Device::IsSystemLanguageJapanese()));
     }
 }
 
-void LocalizationManager::OnDestroy() {
-    if (g_instance.Get() != this) return;
-    g_instance.Reset();
-}
+void LocalizationManager::OnDestroy() { ReleaseInstance(this); }
 
 bool LocalizationManager::LoadTableText(Table table, const std::string& jsonText) {
     if (table < 0 || table >= kTableCount) return false;

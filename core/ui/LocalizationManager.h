@@ -7,19 +7,18 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/util/SingleInstance.h"
 #include "engine/runtime/Component.h"
 
 namespace game {
 
-class LocalizationManager : public engine::Component {
+// The instance is the first manager to wake; a later one stays idle beside it. Not kept
+// across scene loads by itself. When it wakes it reads the tables of the chosen locale
+// from the staged data folder (Settings::dataDir).
+class LocalizationManager : public engine::Component, public SingleInstance<LocalizationManager> {
 public:
     enum Table { Home = 0, Kakin, Caution, Name, Npc, kTableCount };
     static constexpr std::array<const char*, kTableCount> kTableNames{"home", "kakin", "caution", "name", "npc"};
-
-    // The first manager to wake; a later one leaves it in place. Not kept across
-    // scene loads by itself. When it wakes it reads the tables of the chosen locale from
-    // the staged data folder (Settings::dataDir).
-    static LocalizationManager* Instance();
 
     // "ja" when the settings ask for it or, without a setting, when the device speaks
     // Japanese; "en" otherwise.

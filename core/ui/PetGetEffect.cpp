@@ -28,7 +28,7 @@ engine::Routine ShrinkAway(engine::Ref<engine::GameObject> go) {
 
 void PetGetEffect::ContentInit(int num) {
     if (engine::Image* img = charaImage.Get()) {
-        const ResourcesMaster* rm = ResourcesMaster::Instance;
+        const ResourcesMaster* rm = ResourcesMaster::Instance();
         const bool row = rm && rm->stoneTable && num >= 0 && static_cast<size_t>(num) < rm->stoneTable->masters.size();
         img->sprite = row ? SpriteOfHandle(rm->stoneTable->masters[static_cast<size_t>(num)].StoneSprite()) : nullptr;
     }

@@ -13,7 +13,7 @@ TablePictures* TablePictures::Of(CommonCanvas* hub) {
 }
 
 bool TablePictures::TablesLoaded() {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->stoneTable && rm->sozaiTable && rm->fishTable && rm->itemTable && rm->drillTable &&
            rm->mapGateTable && rm->mapStoneTable && rm->enchantTable && rm->accessoryTable && rm->rareItemTable;
 }

@@ -22,7 +22,7 @@ namespace {
 
 bool PanelOpen() { return CommonCanvas::isSomeThingPanelOpen(); }
 
-HeroStatusManager* HeroStatus() { return Hero::Instance ? Hero::Instance->heroStatusManager.Get() : nullptr; }
+HeroStatusManager* HeroStatus() { return Hero::Instance() ? Hero::Instance()->heroStatusManager.Get() : nullptr; }
 
 int KokuinLevel(int n) {
     const SaveSlot* s = FrameHooks::Slot();
@@ -36,7 +36,7 @@ void Bomb::BombInit() {
     koteiDamage = bombrules::KoteiDamage(KokuinLevel(3));
     const HeroStatusManager* m = HeroStatus();
     bombSize = bombrules::BombSize(m ? m->bombAddRange : 0);
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     droppedOnField_ = sm && sm->isStoneInited;
     fieldBuild_ = sm ? sm->buildStartFrame() : -1;
     if (!bombRenderer) bombRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
@@ -46,7 +46,7 @@ void Bomb::BombInit() {
 void Bomb::StartBlinking() { StartRoutine(Fuse(engine::Ref<Bomb>(this))); }
 
 bool Bomb::FieldStillMine() const {
-    const StoneManager* sm = StoneManager::Instance;
+    const StoneManager* sm = StoneManager::Instance();
     return droppedOnField_ && sm && sm->isStoneInited && sm->buildStartFrame() == fieldBuild_;
 }
 
@@ -111,9 +111,9 @@ void Bomb::Explode() {
         }
     }
     if (SoundManager* s = SoundManager::Instance()) s->PlayLongSE(16);
-    if (EffectCanvas* fx = EffectCanvas::Instance) fx->ShakeCameraSmall(0.03f);
+    if (EffectCanvas* fx = EffectCanvas::Instance()) fx->ShakeCameraSmall(0.03f);
 
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     const engine::Vector3 p = transform().position();
     if (sm) {
         for (engine::Vector2Int c : sm->GetCircularGrid(StoneManager::ToCell(p.x, p.y), bombSize)) {

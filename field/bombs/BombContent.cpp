@@ -61,7 +61,7 @@ void BombContent::CreateBomb() {
         return;
     }
     if (isCooldown) return;
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     engine::Vector3 hero;
     // No field to drop on: the bomb is not spent.
     if (!sm || !sm->isStoneInited || !StoneManager::HeroPosition(hero)) {
@@ -69,7 +69,7 @@ void BombContent::CreateBomb() {
         return;
     }
     if (SoundManager* snd = SoundManager::Instance()) snd->PlaySystemSE(16);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     const std::string& name = rm && !rm->bombPrefab.empty() ? rm->bombPrefab : Bomb::TEMPLATE;
     if (engine::GameObject* g = engine::Prefabs::Instantiate(name, sm->otherStoneParent.Get())) {
         g->transform().SetPosition({hero.x, hero.y, 0});

@@ -68,7 +68,7 @@ void DamageTextObject::Run(engine::SequencePtr s) {
 }
 
 std::string DamageTextObject::MakeDamageTextString(int64_t amount) const {
-    const int syurui = SaveModel::Instance ? SaveModel::Instance->commonSaveData.damageTextSyurui : 0;
+    const int syurui = SaveModel::Instance() ? SaveModel::Instance()->commonSaveData.damageTextSyurui : 0;
     return DamageNumberText::MakeDamageTextString(amount, syurui);
 }
 

@@ -49,7 +49,7 @@ void RefreshHeader() {
     if (HeaderPanel* h = Header()) h->HeaderUpdate();
 }
 
-bool NotShowItem() { return SaveModel::Instance && SaveModel::Instance->commonSaveData.isNotShowItem; }
+bool NotShowItem() { return SaveModel::Instance() && SaveModel::Instance()->commonSaveData.isNotShowItem; }
 
 template <class Table>
 const auto* Row(const std::unique_ptr<Table>& table, int n) {
@@ -68,7 +68,7 @@ const char* KindName(int syurui) {
 
 // The icon's sprite path of a kind's row, or empty when the row does not exist.
 std::string SpritePath(int syurui, int n) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm) return {};
     switch (syurui) {
         case DropSozai::Sozai:
@@ -89,7 +89,7 @@ std::string SpritePath(int syurui, int n) {
 }
 
 void CreditSozai(SaveSlot& slot, const SozaiData& row, int n, int amount) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!slot.GetSozaiData(n).isFirstGot && rm && rm->drillTable) {
         const std::string prefix = LocalizationManager::CautionText("ドリル解放");
         for (const DrillData& d : rm->drillTable->masters) {
@@ -226,8 +226,8 @@ void DropSozai::HitHero() {
 }
 
 void DropSozai::Credit(int syurui, int n, int amount) {
-    SaveModel* save = SaveModel::Instance;
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    SaveModel* save = SaveModel::Instance();
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!save || !rm) return;
     SaveSlot& slot = save->GetNowSaveSlot();
     switch (syurui) {

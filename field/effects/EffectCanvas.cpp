@@ -19,31 +19,12 @@ namespace game {
 using engine::Tweens;
 using engine::Vector3;
 
-EffectCanvas* EffectCanvas::Instance = nullptr;
-UnderEffectCanvas* UnderEffectCanvas::Instance = nullptr;
-
 engine::Seam<std::optional<Vector3>()> EffectCanvas::heroPosition{"EffectCanvas.heroPosition", []() -> std::optional<Vector3> {
     if (engine::GameObject* h = engine::GameObject::FindWithTag("Hero")) return h->transform().position();
     return std::nullopt;
 }};
 
-namespace {
-
-// The first copy of a persistent layer becomes the instance and survives scene loads;
-// a later copy destroys its own object.
-template <class T>
-void ClaimInstance(T*& instance, T* self) {
-    if (instance && instance != self) {
-        engine::GameObject::Destroy(self->gameObject());
-        return;
-    }
-    engine::GameObject::DontDestroyOnLoad(self->gameObject());
-    instance = self;
-}
-
-}  // namespace
-
-void EffectCanvas::Awake() { ClaimInstance(Instance, this); }
+void EffectCanvas::Awake() { ClaimInstance(this); }
 
 void EffectCanvas::EndSlowMotion() {
     // A slow-motion beat cut short must not leave the game slowed down.
@@ -58,11 +39,11 @@ void EffectCanvas::OnDisable() { EndSlowMotion(); }
 
 void EffectCanvas::OnDestroy() {
     EndSlowMotion();
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(this);
 }
 
 void EffectCanvas::ShowHitEffect(Vector3 pos, float effectSize) {
-    EffectCanvas* c = Instance;
+    EffectCanvas* c = Instance();
     Pool* pool = c ? c->hitEffectPool.Get() : nullptr;
     if (!pool) return;
     engine::GameObject* obj = pool->GetInstance();
@@ -92,7 +73,7 @@ void EffectCanvas::LevelUpEffect() {
 }
 
 DamageTextObject* EffectCanvas::TakeNumber(Vector3 pos, bool evenWhenOff) {
-    if (!evenWhenOff && SaveModel::Instance && !SaveModel::Instance->commonSaveData.isDamageEffect) return nullptr;
+    if (!evenWhenOff && SaveModel::Instance() && !SaveModel::Instance()->commonSaveData.isDamageEffect) return nullptr;
     DamageTextPool* pool = damagePool.Get();
     if (!pool) return nullptr;
     DamageTextObject* d = pool->GetInstance();
@@ -222,18 +203,6 @@ engine::GameObject* EffectCanvas::ShowPetGetEffect(Vector3 pos, int stoneRow) {
     if (!obj) return nullptr;
     if (auto* f = obj->GetComponent<WorldFollow>()) f->SetWorldPosition(pos);
     if (auto* p = obj->GetComponent<PetGetEffect>()) p->ContentInit(stoneRow);
-    return obj;
-}
-
-void UnderEffectCanvas::Awake() { ClaimInstance(Instance, this); }
-
-void UnderEffectCanvas::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
-engine::GameObject* UnderEffectCanvas::ShowPetCreateEffect(Vector3 pos) {
-    engine::GameObject* obj = engine::Prefabs::Instantiate(summonEffect, gameObject());
-    if (obj) obj->transform().SetPosition(pos);
     return obj;
 }
 

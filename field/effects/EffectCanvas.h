@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/util/SingleInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routine/Routine.h"
@@ -26,11 +27,10 @@ class Pool;
 // The persistent layer of short effects over the field: damage numbers (from their own
 // pool), hit sparks and appearance effects (pooled), the chest burst, the level-up
 // effect, boss explosions, flashes and fades of enemy pictures, camera shakes and a
-// counting number for texts. A second copy destroys itself.
-class EffectCanvas : public engine::Component {
+// counting number for texts. Persistent single instance: a later copy destroys its own
+// object.
+class EffectCanvas : public engine::Component, public SingleInstance<EffectCanvas> {
 public:
-    static EffectCanvas* Instance;
-
     engine::Ref<DamageTextPool> damagePool;
     engine::Ref<Pool> hitEffectPool;
     engine::Ref<Pool> enemyCreatePool;
@@ -90,17 +90,6 @@ private:
     void EndSlowMotion();
     engine::Routine Explosions(engine::Vector3 at);
     engine::RoutineHandle slowMotion_{};
-};
-
-// The persistent layer drawn under the field (the pet-creation effect).
-class UnderEffectCanvas : public engine::Component {
-public:
-    static UnderEffectCanvas* Instance;
-    std::string summonEffect;  // template name
-
-    void Awake() override;
-    void OnDestroy() override;
-    engine::GameObject* ShowPetCreateEffect(engine::Vector3 pos);
 };
 
 }  // namespace game

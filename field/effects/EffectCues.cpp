@@ -15,7 +15,9 @@
 #include "engine/tween/Tweens.h"
 #include "field/effects/EffectCanvas.h"
 #include "field/effects/EffectScene.h"
+#include "field/effects/HitEffect.h"
 #include "field/effects/MagicCircle.h"
+#include "field/effects/UnderEffectCanvas.h"
 
 namespace game {
 
@@ -85,7 +87,7 @@ void PlayMagicCircle(const EffectCueArgs& a, const EffectCueData& d) {
 }
 
 void PlayOne(const std::string& effect, const EffectCueArgs& a, const EffectCueData& d) {
-    EffectCanvas* fx = EffectCanvas::Instance;
+    EffectCanvas* fx = EffectCanvas::Instance();
     bool played = true;
     if (effect == "ShowEnemyCreate" && fx) {
         fx->ShowEnemyCreate(a.pos, a.size);
@@ -106,8 +108,8 @@ void PlayOne(const std::string& effect, const EffectCueArgs& a, const EffectCueD
         fx->ShowOverKillDamageText(a.pos, engine::math::SaturatingToInt(a.amount));
     } else if (effect == "ShowMissText" && fx) {
         fx->ShowMissText(a.pos);
-    } else if (effect == "ShowPetCreateEffect" && UnderEffectCanvas::Instance) {
-        UnderEffectCanvas::Instance->ShowPetCreateEffect(a.pos);
+    } else if (effect == "ShowPetCreateEffect" && UnderEffectCanvas::Instance()) {
+        UnderEffectCanvas::Instance()->ShowPetCreateEffect(a.pos);
     } else if (effect == "CounterText" && fx && a.text) {
         fx->CounterText(a.text, engine::math::SaturatingToInt(a.before), engine::math::SaturatingToInt(a.after));
     } else {

@@ -21,6 +21,7 @@
 #include "field/effects/EnemyCreateEffect.h"
 #include "field/effects/HitEffect.h"
 #include "field/effects/MagicCircle.h"
+#include "field/effects/UnderEffectCanvas.h"
 #include "field/effects/WorldFollow.h"
 
 namespace game {
@@ -108,7 +109,7 @@ void EffectScene::RegisterTemplates() {
 
 EffectCanvas* EffectScene::Ensure() {
     RegisterTemplates();
-    if (!UnderEffectCanvas::Instance) {
+    if (!UnderEffectCanvas::Instance()) {
         GameObject* under = GameObject::Create("UnderEffectCanvas");
         under->AddComponent<UnderEffectCanvas>()->summonEffect = kSummon;
     }
@@ -117,9 +118,9 @@ EffectCanvas* EffectScene::Ensure() {
         drops->AddComponent<DropSozaiManager>()->dropSozaiPrefab = DropSozai::kTemplate;
         GameObject::DontDestroyOnLoad(drops);
     }
-    if (ResourcesMaster* rm = ResourcesMaster::Instance; rm && !rm->dropSozaiManager)
+    if (ResourcesMaster* rm = ResourcesMaster::Instance(); rm && !rm->dropSozaiManager)
         rm->dropSozaiManager = GameObject::Find("DropSozaiManager");
-    if (EffectCanvas::Instance) return EffectCanvas::Instance;
+    if (EffectCanvas::Instance()) return EffectCanvas::Instance();
 
     GameObject* root = GameObject::Create("EffectCanvas");
     auto* canvas = root->AddComponent<EffectCanvas>();

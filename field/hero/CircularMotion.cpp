@@ -40,8 +40,8 @@ void CircularMotion::Place() {
 void CircularMotion::FixedUpdate() { Step(engine::Time::deltaTime()); }
 
 void CircularMotion::Step(float dt) {
-    StoneManager* sm = StoneManager::Instance;
-    if (CommonCanvas::isSomeThingPanelOpen() || (Hero::Instance && Hero::Instance->isDead) || !sm ||
+    StoneManager* sm = StoneManager::Instance();
+    if (CommonCanvas::isSomeThingPanelOpen() || (Hero::Instance() && Hero::Instance()->isDead) || !sm ||
         !sm->isStoneInited) {
         return;
     }

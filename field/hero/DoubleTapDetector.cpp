@@ -12,14 +12,14 @@ namespace game {
 
 namespace {
 int Facing() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroImageChanger* c = h ? h->heroImageChanger.Get() : nullptr;
     return c ? c->stateNumber : 0;
 }
 }  // namespace
 
 void DoubleTapDetector::Update() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm || !sm->isStoneInited || CommonCanvas::isSomeThingPanelOpen()) return;
     if (Facing() != heroCurrentState) lastTapTime = 0.0f;
     if (engine::Input::touchCount() != 1) return;
@@ -33,7 +33,7 @@ void DoubleTapDetector::Update() {
 
 void DoubleTapDetector::OnDoubleTap() {
     ++doubleTaps_;
-    if (Hero* h = Hero::Instance) {
+    if (Hero* h = Hero::Instance()) {
         if (HeroMoveManager* m = h->heroMoveManager.Get()) m->TryDoubleTapMove();
     }
 }

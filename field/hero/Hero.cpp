@@ -25,8 +25,6 @@
 
 namespace game {
 
-Hero* Hero::Instance = nullptr;
-
 namespace {
 
 engine::Ref<FloatingJoystick> g_joystick;
@@ -50,7 +48,7 @@ void EnsureJoystickListener(engine::World& w) {
         g_joystick.Reset();
         g_joystickSearched = false;
         // Entering a map starts any race afresh.
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroStatusManager* s = h->heroStatusManager.Get()) s->ResetRaceLatch();
         }
     });
@@ -72,12 +70,7 @@ FloatingJoystick* Hero::Joystick() {
 SaveSlot* Hero::Slot() { return FrameHooks::Slot(); }
 
 void Hero::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    if (!ClaimInstance(this)) return;
     // The joystick of a scene that is gone must never be used: it is forgotten on every
     // scene change and looked up again.
     g_listenerWorld = nullptr;  // a new world: its own listener
@@ -85,13 +78,13 @@ void Hero::Awake() {
 }
 
 void Hero::Start() {
-    if (Instance != this) return;
+    if (!IsInstance(this)) return;
     Joystick();
 }
 
 void Hero::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
+    if (!IsInstance(this)) return;
+    ReleaseInstance(this);
     g_joystick.Reset();
     g_joystickSearched = false;
 }

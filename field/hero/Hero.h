@@ -1,11 +1,12 @@
 #pragma once
 // The player character's hub: one persistent object carrying the five managers and the
 // double-tap detector, the level and experience curve, the spirit and shuriken level
-// objects, the attention mark and the dead picture. Reached as Hero::Instance.
+// objects, the attention mark and the dead picture. Reached as Hero::Instance().
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "core/util/SingleInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -24,10 +25,8 @@ class FloatingJoystick;
 class HeroBar;
 class SaveSlot;
 
-class Hero : public engine::Component {
+class Hero : public engine::Component, public SingleInstance<Hero> {
 public:
-    static Hero* Instance;
-
     engine::Ref<HeroStatusManager> heroStatusManager;
     engine::Ref<HeroMoveManager> heroMoveManager;
     engine::Ref<HeroImageChanger> heroImageChanger;

@@ -26,7 +26,7 @@ namespace game {
 namespace {
 // Every new field starts a build; its start frame names the grid.
 int64_t GridToken() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     return sm ? sm->buildStartFrame() : -2;
 }
 }  // namespace
@@ -72,7 +72,7 @@ const std::vector<engine::Vector2Int>& HeroAtkManager::targetStoneParentList() {
 std::vector<StoneParent*> HeroAtkManager::TargetStones() {
     CheckGrid();
     std::vector<StoneParent*> out;
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return out;
     for (engine::Vector2Int p : targets_) {
         if (StoneParent* c = sm->GetParent(p.x, p.y)) out.push_back(c);
@@ -95,7 +95,7 @@ void HeroAtkManager::RemoveTarget(engine::Vector2Int origin) {
 }
 
 bool HeroAtkManager::IsTargetStone(engine::Vector2Int cell) const {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     StoneParent* p = sm ? sm->GetParent(cell.x, cell.y) : nullptr;
     StoneParent* o = p ? p->GetOriginalParent() : nullptr;
     const StoneData* data = o ? o->stoneData() : nullptr;
@@ -110,13 +110,13 @@ void HeroAtkManager::SetBar(float v) {
 }
 
 int HeroAtkManager::Facing() const {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroImageChanger* c = h ? h->heroImageChanger.Get() : nullptr;
     return c ? c->stateNumber : HeroImageChanger::kDown;
 }
 
 void HeroAtkManager::Update() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (CommonCanvas::isSomeThingPanelOpen() || !sm || !sm->isStoneInited) return;
     CheckGrid();
     if (targets_.empty()) {
@@ -135,7 +135,7 @@ void HeroAtkManager::Update() {
 
 std::vector<engine::Vector2Int> HeroAtkManager::AttackCells(int n, int hx, int hy, int facing, bool hori8,
                                                            bool hori44) const {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return {};
     std::vector<engine::Vector2Int> cells = sm->GetPatternPositions(n, hx, hy, facing);
     auto append = [&cells](const std::vector<engine::Vector2Int>& more) {
@@ -149,14 +149,14 @@ std::vector<engine::Vector2Int> HeroAtkManager::AttackCells(int n, int hx, int h
 }
 
 void HeroAtkManager::Attack() {
-    Hero* hero = Hero::Instance;
+    Hero* hero = Hero::Instance();
     HeroStatusManager* status = hero ? hero->heroStatusManager.Get() : nullptr;
     // A copy: a hit may destroy a target (it leaves the list) or kill the hero (the list
     // is emptied).
     CheckGrid();
     const std::vector<engine::Vector2Int> targets = targets_;
     for (engine::Vector2Int target : targets) {
-        StoneManager* sm = StoneManager::Instance;
+        StoneManager* sm = StoneManager::Instance();
         if (!sm) break;
         // 1.
         if (!IsTargetStone(target)) {

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 HeroStatusManager* Status() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     return h ? h->heroStatusManager.Get() : nullptr;
 }
 
@@ -30,7 +30,7 @@ int Kokuin11() {
 }
 
 std::optional<HeroHitValues> HitValues() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroStatusManager* s = Status();
     if (!h || !s) return std::nullopt;
     HeroHitValues v;
@@ -71,19 +71,19 @@ void HeroAttackHooks::Install() {
         if (HeroStatusManager* s = Status()) s->AddDamage(engine::math::SaturatingToInt(damage));
     };
     fh.heroIsDead = [] {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         HeroStatusManager* s = Status();
         return (h && h->isDead) || (s && s->isDead());
     };
     fh.heroImagePosition = []() -> std::optional<engine::Vector3> {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         if (!h) return std::nullopt;
         if (engine::GameObject* i = h->imageParent.Get()) return i->transform().position();
         return h->gameObject()->transform().position();
     };
     // A caption over the hero (a stone out of rank, a fishing spot without a rod).
     fh.showHeroText = [](const std::string& text) {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         if (HeroDisplayText* d = h ? h->heroDisplayText.Get() : nullptr) d->ShowText(text);
     };
     fh.headerUpdateAtk = [] {
@@ -91,7 +91,7 @@ void HeroAttackHooks::Install() {
         if (HeaderPanel* p = hub ? hub->headerPanel.Get() : nullptr) p->HeaderUpdate_Atk();
     };
     fh.removeHeroTarget = [](engine::Vector2Int cell) {
-        Hero* h = Hero::Instance;
+        Hero* h = Hero::Instance();
         if (HeroAtkManager* a = h ? h->heroAtkManager.Get() : nullptr) a->RemoveTarget(cell);
     };
     auto bossWarning = [](bool on) {

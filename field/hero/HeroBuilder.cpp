@@ -70,7 +70,7 @@ GameObject* Anchor(const char* name, GameObject* canvas, GameObject* point, Vect
 Hero* HeroBuilder::Build() { return Build(HeroSceneData::Get()); }
 
 Hero* HeroBuilder::Build(const HeroSceneData& d) {
-    if (Hero::Instance) return Hero::Instance;
+    if (Hero::Instance()) return Hero::Instance();
     GameObject* root = GameObject::Create("Hero");
     root->SetTag("Hero");
     GameObject::DontDestroyOnLoad(root);

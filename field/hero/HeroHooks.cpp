@@ -24,7 +24,7 @@ namespace game {
 namespace {
 
 HeroStatusManager* Status() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     return h ? h->heroStatusManager.Get() : nullptr;
 }
 void ReleaseJoystick() {
@@ -39,13 +39,13 @@ void CalculateCurrentStatus() {
 void HeroHooks::Install() {
     // Master-data load sequence.
     ResourcesMaster::hooks.heroInit = [] {
-        if (Hero* h = Hero::Instance) h->HeroInit();
+        if (Hero* h = Hero::Instance()) h->HeroInit();
     };
     ResourcesMaster::hooks.releaseJoystick = ReleaseJoystick;
 
     // Start-up flow (death left open, recovery).
     StartupHooks::heroLevelReset = [] {
-        if (Hero* h = Hero::Instance) h->LevelReset();
+        if (Hero* h = Hero::Instance()) h->LevelReset();
     };
     StartupHooks::calculateCurrentStatus = CalculateCurrentStatus;
 
@@ -69,33 +69,33 @@ void HeroHooks::Install() {
         return d->uniqueId;
     };
     FrameHooks::showHeroDurabilityBar = [](bool on) {
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroBar* b = h->duraSlider.Get()) b->SetShown(on);
         }
     };
     FrameHooks::setHeroDurability = [](float f) {
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroBar* b = h->duraSlider.Get()) b->SetValue(f);
         }
     };
     FrameHooks::heroImageFaceDown = [] {
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroImageChanger* c = h->heroImageChanger.Get()) c->SetState0();
         }
     };
     FrameHooks::heroPosition = []() -> engine::Vector2 {
-        if (Hero* h = Hero::Instance) return h->gameObject()->transform().position().xy();
+        if (Hero* h = Hero::Instance()) return h->gameObject()->transform().position().xy();
         return {};
     };
 
     // Field.
     FieldHooks& fh = FieldHooks::Get();
     fh.heroPosition = []() -> std::optional<engine::Vector3> {
-        if (Hero* h = Hero::Instance) return h->gameObject()->transform().position();
+        if (Hero* h = Hero::Instance()) return h->gameObject()->transform().position();
         return std::nullopt;
     };
     fh.setHeroPos = [](float x, float y) {
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroMoveManager* m = h->heroMoveManager.Get()) m->SetHeroPos(x, y);
         }
     };
@@ -110,10 +110,10 @@ void HeroHooks::Install() {
     // the hero and sets the camera's view size; the accessory effects write the status
     // manager's record (the slot they read is the wiring's EffectSeams::slot).
     DrillSaveData::hooks.setReise = [](int level) {
-        if (Hero* h = Hero::Instance) h->SetReise(level);
+        if (Hero* h = Hero::Instance()) h->SetReise(level);
     };
     DrillSaveData::hooks.setSyuriken = [](int level) {
-        if (Hero* h = Hero::Instance) h->SetSyuriken(level);
+        if (Hero* h = Hero::Instance()) h->SetSyuriken(level);
     };
     DrillSaveData::hooks.setCameraViewSize = [](float size) {
         if (engine::Camera* cam = engine::Camera::main()) cam->orthographicSize = size;
@@ -130,9 +130,9 @@ void HeroHooks::Install() {
     };
 
     // The entry point a scene puts the hero on.
-    StartPointParent::getMapStartNumber = [] { return Hero::Instance ? Hero::Instance->mapStartNumber : 0; };
+    StartPointParent::getMapStartNumber = [] { return Hero::Instance() ? Hero::Instance()->mapStartNumber : 0; };
     StartPointParent::setMapStartNumber = [](int n) {
-        if (Hero* h = Hero::Instance) h->mapStartNumber = n;
+        if (Hero* h = Hero::Instance()) h->mapStartNumber = n;
     };
 }
 

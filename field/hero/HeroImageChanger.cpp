@@ -140,7 +140,7 @@ void HeroImageChanger::ChangeSkin(int skinNum) { LoadFrames("Hero/hero_" + std::
 
 void HeroImageChanger::PositionInit() {
     if (engine::SpriteRenderer* c = charaImage.Get()) c->gameObject()->transform().SetLocalPosition({0, 0, 0});
-    if (Hero* h = Hero::Instance) {
+    if (Hero* h = Hero::Instance()) {
         if (engine::GameObject* p = h->imageParent.Get()) p->transform().SetLocalPosition({0.5f, 0.63f, 0.0f});
     }
 }
@@ -152,7 +152,7 @@ engine::SpritePtr HeroImageChanger::GetCurrentHeroImage() const {
 void HeroImageChanger::SetState0() { Pose(kDown); }
 
 void HeroImageChanger::Revive() {
-    Hero* hero = Hero::Instance;
+    Hero* hero = Hero::Instance();
     if (hero) {
         if (HeroStatusManager* s = hero->heroStatusManager.Get()) s->SetHpInit();
         hero->isMuteki = true;
@@ -169,7 +169,7 @@ void HeroImageChanger::Revive() {
         if (!me) return;
         me->isInvincible = false;
         if (engine::SpriteRenderer* r = me->charaImage.Get()) r->color.a = 1.0f;
-        if (Hero::Instance) Hero::Instance->isMuteki = false;
+        if (Hero::Instance()) Hero::Instance()->isMuteki = false;
     });
 }
 

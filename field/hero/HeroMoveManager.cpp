@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 HeroAtkManager* Atk() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     return h ? h->heroAtkManager.Get() : nullptr;
 }
 void ClearTargets() {
@@ -86,7 +86,7 @@ void HeroMoveManager::SetHeroPos(float x, float y) {
 }
 
 bool HeroMoveManager::CheckTargetBool(float x, float y) {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return false;
     StoneParent* cell = sm->GetParent(x, y);
     StoneParent* origin = cell ? cell->GetOriginalParent() : nullptr;
@@ -104,10 +104,10 @@ bool HeroMoveManager::CheckTargetBool(float x, float y) {
 
 void HeroMoveManager::TryDoubleTapMove() {
     nowMoveSpeed = moveSpeed;
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return;
     int facing = 0;
-    if (Hero* h = Hero::Instance) {
+    if (Hero* h = Hero::Instance()) {
         if (HeroImageChanger* c = h->heroImageChanger.Get()) facing = c->stateNumber;
     }
     engine::Vector3 cand = targetPosition;
@@ -130,7 +130,7 @@ void HeroMoveManager::TryDoubleTapMove() {
 
 void HeroMoveManager::FixedUpdate() {
     // 1.
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm || !sm->isStoneInited || CommonCanvas::isSomeThingPanelOpen()) return;
     FloatingJoystick* stick = Hero::Joystick();
     if (stick && !stick->gameObject()->activeInHierarchy()) return;
@@ -142,7 +142,7 @@ void HeroMoveManager::FixedUpdate() {
     }
     const bool pushed = std::sqrt(x * x + y * y) > inputThreshold;
     if (pushed) {
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (DoubleTapDetector* t = h->tapDetector.Get()) t->lastTapTime = 0.0f;
         }
     }

@@ -54,19 +54,19 @@ void BattleSe(int n) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayBattleSE(n);
 }
 const DrillData* DrillRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->drillTable ? rm->drillTable->Row(row) : nullptr;
 }
 void ShowDamageNumber(int amount) {
     if (!HeroSeams::showHeroDamageText) return;
     engine::Vector3 p{};
-    if (Hero* h = Hero::Instance) {
+    if (Hero* h = Hero::Instance()) {
         p = h->damageTextPos.Get() ? h->damageTextPos->transform().position() : h->gameObject()->transform().position();
     }
     HeroSeams::showHeroDamageText(amount, p);
 }
 bool OnRaceCourse() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     MapMaster* map = sm ? sm->currentMap.Get() : nullptr;
     return map && map->mapNumber >= 100 && map->mapNumber <= 199;
 }
@@ -100,7 +100,7 @@ void HeroStatusManager::StatusInit() {
         const int saved = s->heroData.currentHp;
         if (saved > 0 && saved < nowHp) nowHp = saved;
     }
-    if (Hero* h = Hero::Instance) h->SetHeroDeadImage(false);
+    if (Hero* h = Hero::Instance()) h->SetHeroDeadImage(false);
     ChangeHpUI();
 }
 
@@ -115,7 +115,7 @@ void HeroStatusManager::ShowDrillImage(const DrillSaveData* d) {
 
 void HeroStatusManager::CalculateCurrentStatus() {
     SaveSlot* slot = Slot();
-    Hero* hero = Hero::Instance;
+    Hero* hero = Hero::Instance();
     // 1.
     std::array<int64_t, 8> st{};
     heelTimer = 0.0f;
@@ -203,7 +203,7 @@ void HeroStatusManager::CalculateCurrentStatus() {
     bombDamageDecRate = v.bombDamageDecRate;
     bombAddRange = v.bombAddRange;
     // 8. Pets, added.
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     const StoneTable* stones = rm ? rm->stoneTable.get() : nullptr;
     if (stones) {
         for (int boss : stones->bossNumberList) {
@@ -286,7 +286,7 @@ void HeroStatusManager::ChangeHpUI() {
 }
 
 void HeroStatusManager::SetHpInit() {
-    if (Hero* h = Hero::Instance) h->SetHeroDeadImage(false);
+    if (Hero* h = Hero::Instance()) h->SetHeroDeadImage(false);
     nowHp = maxHp;
     ResetRaceLatch();
     ChangeHpUI();
@@ -333,7 +333,7 @@ int HeroStatusManager::DamageAfterDefense(int damage, int defense) {
 void HeroStatusManager::AddDamage(int damage) {
     // Nothing reaches him while a trip runs (a death then would undo what the trip saved).
     if (HeroSeams::damageBlocked && HeroSeams::damageBlocked()) return;
-    Hero* hero = Hero::Instance;
+    Hero* hero = Hero::Instance();
     // 1.
     if (hero && hero->isMuteki) {
         ShowDamageNumber(0);
@@ -400,7 +400,7 @@ void HeroStatusManager::AutoHeel() {
 
 void HeroStatusManager::Update() {
     if (CommonCanvas::isSomeThingPanelOpen()) return;
-    if (Hero::Instance && Hero::Instance->isDead) return;
+    if (Hero::Instance() && Hero::Instance()->isDead) return;
     if (heelAmount <= 0 && heelRate <= 0.0f) return;
     heelTimer += engine::Time::deltaTime();
     if (heelTimer > 3.0f) {

@@ -23,7 +23,7 @@ void Syuriken::BulletInit(int facing) {
 }
 
 void Syuriken::BulletInit() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroImageChanger* c = h ? h->heroImageChanger.Get() : nullptr;
     BulletInit(c ? c->stateNumber : HeroImageChanger::kDown);
 }
@@ -31,8 +31,8 @@ void Syuriken::BulletInit() {
 void Syuriken::FixedUpdate() { Step(engine::Time::deltaTime()); }
 
 void Syuriken::Step(float dt) {
-    StoneManager* sm = StoneManager::Instance;
-    if (CommonCanvas::isSomeThingPanelOpen() || (Hero::Instance && Hero::Instance->isDead) || !sm ||
+    StoneManager* sm = StoneManager::Instance();
+    if (CommonCanvas::isSomeThingPanelOpen() || (Hero::Instance() && Hero::Instance()->isDead) || !sm ||
         !sm->isStoneInited) {
         return;
     }

@@ -13,14 +13,14 @@
 namespace game {
 
 void SyurikenCreater::Update() {
-    StoneManager* sm = StoneManager::Instance;
-    Hero* hero = Hero::Instance;
+    StoneManager* sm = StoneManager::Instance();
+    Hero* hero = Hero::Instance();
     if (CommonCanvas::isSomeThingPanelOpen() || !hero || hero->isDead || !sm || !sm->isStoneInited) return;
     timer += engine::Time::deltaTime();
     if (timer < atkTime) return;
     timer = 0.0f;
     Syuriken::RegisterDefault();
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     const std::string& name = rm && !rm->syurikenPrefab.empty() ? rm->syurikenPrefab : Syuriken::TEMPLATE;
     if (engine::GameObject* g = engine::Prefabs::Instantiate(name, nullptr)) {
         const engine::Vector3 p = hero->gameObject()->transform().position();

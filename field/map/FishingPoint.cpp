@@ -15,7 +15,7 @@ void FishingPoint::FishingPointInit(const FishingPointStatus& s, int spotIndex) 
 
 void FishingPoint::OnTriggerEnter2D(engine::Collider2D* other) {
     if (!other || !other->gameObject()->CompareTag("Hero")) return;
-    if (!StoneManager::Instance || !StoneManager::Instance->isStoneInited) return;
+    if (!StoneManager::Instance() || !StoneManager::Instance()->isStoneInited) return;
     FieldHooks& hooks = FieldHooks::Get();
     // The fishing rules (drill in hand, the fishing screen or the caution line) belong
     // to fishing; the fish record is uploaded in every case.

@@ -11,7 +11,7 @@
 namespace game {
 
 void KyotenMaster::Start() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     FieldHooks& hooks = FieldHooks::Get();
     if (sceneName.empty()) sceneName = engine::World::Get().activeSceneName();
     if (sm) sm->isStoneInited = false;
@@ -37,9 +37,9 @@ void KyotenMaster::Start() {
 }
 
 engine::Routine KyotenMaster::Show() {
-    auto ready = [] { return StoneManager::Instance && StoneManager::Instance->isStoneInited; };
+    auto ready = [] { return StoneManager::Instance() && StoneManager::Instance()->isStoneInited; };
     co_await engine::WaitUntil(ready);
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) co_return;
     // The block is clipped to the grid: a smaller field lights what it has.
     for (int x = 0; x < BASE_BLOCK; ++x) {

@@ -56,7 +56,7 @@ void MapMaster::PlayMapBGM() {
 
 void MapMaster::CollectStoneData(bool sorted) {
     currentMapStoneData.clear();
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (rm && rm->mapStoneTable) {
         for (const MapStoneData& row : rm->mapStoneTable->masters) {
             if (row.MapNumber == mapNumber) currentMapStoneData.push_back(row);
@@ -71,7 +71,7 @@ void MapMaster::CollectStoneData(bool sorted) {
 void MapMaster::ScheduleMapName() { StartRoutine(ShowNameLater(this)); }
 
 void MapMaster::Start() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     FieldHooks& hooks = FieldHooks::Get();
     if (sceneName.empty()) sceneName = engine::World::Get().activeSceneName();
     // 1.
@@ -106,8 +106,8 @@ void MapMaster::Start() {
     // 9.
     if (hooks.setHeroPos) {
         engine::Vector2Int start = DefaultHeroCell();
-        if (mapNumber == 0 && SaveModel::Instance) {
-            engine::Vector2Int back = SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos;
+        if (mapNumber == 0 && SaveModel::Instance()) {
+            engine::Vector2Int back = SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos;
             // A stored position outside the grid (a damaged or foreign save) enters at the
             // map's default instead of leaving the field.
             if (back.x >= 0 && back.y >= 0 && back.x < W && static_cast<int64_t>(back.y) < static_cast<int64_t>(H) + G) {
@@ -172,7 +172,7 @@ bool SquareInGrid(const StoneManager& sm, engine::Vector2Int c, int half) {
 }  // namespace
 
 bool MapMaster::CreateFisingPoint() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return false;
     bool ok = true;
     for (size_t i = 0; i < fishingPointStatuses.size(); ++i) {
@@ -185,8 +185,8 @@ bool MapMaster::CreateFisingPoint() {
         }
         for (engine::Vector2Int c : sm->GetAroundsPositions(p.x, p.y, 2)) sm->SetDontDestroyBlock(c.x, c.y);
         for (engine::Vector2Int c : StoneManager::GetBorderPositions(p.x, p.y, 3)) sm->SetEmpty(c.x, c.y);
-        std::string prefab = ResourcesMaster::Instance && !ResourcesMaster::Instance->fishingPoint.empty()
-                                 ? ResourcesMaster::Instance->fishingPoint
+        std::string prefab = ResourcesMaster::Instance() && !ResourcesMaster::Instance()->fishingPoint.empty()
+                                 ? ResourcesMaster::Instance()->fishingPoint
                                  : MapObjectPrefabs::FISHING_POINT;
         engine::GameObject* go = engine::Prefabs::Instantiate(prefab, createParent.Get());
         FishingPoint* fp = go ? go->GetComponent<FishingPoint>() : nullptr;
@@ -203,7 +203,7 @@ bool MapMaster::CreateFisingPoint() {
 
 bool MapMaster::CreateGatePoint() {
     if (sceneName != "Map0") return true;
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return false;
     engine::Vector2Int g{GATE_X, mapSize.y - GATE_DEPTH};
     if (!SquareInGrid(*sm, g, 3)) {
@@ -218,8 +218,8 @@ bool MapMaster::CreateGatePoint() {
         *p = StoneParent(c, c, 1, GATE_RING_STONE, false);
         p->colorCount = 2;
     }
-    std::string prefab = ResourcesMaster::Instance && !ResourcesMaster::Instance->gatePoint.empty()
-                             ? ResourcesMaster::Instance->gatePoint
+    std::string prefab = ResourcesMaster::Instance() && !ResourcesMaster::Instance()->gatePoint.empty()
+                             ? ResourcesMaster::Instance()->gatePoint
                              : MapObjectPrefabs::GATE_POINT;
     engine::GameObject* go = engine::Prefabs::Instantiate(prefab, createParent.Get());
     if (!go) {
@@ -262,7 +262,7 @@ bool MapMaster::SetBGImage() {
 }
 
 void MapMaster::SetFishingLight() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) return;
     for (const FishingPointStatus& f : fishingPointStatuses) {
         if (StoneParent* p = sm->stoneParents.GetFilled(f.fishingPosition.x, f.fishingPosition.y)) {
@@ -287,7 +287,7 @@ bool MapMaster::CheckNearObject(float hani) {
 }
 
 std::string MapMaster::MapName() const {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     size_t gates = (rm && rm->mapGateTable) ? rm->mapGateTable->masters.size() : 0;
     if (mapNumber >= 0 && static_cast<size_t>(mapNumber) < gates) {
         return rm->mapGateTable->masters[static_cast<size_t>(mapNumber)].mapName();

@@ -66,7 +66,7 @@ std::optional<std::array<engine::Vector2Int, MapSceneData::BACK_POSITION_COUNT>>
 }
 
 bool MapScenes::ApplyBackPositions() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     auto list = BackPositions();
     if (!rm || !list) return false;
     static_assert(std::tuple_size_v<decltype(rm->backPositionList)> == MapSceneData::BACK_POSITION_COUNT);
@@ -102,11 +102,11 @@ void MapScenes::RegisterAll(int firstBuildIndex) {
 }
 
 void MapScenes::EnsureFieldManagers() {
-    if (!StoneManager::Instance) {
+    if (!StoneManager::Instance()) {
         engine::GameObject* go = engine::GameObject::Create("StoneManager");
         go->AddComponent<StoneManager>();
     }
-    if (!StonePool::Instance) {
+    if (!StonePool::Instance()) {
         engine::GameObject* go = engine::GameObject::Create("StonePool");
         go->AddComponent<StonePool>();
     }

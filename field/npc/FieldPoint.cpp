@@ -6,11 +6,11 @@
 
 namespace game {
 
-bool FieldPoint::FieldReady() { return StoneManager::Instance && StoneManager::Instance->isStoneInited; }
+bool FieldPoint::FieldReady() { return StoneManager::Instance() && StoneManager::Instance()->isStoneInited; }
 
-int FieldPoint::HalfWidth() { return StoneManager::Instance ? StoneManager::Instance->width() / 2 : 0; }
+int FieldPoint::HalfWidth() { return StoneManager::Instance() ? StoneManager::Instance()->width() / 2 : 0; }
 
-int FieldPoint::Rows() { return StoneManager::Instance ? StoneManager::Instance->height() : 0; }
+int FieldPoint::Rows() { return StoneManager::Instance() ? StoneManager::Instance()->height() : 0; }
 
 void FieldPoint::Start() {
     if (!KeepOnStart()) {
@@ -23,7 +23,7 @@ void FieldPoint::Start() {
 engine::Routine FieldPoint::MovePoint() {
     auto ready = [] { return FieldReady(); };
     if (!ready()) co_await engine::WaitUntil(ready);
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm) co_return;
     BeforePlace(*sm);
     if (std::optional<engine::Vector2> p = PlacePosition(HalfWidth(), Rows())) {

@@ -81,7 +81,7 @@ CommonSaveData* Common() { return FrameHooks::Common(); }
 void HeaderUpdate() { travel::HeaderUpdate(); }
 
 void SaveCall() {
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
 }
 
 }  // namespace game::npc

@@ -27,7 +27,7 @@ bool ReviewPoint::RemoveNow() {
 void ReviewPoint::OnHeroNear() {
     CommonCanvas* hub = CommonCanvas::Instance();
     if (!hub) return;
-    std::string name = ResourcesMaster::Instance ? ResourcesMaster::Instance->reviewPanelPrefab : std::string();
+    std::string name = ResourcesMaster::Instance() ? ResourcesMaster::Instance()->reviewPanelPrefab : std::string();
     if (name.empty()) name = DEFAULT_PANEL;
     if (!engine::Prefabs::Has(name)) {
         spdlog::error("review point: no template \"{}\"", name);

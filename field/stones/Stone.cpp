@@ -32,7 +32,7 @@ namespace game {
 
 namespace {
 
-SaveSlot* Slot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
+SaveSlot* Slot() { return SaveModel::Instance() ? &SaveModel::Instance()->GetNowSaveSlot() : nullptr; }
 
 void BattleSe(int n) {
     if (SoundManager* s = SoundManager::Instance()) s->PlayBattleSE(n);
@@ -56,7 +56,7 @@ void ShowHeroText(const std::string& text) {
 }
 
 void ShowNumber(engine::Vector3 pos, const StoneHitRoll& roll, int hits) {
-    EffectCanvas* fx = EffectCanvas::Instance;
+    EffectCanvas* fx = EffectCanvas::Instance();
     if (!fx) return;
     if (roll.critical) fx->ShowCriticalDamageText(pos, roll.amount, hits);
     else fx->ShowDamageText(pos, roll.amount, hits);
@@ -77,8 +77,8 @@ engine::Color Stone::stoneColorLittleBlack() { return engine::Color::FromRGBA32(
 engine::Color Stone::stoneColorNormal() { return engine::Color::FromRGBA32(0, 0, 0, 0); }
 
 StoneParent* Stone::GetMyParent() const {
-    if (!bound_ || !StoneManager::Instance) return nullptr;
-    StoneParent* p = StoneManager::Instance->stoneParents.GetFilled(parentPos_.x, parentPos_.y);
+    if (!bound_ || !StoneManager::Instance()) return nullptr;
+    StoneParent* p = StoneManager::Instance()->stoneParents.GetFilled(parentPos_.x, parentPos_.y);
     // The cell must still name this object (a new grid or a cleared cell does not).
     if (!p || p->myStone.Get() != this) return nullptr;
     return p;
@@ -152,8 +152,8 @@ bool Stone::hpSliderShown() const {
 
 void Stone::SetStoneImageColor() {
     engine::SpriteRenderer* fog = blackImage.Get();
-    if (!fog || !StoneManager::Instance) return;
-    const StoneParent* p = StoneManager::Instance->stoneParents.Get(parentPos_.x, parentPos_.y);
+    if (!fog || !StoneManager::Instance()) return;
+    const StoneParent* p = StoneManager::Instance()->stoneParents.Get(parentPos_.x, parentPos_.y);
     if (!p) return;
     switch (p->colorCount) {
         case 0:
@@ -278,7 +278,7 @@ void Stone::CalcDamage(int64_t d, const HeroHitValues& hero) {
 
 void Stone::TakeSmallHit(const StoneHitRoll& roll) {
     if (roll.amount <= 0) {
-        if (EffectCanvas* fx = EffectCanvas::Instance) fx->ShowDamageText(HitTextPos(), 0, 1);
+        if (EffectCanvas* fx = EffectCanvas::Instance()) fx->ShowDamageText(HitTextPos(), 0, 1);
         return;
     }
     ShowNumber(HitTextPos(), roll, 1);
@@ -317,7 +317,7 @@ void Stone::KoteiDamage(int64_t damage) {
     if (data && data->StoneRank >= 100) return;
     ++hitsTaken_;
     const int64_t taken = std::max<int64_t>(0, damage);
-    if (EffectCanvas* fx = EffectCanvas::Instance) fx->ShowDamageText(HitTextPos(), taken, 1);
+    if (EffectCanvas* fx = EffectCanvas::Instance()) fx->ShowDamageText(HitTextPos(), taken, 1);
     p = GetMyParent();
     if (!p) return;
     p->stoneStatus.hp = std::max<int64_t>(0, p->stoneStatus.hp - taken);
@@ -380,7 +380,7 @@ void Stone::DestroyEffects(int lightRadius, int battleSound) {
     const int n = p->mySize > 0 ? p->mySize : 1;
     engine::Vector3 at = stoneImage ? stoneImage->transform().position() : GetMyCenterPos();
     EffectCanvas::ShowHitEffect(at, static_cast<float>(n) * 0.5f);
-    if (StoneManager* m = StoneManager::Instance) m->ChangeColorAroundStones(*p, lightRadius);
+    if (StoneManager* m = StoneManager::Instance()) m->ChangeColorAroundStones(*p, lightRadius);
     if (battleSound >= 0) BattleSe(battleSound);
 }
 
@@ -388,7 +388,7 @@ void Stone::DestroyStone() { DestroyBase(); }
 
 void Stone::DestroyBase() {
     StoneParent* p = GetMyParent();
-    StoneManager* m = StoneManager::Instance;
+    StoneManager* m = StoneManager::Instance();
     if (!p || !m || p->aliveStatusInt > 1) return;
     SaveSlot* slot = Slot();
     if (slot && !p->isPutObject) {

@@ -6,12 +6,10 @@
 
 #include <spdlog/spdlog.h>
 
-#include "core/masterdata/MasterSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/StoneTable.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
-#include "core/save/StoneDataSaver.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Time.h"
@@ -22,11 +20,9 @@
 
 namespace game {
 
-StoneManager* StoneManager::Instance = nullptr;
-
 namespace {
 
-SaveSlot* CurrentSlot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
+SaveSlot* CurrentSlot() { return SaveModel::Instance() ? &SaveModel::Instance()->GetNowSaveSlot() : nullptr; }
 
 // The part of [c - n, c + n] that lies in [0, size), computed in 64 bits so that a
 // position far outside the grid (a saturated INT_MAX) neither overflows nor walks a
@@ -44,37 +40,21 @@ Span Clip(int c, int n, int size) {
 }  // namespace
 
 void StoneManager::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    // Kept across scene loads when it stands at the root; under a parent it goes with it.
+    if (!ClaimInstance(this, Keep::InItsScene)) return;
     if (!gameObject()->transform().parent()) engine::GameObject::DontDestroyOnLoad(gameObject());
     if (!otherStoneParent) {
         otherStoneParent = engine::GameObject::Create("OtherStoneParent", gameObject());
     }
-    // The save now stores the field in play through this view.
-    StoneDataSaver::fieldProvider = []() -> std::optional<StoneDataSaver::Field> {
-        StoneManager* m = StoneManager::Instance;
-        if (!m || !m->currentMap) return std::nullopt;
-        return StoneDataSaver::Field{m->currentMap->mapNumber, m->GridView()};
-    };
-    MasterSeams::currentMapNumber = []() -> std::optional<int> {
-        StoneManager* m = StoneManager::Instance;
-        if (!m || !m->currentMap) return std::nullopt;
-        return m->currentMap->mapNumber;
-    };
 }
 
 void StoneManager::OnDestroy() {
-    if (Instance != this) return;
-    Instance = nullptr;
-    StoneDataSaver::fieldProvider = nullptr;
-    MasterSeams::currentMapNumber = nullptr;
+    if (!IsInstance(this)) return;
+    ReleaseInstance(this);
 }
 
 const StoneTable* StoneManager::stoneTable() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm ? rm->stoneTable.get() : nullptr;
 }
 
@@ -474,8 +454,8 @@ void StoneManager::ParentInit() {
     const int h = map->mapSize.y + map->groundHeight;
     std::optional<StoneGrid> stored;
     try {
-        if (MapSaveModel::Instance && map->mapNumber < MapSaveModel::FIRST_UNSTORED_MAP) {
-            MapSaveData& data = MapSaveModel::Instance->LoadMapData(map->mapNumber, w, h);
+        if (MapSaveModel::Instance() && map->mapNumber < MapSaveModel::FIRST_UNSTORED_MAP) {
+            MapSaveData& data = MapSaveModel::Instance()->LoadMapData(map->mapNumber, w, h);
             stored = data.LoadStoneData(w, h);
         }
     } catch (const std::exception& e) {
@@ -488,9 +468,9 @@ void StoneManager::ParentInit() {
         return;
     }
     stoneParents = StoneField(w, h);
-    if (SaveModel::Instance) {
+    if (SaveModel::Instance()) {
         auto& version = FieldHooks::Get().applicationVersion;
-        SaveModel::Instance->commonSaveData.mapCreateVersionCode = version ? version() : std::string();
+        SaveModel::Instance()->commonSaveData.mapCreateVersionCode = version ? version() : std::string();
     }
     isInited = false;
 }
@@ -502,7 +482,7 @@ void StoneManager::CreateMap(MapMaster* /*mapMaster*/) {
             if (engine::Transform* c = t.GetChild(i)) engine::GameObject::Destroy(c->gameObject());
         }
     }
-    if (StonePool::Instance) StonePool::Instance->ClearPool();
+    if (StonePool::Instance()) StonePool::Instance()->ClearPool();
     // Objects of the previous field are gone; no cell may still name one.
     for (StoneParent& p : stoneParents.cells()) p.myStone.Reset();
     if (buildRoutine_) StopRoutine(buildRoutine_);
@@ -549,11 +529,11 @@ engine::Routine StoneManager::GenerateStone() {
         map->ShowMapName();
         map->SetFishingLight();
     }
-    if (SaveModel::Instance && !SaveModel::Instance->commonSaveData.firstDataSendBool && hooks.sendFirstData) {
+    if (SaveModel::Instance() && !SaveModel::Instance()->commonSaveData.firstDataSendBool && hooks.sendFirstData) {
         hooks.sendFirstData();
     }
     if (hooks.calculateCurrentStatus) hooks.calculateCurrentStatus();
-    if (ResourcesMaster::Instance) ResourcesMaster::Instance->SetBeforeHeroPos();
+    if (ResourcesMaster::Instance()) ResourcesMaster::Instance()->SetBeforeHeroPos();
 }
 
 engine::Routine StoneManager::CreateUnderGround() {
@@ -682,7 +662,7 @@ void StoneManager::CreateBoss() {
             }
         }
     }
-    if (MapSaveModel::Instance) MapSaveModel::Instance->_loadedData.bossSetPosList = positions;
+    if (MapSaveModel::Instance()) MapSaveModel::Instance()->_loadedData.bossSetPosList = positions;
 }
 
 void StoneManager::SetGroundStone(int x, int y) {

@@ -6,6 +6,7 @@
 
 #include "core/save/StoneGrid.h"
 #include "core/save/StoneGridView.h"
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
@@ -24,9 +25,8 @@ class StoneTable;
 // objects around the hero, lighting, the cell setters and the building of a field
 // (restored from its stored file or generated). Persistent single instance: a later
 // copy destroys its own object.
-class StoneManager : public engine::Component {
+class StoneManager : public engine::Component, public SingleInstance<StoneManager> {
 public:
-    static StoneManager* Instance;
     static constexpr int STONE_CREATE_HANI = 20;
     static constexpr int STONE_DELETE_HANI = 26;
     // Cells built per frame before the build gives the frame back.

@@ -51,7 +51,7 @@ int StoneParent::category() const {
 
 StoneParent* StoneParent::GetOriginalParent() {
     if (isOriginal) return this;
-    StoneManager* m = StoneManager::Instance;
+    StoneManager* m = StoneManager::Instance();
     return m ? m->stoneParents.GetFilled(originalPos.x, originalPos.y) : nullptr;
 }
 
@@ -61,7 +61,7 @@ Stone* StoneParent::GetMyStone() {
 }
 
 void StoneParent::CreateMyStone() {
-    StoneManager* m = StoneManager::Instance;
+    StoneManager* m = StoneManager::Instance();
     if (!m) return;
     StoneParent* cur = this;
     // Covered cells lead to their origin; at most one step, as an origin points to itself.
@@ -80,8 +80,8 @@ void StoneParent::CreateMyStone() {
             stone = m->MakeEnemyStone();
         } else if (cat == 2) {
             stone = m->MakeTresureStone();
-        } else if (StonePool::Instance) {
-            stone = StonePool::Instance->GetStone();
+        } else if (StonePool::Instance()) {
+            stone = StonePool::Instance()->GetStone();
         }
         if (!stone) return;
         cur->myStone = stone;

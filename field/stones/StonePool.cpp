@@ -8,21 +8,14 @@
 
 namespace game {
 
-StonePool* StonePool::Instance = nullptr;
-
 void StonePool::Awake() {
-    if (Instance && Instance != this) {
-        engine::GameObject::Destroy(gameObject());
-        return;
-    }
-    Instance = this;
+    // Kept across scene loads when it stands at the root; under a parent it goes with it.
+    if (!ClaimInstance(this, Keep::InItsScene)) return;
     if (!gameObject()->transform().parent()) engine::GameObject::DontDestroyOnLoad(gameObject());
     idle_.reserve(static_cast<size_t>(defaultCapacity));
 }
 
-void StonePool::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
+void StonePool::OnDestroy() { ReleaseInstance(this); }
 
 Stone* StonePool::CreateProjectile() {
     engine::GameObject* go = nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/SingleInstance.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
@@ -16,10 +17,8 @@ class Stone;
 // Reusable plain stone objects. Persistent single instance: a later copy destroys its
 // own object. Idle objects are kept inactive under the pool's object, at most maxSize of
 // them; one released beyond that is destroyed. A request with none idle makes a new one.
-class StonePool : public engine::Component {
+class StonePool : public engine::Component, public SingleInstance<StonePool> {
 public:
-    static StonePool* Instance;
-
     // The template of a plain stone (a prefab name; the built-in plain stone when empty
     // or unknown).
     std::string stonePrefab;

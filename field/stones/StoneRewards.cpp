@@ -37,7 +37,7 @@ bool HasRow(const std::unique_ptr<Table>& table, int n) {
 
 // The drop when its row exists; else nothing, with a log line naming the stone.
 void Add(std::vector<StoneDrop>& out, const StoneData& stone, int syurui, int number, int amount) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     bool exists = false;
     if (rm) {
         if (syurui == kSozai) exists = HasRow(rm->sozaiTable, number);
@@ -71,13 +71,13 @@ StoneRewardInputs StoneRewardInputs::From(const SaveSlot& slot, int luck, int fi
 
 StoneRewardInputs StoneRewards::CurrentInputs() {
     const HeroValues hero = heroValues ? heroValues() : HeroValues{};
-    if (!SaveModel::Instance) {
+    if (!SaveModel::Instance()) {
         StoneRewardInputs in;
         in.luck = hero.luck;
         in.fishing = hero.fishing;
         return in;
     }
-    return StoneRewardInputs::From(SaveModel::Instance->GetNowSaveSlot(), hero.luck, hero.fishing);
+    return StoneRewardInputs::From(SaveModel::Instance()->GetNowSaveSlot(), hero.luck, hero.fishing);
 }
 
 float StoneRewards::LuckBonus(const StoneRewardInputs& in) {
@@ -160,12 +160,12 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
 }
 
 void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::Vector3 pos, const StoneRewardInputs& in) {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (row.Category == BOSS_CATEGORY && RollPet(row, in) && save) {
         SaveSlot& slot = save->GetNowSaveSlot();
         if (slot.GetStoneData(stoneRow).getAmount == 0) slot.GetStoneData(stoneRow).isKouka = true;
         slot.is100Catch = std::max(0, slot.is100Catch - 1);
-        if (EffectCanvas* fx = EffectCanvas::Instance) fx->ShowPetGetEffect(pos, stoneRow);
+        if (EffectCanvas* fx = EffectCanvas::Instance()) fx->ShowPetGetEffect(pos, stoneRow);
         // The pet is born where the boss stood, under the field.
         EffectCueArgs born;
         born.pos = {pos.x + 0.5f * static_cast<float>(n), pos.y + 0.5f * static_cast<float>(n), 0};
@@ -176,7 +176,7 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
     }
 
     MapTresureSelector tresure;
-    if (StoneManager* sm = StoneManager::Instance)
+    if (StoneManager* sm = StoneManager::Instance())
         if (const MapMaster* map = sm->currentMap.Get()) tresure = MapTresureSelector::Of(*map);
     const std::vector<StoneDrop> drops = RollDrops(row, n, in, tresure);
     if (drops.empty()) return;
@@ -192,7 +192,7 @@ void StoneRewards::DropItem(const StoneData& row, int stoneRow, int n, engine::V
 }
 
 DropSozaiManager* StoneRewards::DropManager() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     engine::GameObject* holder = rm ? rm->dropSozaiManager.Get() : nullptr;
     if (!holder) {
         // Made before the tables' owner existed: find it once and hand it over.

@@ -135,7 +135,7 @@ void StoneSkillBase::UpdateHeel(Stone& stone, const StoneSkillRow& r) {
     if (r.kind == K::Heel) stone.Heel(r.heel);
     else stone.RateHeel(r.heelRate);
     timer = 0.0f;
-    EffectCanvas* fx = EffectCanvas::Instance;
+    EffectCanvas* fx = EffectCanvas::Instance();
     if (!fx || fx->enemyHeelEffect.empty() || !engine::Prefabs::Has(fx->enemyHeelEffect)) return;
     const float n = static_cast<float>(stone.mySize());
     if (engine::GameObject* e = engine::Prefabs::Instantiate(fx->enemyHeelEffect, nullptr)) {
@@ -174,7 +174,7 @@ void StoneSkillBase::UpdateShoot(Stone& stone, const StoneSkillRow& r) {
 void StoneSkillBase::Fire(Stone& stone, const StoneSkillRow& r) {
     const engine::Vector3 c = stone.GetMyCenterPos();
     const StoneParent* cell = stone.GetMyParent();
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     auto name = [rm](std::string ResourcesMaster::*field, const std::string& fallback) -> const std::string& {
         return rm ? BattleTemplates::Or(rm->*field, fallback) : fallback;
     };

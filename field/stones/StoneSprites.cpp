@@ -48,7 +48,7 @@ engine::SpritePtr StoneSprites::Find(const StoneParent& cell) {
     const StoneData* data = cell.stoneData();
     std::string path;
     if (data && cell.isPutObject) {
-        ResourcesMaster* rm = ResourcesMaster::Instance;
+        ResourcesMaster* rm = ResourcesMaster::Instance();
         if (rm && rm->sozaiTable && data->SaveNumber >= 0 &&
             static_cast<size_t>(data->SaveNumber) < rm->sozaiTable->masters.size()) {
             path = std::string(SozaiData::kSpriteFolder) + rm->sozaiTable->masters[static_cast<size_t>(data->SaveNumber)].ImagePass;

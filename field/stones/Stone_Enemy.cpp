@@ -64,8 +64,8 @@ void Stone_Enemy::PlayCue(EffectCue cue) {
 }
 
 void Stone_Enemy::RaiseStoryRank(int storyRank) {
-    if (!SaveModel::Instance) return;
-    SaveSlot& slot = SaveModel::Instance->GetNowSaveSlot();
+    if (!SaveModel::Instance()) return;
+    SaveSlot& slot = SaveModel::Instance()->GetNowSaveSlot();
     if (slot.storyRank < storyRank) slot.storyRank = storyRank;
 }
 
@@ -95,7 +95,7 @@ void Stone_Enemy::DestroyStone() {
 void Stone_Enemy::DisableStone() {
     if (isBoss_) {
         isBoss_ = false;
-        StoneManager* sm = StoneManager::Instance;
+        StoneManager* sm = StoneManager::Instance();
         if (MapMaster* map = sm ? sm->currentMap.Get() : nullptr) map->PlayMapBGM();
         if (auto& f = FieldHooks::Get().hideBossWarning) f();
     }

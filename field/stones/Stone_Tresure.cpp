@@ -19,7 +19,7 @@ void Stone_Tresure::DestroyStone() {
     const engine::Vector3 pos = transform().position();
     const engine::Vector3 burst = stoneImage ? stoneImage->transform().position() : GetMyCenterPos();
     DestroyEffects(5, 11);
-    if (EffectCanvas* fx = EffectCanvas::Instance) fx->ShowTresureOpenEffect(burst.x, burst.y, n * 6);
+    if (EffectCanvas* fx = EffectCanvas::Instance()) fx->ShowTresureOpenEffect(burst.x, burst.y, n * 6);
     if (row) {
         StoneRewards::DropItem(*row, stoneRow, n, pos);
         StoneRewards::DropGold();

@@ -23,7 +23,7 @@ void BackHomeKaidanPanel::PressMyButton() {
     engine::Ref<BackHomeKaidanPanel> self(this);
     TripRunner::Steps steps;
     steps.middle = [left] {
-        if (left != 0 && left != MapSaveModel::VAULT_MAP && MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(left);
+        if (left != 0 && left != MapSaveModel::VAULT_MAP && MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(left);
     };
     steps.final = [] {
         if (SaveSlot* s = travel::Slot()) s->currentMapNumber = 0;

@@ -14,7 +14,7 @@ bool BackHomeYazirushi::HitHero() {
     steps.middle = [] { travel::SaveStoneData(); };
     steps.final = [] {
         if (SaveSlot* s = travel::Slot()) s->currentMapNumber = 0;
-        if (ResourcesMaster::Instance) ResourcesMaster::Instance->SetBeforeHeroPos();
+        if (ResourcesMaster::Instance()) ResourcesMaster::Instance()->SetBeforeHeroPos();
         travel::GoToNextMap(0);
     };
     return runner->Run(TripTable::ARROW, std::move(steps));

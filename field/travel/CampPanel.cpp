@@ -97,7 +97,7 @@ void CampPanel::SelfClose() {
 
 engine::Routine CampPanel::SaveCor(engine::Ref<CampPanel> self) {
     if (MapMaster* map = travel::CurrentMap()) travel::MoveHeroInMap(travel::SurfaceCell(*map));
-    if (Hero* h = Hero::Instance) {
+    if (Hero* h = Hero::Instance()) {
         if (HeroImageChanger* c = h->heroImageChanger.Get()) c->SetState0();
     }
     travel::SaveStoneData();

@@ -17,12 +17,12 @@ namespace game {
 namespace {
 
 const MapGateTable* Gates() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm ? rm->mapGateTable.get() : nullptr;
 }
 
 SpriteHandle SozaiSprite(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     const SozaiData* d = rm && rm->sozaiTable ? rm->sozaiTable->Row(row) : nullptr;
     return d ? d->SozaiSprite() : nullptr;
 }
@@ -125,7 +125,7 @@ void GatePanel::PressMyButton() {
         s->currentMapNumber = destination;
         s->GetSozaiData(material).DecAmount(1);
         s->useGateAmount += 1;
-        if (MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(destination);
+        if (MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(destination);
         travel::SaveStoneData();
     };
     steps.final = [destination] { travel::GoToNextMap(destination); };

@@ -26,7 +26,7 @@ engine::Seam<void()> HeroDeadPanel::openCrystalShop{"HeroDeadPanel.openCrystalSh
 namespace {
 
 SpriteHandle PresentSprite(int kind, int row) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || row < 0) return nullptr;
     const size_t r = static_cast<size_t>(row);
     if (kind == HeroDeadPanel::RARE_ITEM) {
@@ -60,7 +60,7 @@ void HeroDeadPanel::PanelInit() {
     }
     const int map = slot ? slot->currentMapNumber : travel::CurrentMapNumber();
     if (map != 0) {
-        if (MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(map);
+        if (MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(map);
         if (slot) slot->isChangeStoneData = false;
     }
     // On the home cave this stores its field; elsewhere it writes the document, so the
@@ -68,7 +68,7 @@ void HeroDeadPanel::PanelInit() {
     travel::SaveStoneData();
     DecidePresent();
     if (SoundManager* s = SoundManager::Instance()) s->StopBGM();
-    if (Hero* h = Hero::Instance) h->SetHeroDeadImage(true);
+    if (Hero* h = Hero::Instance()) h->SetHeroDeadImage(true);
     valueText.Set(travel::Join("x ", REVIVE_PRICE));
     Show();
 }
@@ -95,7 +95,7 @@ HeroDeadPanel::Present HeroDeadPanel::PresentFor(int level, float r, Present pre
 }
 
 void HeroDeadPanel::ApplyPresent(float r) {
-    const int level = Hero::Instance ? Hero::Instance->level : 1;
+    const int level = Hero::Instance() ? Hero::Instance()->level : 1;
     Present p = PresentFor(level, r, {presentSyurui, presentNum, presentAmount});
     presentSyurui = p.syurui;
     presentNum = p.num;
@@ -129,7 +129,7 @@ void HeroDeadPanel::Revival() {
     travel::HeaderUpdate();
     slot->isDeading = false;
     slot->currentMapNumber = travel::CurrentMapNumber();
-    if (Hero* h = Hero::Instance) {
+    if (Hero* h = Hero::Instance()) {
         if (HeroImageChanger* c = h->heroImageChanger.Get()) c->Revive();
     }
     if (MapMaster* m = travel::CurrentMap()) m->PlayMapBGM();

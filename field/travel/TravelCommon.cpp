@@ -24,7 +24,7 @@ CommonCanvas* Hub() { return CommonCanvas::Instance(); }
 SaveSlot* Slot() { return FrameHooks::Slot(); }
 CommonSaveData* Common() { return FrameHooks::Common(); }
 
-bool FieldReady() { return StoneManager::Instance && StoneManager::Instance->isStoneInited; }
+bool FieldReady() { return StoneManager::Instance() && StoneManager::Instance()->isStoneInited; }
 
 namespace {
 WarpMortionPanel* Veil() {
@@ -55,7 +55,7 @@ bool HeroMayTouch(engine::Collider2D* other) {
     return FieldPlayable();
 }
 
-MapMaster* CurrentMap() { return StoneManager::Instance ? StoneManager::Instance->currentMap.Get() : nullptr; }
+MapMaster* CurrentMap() { return StoneManager::Instance() ? StoneManager::Instance()->currentMap.Get() : nullptr; }
 
 int CurrentMapNumber() {
     if (MapMaster* m = CurrentMap()) return m->mapNumber;
@@ -63,7 +63,7 @@ int CurrentMapNumber() {
     return s ? s->currentMapNumber : 0;
 }
 
-HeroStatusManager* HeroStatus() { return Hero::Instance ? Hero::Instance->heroStatusManager.Get() : nullptr; }
+HeroStatusManager* HeroStatus() { return Hero::Instance() ? Hero::Instance()->heroStatusManager.Get() : nullptr; }
 
 std::string CautionText(const std::string& key) { return uiparts::Caution(key); }
 std::string HomeText(const std::string& key) { return uiparts::Home(key); }
@@ -96,7 +96,7 @@ void LongSe(int n) {
 engine::Vector2Int SurfaceCell(const MapMaster& map) { return map.DefaultHeroCell(); }
 
 void MoveHeroInMap(engine::Vector2Int cell) {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (sm) sm->DisableStoneOfHeroArounds();
     if (auto& f = FieldHooks::Get().setHeroPos) f(static_cast<float>(cell.x), static_cast<float>(cell.y));
     if (sm) sm->CreateStoneOfHeroArounds();

@@ -8,8 +8,6 @@ namespace game {
 
 namespace {
 
-engine::Ref<TripRunner> g_runner;
-
 void Call(const std::function<void()>& f) {
     if (f) f();
 }
@@ -20,15 +18,9 @@ engine::WaitAwaiter AwaitOf(TripWait w) {
 
 }  // namespace
 
-TripRunner* TripRunner::Instance() { return g_runner.Get(); }
+void TripRunner::Awake() { ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
 
-void TripRunner::Awake() {
-    if (!g_runner) g_runner = this;
-}
-
-void TripRunner::OnDestroy() {
-    if (g_runner.Get() == this) g_runner.Reset();
-}
+void TripRunner::OnDestroy() { ReleaseInstance(this); }
 
 bool TripRunner::Run(const std::string& rowName, Steps steps) {
     if (running_) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
@@ -13,7 +14,7 @@
 
 namespace game {
 
-class TripRunner : public engine::Component {
+class TripRunner : public engine::Component, public SingleInstance<TripRunner> {
 public:
     struct Steps {
         std::function<void()> start;         // right after the veil (sounds)
@@ -22,8 +23,6 @@ public:
         // After the last wait: closes the starter panel if it is still open.
         std::function<void()> closeStarter;
     };
-
-    static TripRunner* Instance();
 
     void Awake() override;
     void OnDestroy() override;

@@ -54,7 +54,7 @@ void WarpManager::WarpPointsInit(int mapNumber) {
 }
 
 bool WarpManager::SetWarpPoint(const WarpSaveData& wsd) {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (sm && !sm->stoneParents.Contains(wsd.setPosition.x, wsd.setPosition.y)) {
         spdlog::warn("warp point \"{}\" at ({}, {}) lies off the {} x {} field: no marker", wsd.pointName, wsd.setPosition.x,
                      wsd.setPosition.y, sm->width(), sm->height());

@@ -50,7 +50,7 @@ void WarpSelectContent::ContentInit(int saveNum) {
     saveNumber = saveNum;
     const WarpSaveData& w = slot->warpSaveDataList[static_cast<size_t>(saveNum)];
     handle = w.handle;
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     MapMaster* map = travel::CurrentMap();
     posText.Set(PositionText(w.setPosition, sm ? sm->width() : 0, sm ? sm->height() : 0, map ? map->groundHeight : 0));
     if (engine::InputField* f = inputField.Get()) f->SetTextWithoutNotify(Clip(w.pointName, NAME_LIMIT));
@@ -96,7 +96,7 @@ void WarpSelectContent::PressMyButton() {
         travel::ShowCaution("エネルギーコア不足");
         return;
     }
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     if (!sm || !sm->stoneParents.Contains(w->setPosition.x, w->setPosition.y)) {
         spdlog::warn("warp point at ({}, {}) lies off the field: no jump", w->setPosition.x, w->setPosition.y);
         return;

@@ -67,7 +67,7 @@ void MiniMapPanel::PanelInit() {
 }
 
 void MiniMapPanel::MakeMiniMap() {
-    StoneManager* sm = StoneManager::Instance;
+    StoneManager* sm = StoneManager::Instance();
     FieldHooks& h = FieldHooks::Get();
     std::optional<engine::Vector3> hero = h.heroPosition ? h.heroPosition() : std::nullopt;
     auto img = std::make_shared<engine::PixelImage>(SIZE, SIZE);

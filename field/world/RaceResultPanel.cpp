@@ -60,19 +60,19 @@ void RaceResultPanel::PanelInit(RaceMapGoal& goal) {
     }
     presentBG.Set(finish.reward != RaceFinish::Reward::None);
     if (finish.upload) {
-        if (BackendMaster* b = BackendMaster::Instance) {
+        if (BackendMaster* b = BackendMaster::Instance()) {
             b->raceRankingList.reset();
             b->SendCrono1(nullptr, goal.raceStageLevel);
         }
     }
     if (timer) engine::GameObject::Destroy(timer->gameObject());
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
     Show();
 }
 
 void RaceResultPanel::Give(const RacePresent& p) {
     SaveSlot* slot = travel::Slot();
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!slot || p.amount <= 0) return;
     std::string name;
     SpriteHandle sprite = nullptr;

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 SpriteHandle DrillSprite(int row) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->drillTable || row < 0 || row >= static_cast<int>(rm->drillTable->masters.size())) return nullptr;
     return rm->drillTable->masters[static_cast<size_t>(row)].DrillSprite();
 }

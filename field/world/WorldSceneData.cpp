@@ -204,7 +204,7 @@ const WorldSceneData& WorldSceneData::Get() {
         return d;
     }();
     // Checked against the tables once they are loaded.
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!checked && rm && rm->drillTable && rm->sozaiTable && rm->itemTable) {
         checked = true;
         loaded.Validate(static_cast<int>(rm->drillTable->masters.size()), static_cast<int>(rm->sozaiTable->masters.size()),

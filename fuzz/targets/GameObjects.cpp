@@ -15,8 +15,8 @@ C& Make(C* instance, const char* name) {
     if (instance) return *instance;
     engine::GameObject::Create(name)->AddComponent<C>();
     FuzzEnv::Get().game().RunFrames(1);
-    if (!C::Instance) Broken("a persistent component did not wake");
-    return *C::Instance;
+    if (!C::Instance()) Broken("a persistent component did not wake");
+    return *C::Instance();
 }
 }  // namespace
 
@@ -27,11 +27,11 @@ void MakeComponents() {
     TheBackend();
 }
 
-game::SaveModel& TheSaveModel() { return Make(game::SaveModel::Instance, "SaveModel"); }
+game::SaveModel& TheSaveModel() { return Make(game::SaveModel::Instance(), "SaveModel"); }
 
-game::MapSaveModel& TheMapSaveModel() { return Make(game::MapSaveModel::Instance, "MapSaveModel"); }
+game::MapSaveModel& TheMapSaveModel() { return Make(game::MapSaveModel::Instance(), "MapSaveModel"); }
 
-game::BackendMaster& TheBackend() { return Make(game::BackendMaster::Instance, "BackendMaster"); }
+game::BackendMaster& TheBackend() { return Make(game::BackendMaster::Instance(), "BackendMaster"); }
 
 ScratchStore::ScratchStore(bool keepFiles)
     : store_((keepFiles ? FuzzEnv::Get().folder() : FuzzEnv::Get().CleanFolder()).string()) {

@@ -78,7 +78,7 @@ void DrillContent::Show(const DrillSaveData& d) {
 
 void DrillContent::Update() {
     if (!isMax) return;
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (engine::Text* t = plusAmountLabel.Get(); t && rm) t->color = rm->RainbowColor();
 }
 

@@ -39,7 +39,7 @@ void DrillCreateSelectPanel::PanelInit() {
     DestroyRows();
     SaveSlot* s = Slot();
     haveAmountList = s ? s->GetDrillAmountBySyurui() : std::vector<int>{};
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (rm && rm->drillTable) {
         for (size_t i = 0; i < rm->drillTable->masters.size(); ++i) {
             const DrillData& row = rm->drillTable->masters[i];

@@ -113,7 +113,7 @@ void TenkeStatusSet::FuriwakeReset() {
 
 void TenkeStatusSet::Step() {
     if (isMax) {
-        const ResourcesMaster* rm = ResourcesMaster::Instance;
+        const ResourcesMaster* rm = ResourcesMaster::Instance();
         if (engine::Text* t = totalPointLabel.Get(); t && rm) t->color = rm->RainbowColor();
     }
     if (!isPush) return;

@@ -70,7 +70,7 @@ void SaveNow() {
         Hooks::saveCall();
         return;
     }
-    if (SaveModel* m = SaveModel::Instance) m->SaveCall();
+    if (SaveModel* m = SaveModel::Instance()) m->SaveCall();
 }
 
 void RecomputeHero() { FrameHooks::Call(FrameHooks::calculateCurrentStatus); }
@@ -100,17 +100,17 @@ DrillSaveData* FindDrill(int uniqueId) {
 }
 
 const DrillData* DrillRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->drillTable ? rm->drillTable->Row(row) : nullptr;
 }
 
 const SozaiData* SozaiRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->sozaiTable ? rm->sozaiTable->Row(row) : nullptr;
 }
 
 const EnchantData* EnchantRow(int row) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->enchantTable ? rm->enchantTable->Row(row) : nullptr;
 }
 

@@ -588,7 +588,7 @@ void WorkshopBuilder::RegisterPrefabs() {
 }
 
 void WorkshopBuilder::InstallSprites() {
-    if (ResourcesMaster* rm = ResourcesMaster::Instance) {
+    if (ResourcesMaster* rm = ResourcesMaster::Instance()) {
         rm->emptySlotImage = workshop::WorkshopSprite("empty_slot").get();
         rm->drillFrameList.clear();
         for (int n = 0; n <= 5; ++n) rm->drillFrameList.push_back(workshop::FrameSprite(n).get());

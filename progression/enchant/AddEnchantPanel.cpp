@@ -44,7 +44,7 @@ void AddEnchantPanel::PanelInit() {
     currentEnchantNumber = -1;
     isGousei = false;
     DestroyRows();
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (rm && rm->enchantTable) {
         for (size_t i = 0; i < rm->enchantTable->masters.size(); ++i) {
             if (rm->enchantTable->masters[i].Release <= 0) continue;
@@ -129,7 +129,7 @@ engine::Routine AddEnchantPanel::Gousei(engine::Ref<AddEnchantPanel> self) {
     co_await engine::WaitSeconds(0.5f);
     if (!(p = self.Get())) co_return;
     if (engine::GameObject* b = p->batchLogBG.Get()) b->SetActive(true);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     const size_t rows = rm && rm->enchantTable ? rm->enchantTable->masters.size() : 0;
     for (size_t i = 0; i < rows; ++i) {
         const int row = static_cast<int>(i);

@@ -35,7 +35,7 @@ void CreateEnchantPanel::PanelInit() {
     PanelUpdate();
     SaveSlot* s = Slot();
     SetShown(rank10Object, !s || s->storyRank < 10);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     std::string odds = "★6= ";
     if (rm && rm->enchantTable) odds += rm->enchantTable->GetEnchantAmountString(2, 5);
     kakurituText.Set(odds);

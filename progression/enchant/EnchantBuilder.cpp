@@ -44,7 +44,7 @@ using namespace palette;  // the screens' colours
 engine::SpritePtr EnchantSprite(const std::string& name) { return engine::SpriteLibrary::Load("Enchant/" + name); }
 
 engine::SpritePtr ItemSprite(int item) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     const ItemData* row = rm && rm->itemTable ? rm->itemTable->Row(item) : nullptr;
     if (!row) return nullptr;
     const ItemData& d = *row;

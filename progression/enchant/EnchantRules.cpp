@@ -16,7 +16,7 @@ namespace game::enchant {
 
 std::vector<int> PoolRows(Pool pool) {
     std::vector<int> rows;
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->enchantTable) return rows;
     const auto& masters = rm->enchantTable->masters;
     for (size_t i = 0; i < masters.size(); ++i) {

@@ -25,7 +25,7 @@ using namespace game::createenchantpanelparts;
 namespace {
 
 engine::SpritePtr ItemSprite(int item) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->itemTable || item < 0 || static_cast<size_t>(item) >= rm->itemTable->masters.size()) return nullptr;
     const ItemData& d = rm->itemTable->masters[static_cast<size_t>(item)];
     return d.ImagePass.empty() ? nullptr : engine::SpriteLibrary::Load(std::string(ItemData::kSpriteFolder) + d.ImagePass);

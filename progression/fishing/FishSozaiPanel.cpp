@@ -18,7 +18,7 @@ void FishSozaiPanel::PanelInit() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     contentList.clear();
     collection::ClearRows(contentParent);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     SaveSlot* slot = workshop::Slot();
     if (rm && rm->fishTable && slot) {
         const auto& rows = rm->fishTable->All();

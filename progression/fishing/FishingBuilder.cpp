@@ -167,7 +167,7 @@ void AddStatusButton(CommonCanvas* hub) {
 
 // The spot of the current map by its index.
 const FishingPointStatus* Spot(int index) {
-    StoneManager* field = StoneManager::Instance;
+    StoneManager* field = StoneManager::Instance();
     MapMaster* map = field ? field->currentMap.Get() : nullptr;
     if (!map || index < 0 || static_cast<size_t>(index) >= map->fishingPointStatuses.size()) return nullptr;
     return &map->fishingPointStatuses[static_cast<size_t>(index)];

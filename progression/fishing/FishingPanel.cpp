@@ -22,7 +22,7 @@ namespace game {
 namespace {
 
 int FishingPower() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroStatusManager* s = h ? h->heroStatusManager.Get() : nullptr;
     return s ? s->currentStatus[HeroStatusManager::Fishing] : 0;
 }
@@ -39,13 +39,13 @@ void FishingPanel::PanelInit(const FishingPointStatus& fps) {
     status = fps;
     PanelInit_NoneAudio();
     if (engine::InputField* f = nameField.Get()) {
-        if (SaveModel* s = SaveModel::Instance) f->SetTextWithoutNotify(s->commonSaveData.userName);
+        if (SaveModel* s = SaveModel::Instance()) f->SetTextWithoutNotify(s->commonSaveData.userName);
     }
     ShowHeaderContent(false);
     Show();
     // A set left by an earlier opening (never closed) goes first.
     if (FishingSet* old = fishingSet.Get()) old->SelfClose();
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     const std::string name = rm && !rm->fishingSetPrefab.empty() ? rm->fishingSetPrefab : std::string(kSetTemplate);
     if (engine::GameObject* g = engine::Prefabs::Instantiate(name)) {
         g->transform().SetPosition({static_cast<float>(status.fishingPosition.x), static_cast<float>(status.fishingPosition.y), 0.0f});
@@ -60,7 +60,7 @@ void FishingPanel::PanelInit(const FishingPointStatus& fps) {
 
 void FishingPanel::UpdateText() {
     const int power = FishingPower();
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     SaveSlot* slot = save ? &save->GetNowSaveSlot() : nullptr;
     fishingPowText.Set(FormatN0(power));
     totalCountText.Set(FormatN0(slot ? slot->totalFishingCount : 0));
@@ -83,7 +83,7 @@ void FishingPanel::UpdateText() {
 
 void FishingPanel::ChangeName() {
     engine::InputField* f = nameField.Get();
-    SaveModel* s = SaveModel::Instance;
+    SaveModel* s = SaveModel::Instance();
     if (!f || !s) return;
     // Plain text of at most 16 characters: a longer name would silence every upload of
     // the player's data.

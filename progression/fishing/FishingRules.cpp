@@ -15,7 +15,7 @@
 namespace game::fishing {
 
 const FishSozaiData* FishRow(int n) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->fishTable || n < 0 || static_cast<size_t>(n) >= rm->fishTable->All().size()) return nullptr;
     return &rm->fishTable->All()[static_cast<size_t>(n)];
 }

@@ -33,16 +33,16 @@ namespace {
 // Half a frame at 60 fps: sums of frame times land a hair off 1.75 s.
 constexpr float kEpsilon = 1e-4f;
 
-SaveSlot* Slot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
+SaveSlot* Slot() { return SaveModel::Instance() ? &SaveModel::Instance()->GetNowSaveSlot() : nullptr; }
 
 int FishingPower() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroStatusManager* s = h ? h->heroStatusManager.Get() : nullptr;
     return s ? s->currentStatus[HeroStatusManager::Fishing] : 0;
 }
 
 float GoldRate() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroStatusManager* s = h ? h->heroStatusManager.Get() : nullptr;
     return s ? s->fishingGoldRate : 0.0f;
 }
@@ -63,7 +63,7 @@ bool IsShown(const engine::Ref<engine::GameObject>& g) {
 
 // The hero's attention mark stands for the bite: it goes when the bite ends.
 void HideAttention() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     if (engine::GameObject* a = h ? h->attentionObject.Get() : nullptr) a->SetActive(false);
 }
 
@@ -177,7 +177,7 @@ void FishingSet::FishingHit() {
     SetShown(uki, false);
     SetShown(hitUki, true);
     if (SoundManager* s = SoundManager::Instance()) s->PlayBattleSE(8);
-    if (Hero* h = Hero::Instance) h->ShowAttention(attentionSize);
+    if (Hero* h = Hero::Instance()) h->ShowAttention(attentionSize);
     if (attentionSize > 3.0f) {
         if (engine::Camera* cam = engine::Camera::main()) {
             t = engine::Tweens::ShakeCamera(cam, 1.4f, {0.1f, 0.1f, 0.0f}, 50, 90.0f, false);
@@ -247,14 +247,14 @@ void FishingSet::FishGet() {
 
 engine::Routine FishingSet::FishGot(engine::Ref<FishingSet> self, bool isFish, int gotSize, float beforeMax) {
     co_await engine::WaitSeconds(0.5f);
-    if (Hero* h = Hero::Instance) h->AddHeroExp(isFish ? fishing::FishExp(gotSize) : 1);
+    if (Hero* h = Hero::Instance()) h->AddHeroExp(isFish ? fishing::FishExp(gotSize) : 1);
     // The set keeps the record of this opening; once it is gone the record it held counts.
     FishingSet* set = self.Get();
     const float record = set ? set->beforeMaxSize : beforeMax;
     if (static_cast<float>(gotSize) > record) {
         ShowHeroText(LocalizationManager::CautionText("やった"));
         if (set) set->beforeMaxSize = static_cast<float>(gotSize);
-        if (BackendMaster* b = BackendMaster::Instance) b->SendFishData(nullptr);
+        if (BackendMaster* b = BackendMaster::Instance()) b->SendFishData(nullptr);
     }
     if (FishingPanel* p = Panel(); p && set) p->UpdateText();
     co_await engine::WaitSeconds(1.0f);

@@ -14,8 +14,8 @@
 namespace game {
 
 namespace {
-engine::Color DefaultColor() { return ResourcesMaster::Instance ? ResourcesMaster::Instance->defaultColor : engine::Color::White(); }
-engine::Color SelectColor() { return ResourcesMaster::Instance ? ResourcesMaster::Instance->selectColor : engine::Color::White(); }
+engine::Color DefaultColor() { return ResourcesMaster::Instance() ? ResourcesMaster::Instance()->defaultColor : engine::Color::White(); }
+engine::Color SelectColor() { return ResourcesMaster::Instance() ? ResourcesMaster::Instance()->selectColor : engine::Color::White(); }
 }  // namespace
 
 void AccessoryContent::SetColor(engine::Color c) {

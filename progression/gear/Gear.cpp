@@ -13,13 +13,13 @@
 namespace game::gear {
 
 const AccessoryData* AccessoryRow(int n) {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!rm || !rm->accessoryTable || n < 0 || n >= static_cast<int>(rm->accessoryTable->All().size())) return nullptr;
     return &rm->accessoryTable->All()[static_cast<size_t>(n)];
 }
 
 int AccessoryRowCount() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->accessoryTable ? static_cast<int>(rm->accessoryTable->All().size()) : 0;
 }
 
@@ -45,7 +45,7 @@ void ShowMessage(const std::string& text) {
 }
 
 engine::Color Rainbow() {
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm ? rm->RainbowColor() : engine::Color::HSVToRGB(0, 0.8f, 1);
 }
 

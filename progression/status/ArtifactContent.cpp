@@ -17,7 +17,7 @@ namespace {
 
 bool InRange(int n) { return n >= 0 && n < artifact::COUNT; }
 
-int HeroLevel() { return Hero::Instance ? Hero::Instance->level : 1; }
+int HeroLevel() { return Hero::Instance() ? Hero::Instance()->level : 1; }
 
 void HeaderUpdate() {
     CommonCanvas* hub = workshop::Hub();

@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 const StoneData* StoneRow(int n) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->stoneTable ? rm->stoneTable->Row(n) : nullptr;
 }
 
@@ -36,7 +36,7 @@ std::vector<std::string> StatusNames() {
 }
 
 int FishingValue() {
-    Hero* h = Hero::Instance;
+    Hero* h = Hero::Instance();
     HeroStatusManager* s = h ? h->heroStatusManager.Get() : nullptr;
     return s ? s->currentStatus[HeroStatusManager::Fishing] : 0;
 }

@@ -20,7 +20,7 @@ void BossPanel::PanelInit() {
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     contentList.clear();
     collection::ClearRows(contentParent);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (rm && rm->stoneTable) {
         const auto& rows = rm->stoneTable->masters;
         for (size_t n = 0; n < rows.size(); ++n) {

@@ -28,7 +28,7 @@ int FuriwakePanel::GetNokoriPoint() {
     if (!s) return 0;
     const auto& v = s->heroData.kisoStatusList;
     const int64_t sum = std::accumulate(v.begin(), v.end(), int64_t{0});
-    const int level = Hero::Instance ? Hero::Instance->level : 1;
+    const int level = Hero::Instance() ? Hero::Instance()->level : 1;
     return FreePoints(s->GetKokuinLevel(5), level, s->GetFishSyuruiAmount(), s->GetRareItemData(6).haveAmount, sum);
 }
 
@@ -48,8 +48,8 @@ int FuriwakePanel::Step() const {
 void FuriwakePanel::PanelInit() {
     Panel::PanelInit();
     if (engine::Image* img = charaImage.Get()) {
-        if (Hero::Instance) {
-            if (HeroImageChanger* h = Hero::Instance->heroImageChanger.Get()) img->sprite = h->GetCurrentHeroImage();
+        if (Hero::Instance()) {
+            if (HeroImageChanger* h = Hero::Instance()->heroImageChanger.Get()) img->sprite = h->GetCurrentHeroImage();
         }
     }
     UpdateSuterise();

@@ -50,10 +50,10 @@ void SozaiDiscPanel::SozaiPut() {
         workshop::Caution("素材不足");
         return;
     }
-    StoneManager* field = StoneManager::Instance;
+    StoneManager* field = StoneManager::Instance();
     bool placed = false;
-    if (slot->currentMapNumber != VAULT_MAP && field && Hero::Instance) {
-        const engine::Vector2Int cell = Hero::Instance->GetPosition();
+    if (slot->currentMapNumber != VAULT_MAP && field && Hero::Instance()) {
+        const engine::Vector2Int cell = Hero::Instance()->GetPosition();
         placed = field->DropStone(saveNum, {static_cast<float>(cell.x), static_cast<float>(cell.y), 0.0f});
     }
     if (!placed) {

@@ -16,7 +16,7 @@ void SozaiPanel::PanelInit() {
     Panel::PanelInit();
     contentList.clear();
     collection::ClearRows(contentParent);
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (rm && rm->sozaiTable) {
         const auto& rows = rm->sozaiTable->masters;
         for (size_t n = 0; n < rows.size(); ++n) {

@@ -445,7 +445,7 @@ void StatusBuilder::InstallHooks() {
 }
 
 void StatusBuilder::InstallColors() {
-    if (ResourcesMaster* rm = ResourcesMaster::Instance) {
+    if (ResourcesMaster* rm = ResourcesMaster::Instance()) {
         rm->defaultColor = kRowColor;
         rm->selectColor = kSelectColor;
     }

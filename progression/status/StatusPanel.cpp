@@ -27,7 +27,7 @@ namespace game {
 
 namespace {
 
-HeroStatusManager* Status() { return Hero::Instance ? Hero::Instance->heroStatusManager.Get() : nullptr; }
+HeroStatusManager* Status() { return Hero::Instance() ? Hero::Instance()->heroStatusManager.Get() : nullptr; }
 
 std::vector<int> CurrentValues() {
     std::vector<int> v(8, 0);
@@ -36,8 +36,8 @@ std::vector<int> CurrentValues() {
 }
 
 void HeroPicture(engine::Image* img) {
-    if (!img || !Hero::Instance) return;
-    if (HeroImageChanger* h = Hero::Instance->heroImageChanger.Get()) img->sprite = h->GetCurrentHeroImage();
+    if (!img || !Hero::Instance()) return;
+    if (HeroImageChanger* h = Hero::Instance()->heroImageChanger.Get()) img->sprite = h->GetCurrentHeroImage();
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void StatusPanel::PanelInit() {
     UpdateStatus();
     Show();
     if (CommonCanvas* hub = workshop::Hub()) hub->SaveStoneData();
-    if (Hero::Instance) {
-        if (HeroImageChanger* h = Hero::Instance->heroImageChanger.Get()) h->PositionInit();
+    if (Hero::Instance()) {
+        if (HeroImageChanger* h = Hero::Instance()->heroImageChanger.Get()) h->PositionInit();
     }
 }
 
@@ -74,7 +74,7 @@ void StatusPanel::UpdateStatus() {
     std::vector<TextSlot*> texts;
     for (auto& t : statusTextList) texts.push_back(&t);
     UpdateTextNumbers(before, after, texts, 0.2f);
-    levelText.Set(Concat({"Lv.", std::to_string(Hero::Instance ? Hero::Instance->level : 1)}));
+    levelText.Set(Concat({"Lv.", std::to_string(Hero::Instance() ? Hero::Instance()->level : 1)}));
     const int points = FuriwakePanel::GetNokoriPoint();
     if (points <= 0) {
         std::string home = LocalizationManager::HomeText("振分");

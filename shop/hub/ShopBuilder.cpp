@@ -360,7 +360,7 @@ void ShopBuilder::InstallHooks() {
         if (ShopSelectPanel* s = hub ? hub->shopSelectPanel.Get() : nullptr) s->PanelInit();
     };
     SkinContent::changeSkin = [](int skin) {
-        if (Hero* h = Hero::Instance) {
+        if (Hero* h = Hero::Instance()) {
             if (HeroImageChanger* c = h->heroImageChanger.Get()) c->ChangeSkin(skin);
         }
     };

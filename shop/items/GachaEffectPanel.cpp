@@ -13,7 +13,7 @@ namespace {
 engine::RectTransform* RectOf(engine::Image* img) { return img ? img->gameObject()->GetComponent<engine::RectTransform>() : nullptr; }
 
 const EnchantData* EnchantRow(int n) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->enchantTable ? rm->enchantTable->Row(n) : nullptr;
 }
 

@@ -14,7 +14,7 @@ namespace game {
 
 void ItemPanel::PanelInit() {
     Panel::PanelInit();
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     static const std::unique_ptr<ItemTable> none;
     items::BuildRows<ItemContent>(rm ? rm->itemTable : none, ROW_TEMPLATE, contentParent.Get(), itemList);
     if (CommonCanvas* hub = CommonCanvas::Instance()) hub->SaveStoneData();

@@ -7,19 +7,9 @@
 
 namespace game {
 
-namespace {
-engine::Ref<ItemRunner> g_runner;
-}  // namespace
+void ItemRunner::Awake() { ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
 
-ItemRunner* ItemRunner::Instance() { return g_runner.Get(); }
-
-void ItemRunner::Awake() {
-    if (!g_runner) g_runner = this;
-}
-
-void ItemRunner::OnDestroy() {
-    if (g_runner.Get() == this) g_runner.Reset();
-}
+void ItemRunner::OnDestroy() { ReleaseInstance(this); }
 
 bool ItemRunner::Reveal(int enchantNum, std::string message) {
     if (revealing_) return false;

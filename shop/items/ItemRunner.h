@@ -4,17 +4,17 @@
 // shake panel (the back key) cannot cut it short. One reveal at a time.
 #include <string>
 
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
 
 namespace game {
 
-class ItemRunner : public engine::Component {
+class ItemRunner : public engine::Component, public SingleInstance<ItemRunner> {
 public:
     static constexpr float REVEAL_SECONDS = 2.4f;
 
-    static ItemRunner* Instance();
     void Awake() override;
     void OnDestroy() override;
 

@@ -58,7 +58,7 @@ TextWindowPanel* Window() {
     return hub ? hub->textWindowPanel.Get() : nullptr;
 }
 void SaveCall() {
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
 }
 void Play(Sound s) {
     if (s.group == SoundGroup::System) travel::SystemSe(s.number);
@@ -75,7 +75,7 @@ void Refuse(const Refusal& r) {
 SaveSlot* Slot() { return travel::Slot(); }
 
 const EnchantData* EnchantRow(int n) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->enchantTable ? rm->enchantTable->Row(n) : nullptr;
 }
 
@@ -139,7 +139,7 @@ bool ReturnHome(SaveSlot&, int) {
         return runner->Run(TripTable::BACK_TO_SURFACE, std::move(steps));
     }
     steps.middle = [left] {
-        if (left != MapSaveModel::VAULT_MAP && MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(left);
+        if (left != MapSaveModel::VAULT_MAP && MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(left);
     };
     steps.final = [] {
         travel::LongSe(8);
@@ -175,7 +175,7 @@ bool MemoryChip(SaveSlot&, int) {
         ListUpdate();
         // The home map is generated anew on its next start.
         s->isMapReset = true;
-        if (MapSaveModel::Instance) MapSaveModel::Instance->DeleteMapData(0);
+        if (MapSaveModel::Instance()) MapSaveModel::Instance()->DeleteMapData(0);
     };
     steps.middle = [] {
         travel::LongSe(10);
@@ -316,7 +316,7 @@ const ItemRow* RowOf(int kind) {
 }
 
 const ItemData* ItemRowOf(int kind) {
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     return rm && rm->itemTable ? rm->itemTable->Row(kind) : nullptr;
 }
 

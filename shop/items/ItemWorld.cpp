@@ -40,10 +40,10 @@ ItemWorld Defaults() {
         if (WarpManager* wm = WarpManager::Current()) wm->SetWarpPoint(r);
     };
     w.bossPositions = []() -> std::vector<engine::Vector2Int> {
-        return MapSaveModel::Instance ? MapSaveModel::Instance->_loadedData.bossSetPosList : std::vector<engine::Vector2Int>{};
+        return MapSaveModel::Instance() ? MapSaveModel::Instance()->_loadedData.bossSetPosList : std::vector<engine::Vector2Int>{};
     };
     w.bossStanding = [](engine::Vector2Int c) {
-        StoneManager* sm = StoneManager::Instance;
+        StoneManager* sm = StoneManager::Instance();
         const StoneParent* p = sm ? sm->GetParent(c.x, c.y) : nullptr;
         // The boss keeps its row in its origin cell; once destroyed the cell is empty.
         return p && p->exists && p->IsStanding() && p->stoneIndexNum >= 0 && p->originalPos == c;

@@ -12,7 +12,7 @@ namespace game {
 void RareItemContent::ContentInit(int saveNum) {
     saveNumber = saveNum;
     SaveSlot* slot = travel::Slot();
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     if (!slot || !rm || !rm->rareItemTable || saveNum < 0 || static_cast<size_t>(saveNum) >= rm->rareItemTable->masters.size() ||
         !slot->GetRareItemData(saveNum).CheckGetBool()) {
         gameObject()->SetActive(false);

@@ -11,7 +11,7 @@ namespace game {
 void RareItemPanel::PanelInit() {
     AddCloseAction(SelfCloseAction());
     travel::SystemSe(0);
-    ResourcesMaster* rm = ResourcesMaster::Instance;
+    ResourcesMaster* rm = ResourcesMaster::Instance();
     static const std::unique_ptr<RareItemTable> none;
     items::BuildRows<RareItemContent>(rm ? rm->rareItemTable : none, ROW_TEMPLATE, contentParent.Get(), itemList);
     Show();

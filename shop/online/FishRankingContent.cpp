@@ -29,7 +29,7 @@ void FishRankingContent::ContentInit(size_t num, const ServerFishData& row) {
     if (engine::Image* img = fishImage.Get()) {
         // A fish outside the fish table shows no picture.
         const std::optional<int> fish = ServerReply::ParseInt(row.fish);
-        const ResourcesMaster* rm = ResourcesMaster::Instance;
+        const ResourcesMaster* rm = ResourcesMaster::Instance();
         const FishTable* table = rm ? rm->fishTable.get() : nullptr;
         engine::SpritePtr sprite;
         if (fish && table && *fish >= 0 && static_cast<size_t>(*fish) < table->masters.size()) {

@@ -86,7 +86,7 @@ void PresentPanel::PressMyButton() {
 bool PresentPanel::PressSend() {
     // Only codes that reach the server count toward the six of a run.
     if (count >= kMaxSends || BackendMaster::CharacterCount(Code()) != kCodeLength) return false;
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     if (!backend) return false;
     engine::Ref<PresentPanel> self(this);
     if (!backend->GetPresentData(
@@ -109,7 +109,7 @@ void PresentPanel::DropCode() { EmptyField(); }
 void PresentPanel::GotData(int num) {
     EmptyField();
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
-        const BackendMaster* backend = BackendMaster::Instance;
+        const BackendMaster* backend = BackendMaster::Instance();
         const std::string message = num == 2 && backend ? backend->presentMessage : std::string();
         if (CautionPanel* c = hub->cautionPanel.Get()) c->PanelInit(StatusText(num, message));
         if (num == 2) {

@@ -30,7 +30,7 @@ void RankingPanel::PanelInit() {
     HoldPause();
     if (SoundManager* s = SoundManager::Instance()) s->PlaySystemSE(0);
     if (LoadingPanel* l = Loading()) l->PanelInit();
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     if (!backend) {
         RankingGetCallBack(0);
         return;
@@ -49,7 +49,7 @@ void RankingPanel::PanelInit() {
 }
 
 void RankingPanel::CreateRankingContent() {
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     engine::GameObject* parent = contentParent.Get();
     if (!backend || !parent) return;
     const size_t count = kind_.keptCount(*backend);

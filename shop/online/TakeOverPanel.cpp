@@ -41,7 +41,7 @@ bool TakeOverPanel::ResultShown() const {
 }
 
 void TakeOverPanel::PanelInit() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return;
     CommonSaveData& c = save->commonSaveData;
     if (c.isTakeOvered) {
@@ -67,7 +67,7 @@ void TakeOverPanel::EnableTakeOverButton() {
 }
 
 void TakeOverPanel::PressTakeOverButton() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save || uploading_) return;
     Sound(0);
     SetButtons(false, false);
@@ -78,7 +78,7 @@ void TakeOverPanel::PressTakeOverButton() {
     uploading_ = true;
     answered_ = false;
     engine::Ref<TakeOverPanel> self(this);
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     const bool started = backend && backend->SendSaveData([self](int num) {
         if (TakeOverPanel* p = self.Get()) p->CallBack(num);
     });
@@ -90,7 +90,7 @@ void TakeOverPanel::PressTakeOverButton() {
 void TakeOverPanel::CallBack(int num) {
     answered_ = true;
     uploading_ = false;
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return;
     CommonSaveData& c = save->commonSaveData;
     if (num == 2) {
@@ -104,7 +104,7 @@ void TakeOverPanel::CallBack(int num) {
 }
 
 void TakeOverPanel::OpenTakeOveredPanel() {
-    if (SaveModel* save = SaveModel::Instance) {
+    if (SaveModel* save = SaveModel::Instance()) {
         userIdText.Set(save->commonSaveData.userID);
         passwordText.Set(save->commonSaveData.pass);
     }
@@ -124,7 +124,7 @@ void TakeOverPanel::ErrorCloseButton() {
 }
 
 void TakeOverPanel::CheckTakeOvered() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save || !save->commonSaveData.isTakeOvered) return;
     PanelInit();
     OpenTakeOveredPanel();

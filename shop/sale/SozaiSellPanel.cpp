@@ -53,7 +53,7 @@ void SozaiSellPanel::PanelUpdate() {
     }
     contentList.clear();
     SaveSlot* slot = shop::Slot();
-    const ResourcesMaster* rm = ResourcesMaster::Instance;
+    const ResourcesMaster* rm = ResourcesMaster::Instance();
     if (slot && rm && rm->sozaiTable) {
         const auto& rows = rm->sozaiTable->masters;
         for (size_t i = 0; i < rows.size(); ++i) {

@@ -138,7 +138,7 @@ void SettingPanel::PressNewTransButton() {
         return;
     }
     engine::Ref<SettingPanel> self(this);
-    BackendMaster* backend = BackendMaster::Instance;
+    BackendMaster* backend = BackendMaster::Instance();
     if (!backend || !backend->GetTrans([self](int n) {
             if (SettingPanel* p = self.Get()) p->Callback(n);
         })) {

@@ -17,13 +17,13 @@ const auto* RowOf(const std::unique_ptr<Table>& table, int n) {
 }
 }  // namespace
 
-SaveSlot* Slot() { return SaveModel::Instance ? &SaveModel::Instance->GetNowSaveSlot() : nullptr; }
+SaveSlot* Slot() { return SaveModel::Instance() ? &SaveModel::Instance()->GetNowSaveSlot() : nullptr; }
 
-const ItemData* ItemRow(int n) { return ResourcesMaster::Instance ? RowOf(ResourcesMaster::Instance->itemTable, n) : nullptr; }
+const ItemData* ItemRow(int n) { return ResourcesMaster::Instance() ? RowOf(ResourcesMaster::Instance()->itemTable, n) : nullptr; }
 const RareItemData* RareItemRow(int n) {
-    return ResourcesMaster::Instance ? RowOf(ResourcesMaster::Instance->rareItemTable, n) : nullptr;
+    return ResourcesMaster::Instance() ? RowOf(ResourcesMaster::Instance()->rareItemTable, n) : nullptr;
 }
-const SozaiData* SozaiRow(int n) { return ResourcesMaster::Instance ? RowOf(ResourcesMaster::Instance->sozaiTable, n) : nullptr; }
+const SozaiData* SozaiRow(int n) { return ResourcesMaster::Instance() ? RowOf(ResourcesMaster::Instance()->sozaiTable, n) : nullptr; }
 
 void ShowCaution(const std::string& key) {
     CommonCanvas* hub = CommonCanvas::Instance();

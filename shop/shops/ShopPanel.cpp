@@ -50,7 +50,7 @@ void ShopPanel::RefreshCrystals() {
 }
 
 bool ShopPanel::Buy(int price, bool refused, const std::string& refusalKey, const std::function<void()>& add) {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return false;
     CommonSaveData& common = save->commonSaveData;
     if (common.GetCrystalAmount() < price) {

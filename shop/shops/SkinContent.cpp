@@ -25,7 +25,7 @@ void SkinContent::PressMyButton() {
     slot->heroImageNum = skinNum;
     if (changeSkin) changeSkin(skinNum);
     shop::Se(5);
-    if (SaveModel::Instance) SaveModel::Instance->SaveCall();
+    if (SaveModel::Instance()) SaveModel::Instance()->SaveCall();
     if (SkinShopPanel* p = shop.Get()) p->UpdateContents();
 }
 

@@ -13,7 +13,7 @@ std::string HaveCrystalUI::FreeLine(int freeCrystal) {
 }
 
 void HaveCrystalUI::UpdateText() {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) return;
     crystalAmountText.Set(FormatN0(save->commonSaveData.crystal));
     freeCrystalAmountText.Set(FreeLine(save->commonSaveData.freeCrystal));

@@ -21,8 +21,6 @@
 namespace game {
 
 namespace {
-engine::Ref<NewKakinManager> g_instance;
-
 template <class Event, class Handler>
 std::function<void()> Listen(engine::StoreService* store, Event engine::StoreEvents::*event, Handler h) {
     const int id = (store->events().*event).Add(std::move(h));
@@ -42,16 +40,12 @@ std::string Joined(const std::vector<std::string>& ids) {
 
 engine::Seam<std::unique_ptr<engine::StoreService>()> NewKakinManager::storeFactory{"NewKakinManager.storeFactory", engine::SeamOptional{"tests hand in a store of their own; unset, the game opens the local store"}};
 
-NewKakinManager* NewKakinManager::Instance() { return g_instance.Get(); }
-
-void NewKakinManager::Awake() {
-    if (!g_instance) g_instance = this;
-}
+void NewKakinManager::Awake() { ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
 
 void NewKakinManager::OnDestroy() {
     for (auto& off : unsubscribe_) off();
     unsubscribe_.clear();
-    if (g_instance.Get() == this) g_instance.Reset();
+    ReleaseInstance(this);
 }
 
 void NewKakinManager::Start() { StartRoutine(ConnectRoutine()); }
@@ -205,7 +199,7 @@ const KakinItem* NewKakinManager::FindRecord(const std::string& catalogId) const
 }
 
 void NewKakinManager::Grant(const KakinItem& item) {
-    CommonSaveData& common = SaveModel::Instance->commonSaveData;
+    CommonSaveData& common = SaveModel::Instance()->commonSaveData;
     if (item.amount > 99) common.isNoAds = true;
     common.AddCrystal(item.amount, item.freeAmount);
     common.kakinCount = common.kakinCount < INT32_MAX ? common.kakinCount + 1 : common.kakinCount;
@@ -216,18 +210,18 @@ void NewKakinManager::Grant(const KakinItem& item) {
         if (HeaderPanel* h = hub->headerPanel.Get()) h->HeaderUpdate();
     }
     for (HaveCrystalUI* ui : engine::World::Get().FindObjectsOfType<HaveCrystalUI>(true)) ui->UpdateText();
-    if (BackendMaster* b = BackendMaster::Instance) b->SendMyData(nullptr);
+    if (BackendMaster* b = BackendMaster::Instance()) b->SendMyData(nullptr);
 }
 
 void NewKakinManager::GrantByCatalogId(const std::string& catalogId) {
     const KakinItem* item = FindRecord(KakinItem::Trim(catalogId));
-    if (!item || !SaveModel::Instance) return;
+    if (!item || !SaveModel::Instance()) return;
     Grant(*item);
-    SaveModel::Instance->SaveCall();
+    SaveModel::Instance()->SaveCall();
 }
 
 void NewKakinManager::OnPurchasePending(const engine::Order& order) {
-    SaveModel* save = SaveModel::Instance;
+    SaveModel* save = SaveModel::Instance();
     if (!save) {
         spdlog::error("store: order {} arrived without a save; it is left open", order.transactionId);
         return;
@@ -267,7 +261,7 @@ void NewKakinManager::OnPurchasePending(const engine::Order& order) {
 
 void NewKakinManager::OnPurchaseConfirmed(const std::string& transactionId) {
     spdlog::info("OnPurchaseConfirmed: tx={}", transactionId);
-    if (SaveModel* save = SaveModel::Instance) {
+    if (SaveModel* save = SaveModel::Instance()) {
         std::vector<std::string>& ledger = save->commonSaveData.grantedOrderIds;
         ledger.erase(std::remove(ledger.begin(), ledger.end(), transactionId), ledger.end());
     }

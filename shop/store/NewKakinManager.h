@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/util/SingleInstance.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Seam.h"
@@ -21,10 +22,11 @@
 
 namespace game {
 
-class NewKakinManager : public engine::Component {
+class NewKakinManager : public engine::Component, public SingleInstance<NewKakinManager> {
 public:
-    // The client of the run (null before it wakes and after it is destroyed).
-    static NewKakinManager* Instance();
+    // Instance(): the client of the run (null before it wakes and after it is destroyed);
+    // a later one stays idle.
+
     // Makes the store of a client (unset: the local stand-in of the data folder).
     static engine::Seam<std::unique_ptr<engine::StoreService>()> storeFactory;
 

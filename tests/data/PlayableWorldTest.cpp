@@ -164,7 +164,7 @@ public:
                 g.origin[static_cast<size_t>(i)] = g.Index(o->myPos.x, o->myPos.y);
             }
         }
-        g.bosses = MapSaveModel::Instance->_loadedData.bossSetPosList;
+        g.bosses = MapSaveModel::Instance()->_loadedData.bossSetPosList;
         engine::Vector3 hero = w.hero->transform().position();
         g.start = StoneManager::ToCell(hero.x, hero.y);
         const MapSceneData& d = *MapScenes::Find(map);

@@ -137,7 +137,7 @@ public:
 
 TEST(FieldScreenshot, HomeCaveOnEntryShowsLitSurfaceDarkDepthsAndTheName) {
     FieldScreenshot s;
-    SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = {50, 504};
+    SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = {50, 504};
     s.w.EnterMap(0);
     s.w.game.RunFrames(70);  // the name comes a second after the field is ready
     EXPECT_EQ(s.camera->transform().position().x, 50);
@@ -194,7 +194,7 @@ TEST(FieldScreenshot, GeneratedGateMapShowsTheShaftAndItsName) {
 // shaft; no part of the screen is left to the camera's clear colour.
 TEST(FieldScreenshot, HomeCaveFromAFreshSlotShowsSkyAndHouseAboveTheSurface) {
     FieldScreenshot s;
-    ASSERT_EQ(SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos, engine::Vector2Int(100, 513));
+    ASSERT_EQ(SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos, engine::Vector2Int(100, 513));
     auto* cam = s.camera->GetComponent<engine::Camera>();
     cam->backgroundColor = engine::Color(1, 0, 1, 1);  // any pixel left undrawn shows magenta
     s.w.EnterMap(0);

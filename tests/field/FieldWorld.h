@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/FieldSeams.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
@@ -41,6 +42,7 @@ public:
     explicit FieldWorld(uint64_t seed = 7) {
         engine::Random::InitState(seed);
         game::FieldHooks::Reset();
+        velmora::FieldSeams::Install();  // as the app wires the field manager
         static int counter = 0;
         dir_ = std::filesystem::temp_directory_path() /
                ("velmora_field_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
@@ -76,11 +78,12 @@ public:
         game.world().DestroyAll();
         game::SaveModel::SetStore(nullptr);
         game::FieldHooks::Reset();
+        velmora::FieldSeams::Uninstall();
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }
 
-    game::StoneManager& sm() { return *game::StoneManager::Instance; }
+    game::StoneManager& sm() { return *game::StoneManager::Instance(); }
 
     void PutHero(int x, int y) { hero->transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0}); }
 
@@ -106,7 +109,7 @@ public:
     int RunUntilReady(int maxFrames = 200) {
         for (int i = 1; i <= maxFrames; ++i) {
             game.RunFrames(1);
-            if (game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited) return i;
+            if (game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited) return i;
         }
         return -1;
     }
@@ -125,7 +128,7 @@ public:
             game::MapScenes::RegisterAll(10);
             registered_ = true;
         }
-        if (game::StoneManager::Instance) game::StoneManager::Instance->isStoneInited = false;
+        if (game::StoneManager::Instance()) game::StoneManager::Instance()->isStoneInited = false;
         engine::World::Get().LoadScene(game::MapScenes::SceneName(n));
         int frames = RunUntilReady(400);
         EXPECT_GT(frames, 0) << "map " << n << " never became ready";

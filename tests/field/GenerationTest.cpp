@@ -100,7 +100,7 @@ TEST(Generation, BossesLieInTheirRangeWithRingAndUnbreakableRow) {
         MapMaster* map = w.IdleMap(60, 300, 4, false);
         map->bossSettings = {BossSettings{150, 296, 295, 240, 3, 10}};
         w.sm().CreateBoss();
-        engine::Vector2Int pos = MapSaveModel::Instance->_loadedData.bossSetPosList.at(0);
+        engine::Vector2Int pos = MapSaveModel::Instance()->_loadedData.bossSetPosList.at(0);
         ASSERT_GE(pos.x, 8);
         ASSERT_LT(pos.x, 52);
         ASSERT_GE(pos.y, 230);
@@ -141,7 +141,7 @@ TEST(Generation, BossSettingsThatDoNotFitAreSkipped) {
         MapMaster* map = w.IdleMap(c.width, 200, 4, false);
         map->bossSettings = {BossSettings{150, 296, 295, c.row, c.size, 10}};
         w.sm().CreateBoss();
-        EXPECT_EQ(MapSaveModel::Instance->_loadedData.bossSetPosList.at(0), engine::Vector2Int(0, 0));
+        EXPECT_EQ(MapSaveModel::Instance()->_loadedData.bossSetPosList.at(0), engine::Vector2Int(0, 0));
         int filled = 0;
         for (const StoneParent& p : w.sm().stoneParents.cells()) filled += p.exists ? 1 : 0;
         EXPECT_EQ(filled, 0) << "width " << c.width << " row " << c.row;
@@ -239,12 +239,12 @@ TEST(Generation, StoredFieldIsRestoredInTwoFramesAndAWronglySizedOneIsRebuilt) {
             EXPECT_EQ(w.sm().stoneParents.At(3, 3).aliveStatusInt, 2);
             EXPECT_EQ(w.sm().stoneParents.At(4, 4).colorCount, 2);
             EXPECT_EQ(w.sm().stoneParents.At(5, 5).stoneStatus.hp, w.rm->stoneTable->masters[0]._hp);
-            EXPECT_EQ(MapSaveModel::Instance->_loadedData.bossSetPosList.at(0), engine::Vector2Int(12, 13));
+            EXPECT_EQ(MapSaveModel::Instance()->_loadedData.bossSetPosList.at(0), engine::Vector2Int(12, 13));
         } else {
             // A new field: surface rows with the shaft.
             EXPECT_EQ(w.sm().stoneParents.At(20, 302).aliveStatusInt, 2);
             EXPECT_EQ(w.sm().stoneParents.At(3, 3).aliveStatusInt, 0);
-            EXPECT_EQ(SaveModel::Instance->commonSaveData.mapCreateVersionCode, "1.2.3");
+            EXPECT_EQ(SaveModel::Instance()->commonSaveData.mapCreateVersionCode, "1.2.3");
         }
     }
 }

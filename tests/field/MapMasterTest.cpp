@@ -31,7 +31,7 @@ TEST(MapScenesData, EveryMapOfTheWorldBuildsWithoutAnError) {
         EXPECT_EQ(missing, 0);
         EXPECT_FALSE(map->currentMapStoneData.empty());
         // Each boss setting placed its boss.
-        const auto& bosses = MapSaveModel::Instance->_loadedData.bossSetPosList;
+        const auto& bosses = MapSaveModel::Instance()->_loadedData.bossSetPosList;
         ASSERT_EQ(bosses.size(), d.bossSettings.size());
         for (size_t b = 0; b < bosses.size(); ++b) {
             EXPECT_FALSE(bosses[b] == engine::Vector2Int(0, 0)) << "boss " << b;
@@ -74,7 +74,7 @@ TEST(MapScenesData, HeroAndSurfaceObjectArePlacedOnEntry) {
     engine::Prefabs::Register("HomeHouse", [](engine::GameObject* parent) {
         return engine::GameObject::Create("HomeHouse", parent);
     });
-    SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = {12, 480};
+    SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = {12, 480};
     w.EnterMap(0);
     EXPECT_EQ(w.hero->transform().position(), engine::Vector3(12, 480, 0));
     engine::GameObject* house = engine::GameObject::Find("HomeHouse");

@@ -56,7 +56,7 @@ TEST(ReturnPositions, FieldReadyStoresTheEntryOfTheMapLeftAndMapZeroEntersThere)
     FieldWorld w;
     FieldWorld::LoadMapScenes();
     auto list = *MapScenes::BackPositions();
-    SaveSlot& slot = SaveModel::Instance->GetNowSaveSlot();
+    SaveSlot& slot = SaveModel::Instance()->GetNowSaveSlot();
     w.EnterMap(0);
     EXPECT_EQ(HeroCell(w), engine::Vector2Int(100, 513));
     RunPastReadyStep(w);
@@ -81,14 +81,14 @@ TEST(ReturnPositions, AStoredPositionOutsideTheGridEntersAtTheMapsDefault) {
     for (engine::Vector2Int b : bad) {
         SCOPED_TRACE("stored (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")");
         FieldWorld w;
-        SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos = b;
+        SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos = b;
         MapMaster* map = w.EnterMap(0);
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(HeroCell(w), map->DefaultHeroCell());
         EXPECT_EQ(map->DefaultHeroCell(), engine::Vector2Int(100, 512));
         EXPECT_GT(w.sm().shownCount(), 0);
         RunPastReadyStep(w);
-        EXPECT_EQ(SaveModel::Instance->GetNowSaveSlot().backVelmoraCavePos, engine::Vector2Int(100, 513));
+        EXPECT_EQ(SaveModel::Instance()->GetNowSaveSlot().backVelmoraCavePos, engine::Vector2Int(100, 513));
     }
 }
 

@@ -47,7 +47,7 @@ TEST(StoneWindow, PlainStoneStaysUntilExactlySixAndTwentyAway) {
         EXPECT_EQ(static_cast<bool>(cell.myStone), d < 26) << "hero at x " << x << ", distance " << d;
     }
     // Cleared stones go back to the pool and keep their damage in the cell.
-    EXPECT_GT(StonePool::Instance->idleCount(), 0);
+    EXPECT_GT(StonePool::Instance()->idleCount(), 0);
 }
 
 TEST(StoneWindow, LargeStoneIsClearedOnlyWhenNoneOfItsCellsIsInTheWindow) {
@@ -156,8 +156,8 @@ TEST(StoneHits, BombBreaksAStoneAndItsSquareBecomesEmpty) {
         EXPECT_EQ(p.originalPos, engine::Vector2Int(x, y));
         EXPECT_FALSE(p.myStone);
     }
-    EXPECT_TRUE(SaveModel::Instance->GetNowSaveSlot().isChangeStoneData);
-    EXPECT_EQ(SaveModel::Instance->GetNowSaveSlot().GetStoneData(1).destroyAmount, 1);
+    EXPECT_TRUE(SaveModel::Instance()->GetNowSaveSlot().isChangeStoneData);
+    EXPECT_EQ(SaveModel::Instance()->GetNowSaveSlot().GetStoneData(1).destroyAmount, 1);
     // The frame around the broken stone is lit.
     EXPECT_EQ(w.sm().stoneParents.At(29, 29).colorCount, 2);
     EXPECT_EQ(w.sm().stoneParents.At(32, 32).colorCount, 2);
@@ -182,7 +182,7 @@ TEST(StoneCells, PlacingAMaterialNeedsAnEmptyCell) {
             EXPECT_EQ(after.stoneIndexNum, 5);
             EXPECT_EQ(after.colorCount, 2);
             EXPECT_TRUE(after.myStone);
-            EXPECT_TRUE(SaveModel::Instance->GetNowSaveSlot().isChangeStoneData);
+            EXPECT_TRUE(SaveModel::Instance()->GetNowSaveSlot().isChangeStoneData);
         } else {
             EXPECT_EQ(after.aliveStatusInt, c.alive);
             EXPECT_FALSE(after.isPutObject);

@@ -47,7 +47,7 @@ protected:
     // Hit points of the standing stones within the blast of a bomb at the hero's cell.
     static std::map<std::pair<int, int>, int64_t> StonesAround(Vector2Int c) {
         std::map<std::pair<int, int>, int64_t> out;
-        game::StoneManager* sm = game::StoneManager::Instance;
+        game::StoneManager* sm = game::StoneManager::Instance();
         for (Vector2Int p : sm->GetCircularGrid(c, 3)) {
             game::StoneParent* cell = sm->GetParent(p.x, p.y);
             if (!cell || !cell->isOriginal || !cell->IsStanding() || !cell->hasStoneStatus) continue;
@@ -58,7 +58,7 @@ protected:
         return out;
     }
     static Vector2Int HeroCell() {
-        engine::Vector3 p = game::Hero::Instance->gameObject()->transform().position();
+        engine::Vector3 p = game::Hero::Instance()->gameObject()->transform().position();
         return game::StoneManager::ToCell(p.x, p.y);
     }
     // Share of the screen in the blast's fire colours.

@@ -39,8 +39,8 @@ using game::StoneManager;
 using game::StoneParent;
 
 bool InMap(int n) {
-    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && StoneManager::Instance &&
-           StoneManager::Instance->isStoneInited;
+    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && StoneManager::Instance() &&
+           StoneManager::Instance()->isStoneInited;
 }
 
 class DigScenario : public Scenario {
@@ -53,13 +53,13 @@ protected:
         Scenario::TearDown();
     }
 
-    static StoneManager& Sm() { return *StoneManager::Instance; }
+    static StoneManager& Sm() { return *StoneManager::Instance(); }
     static Vector2Int HeroCell() {
-        engine::Vector3 p = Hero::Instance->gameObject()->transform().position();
+        engine::Vector3 p = Hero::Instance()->gameObject()->transform().position();
         return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
     }
     static bool Standing(Vector2Int c) {
-        engine::Vector3 p = Hero::Instance->gameObject()->transform().position();
+        engine::Vector3 p = Hero::Instance()->gameObject()->transform().position();
         return p.x == static_cast<float>(c.x) && p.y == static_cast<float>(c.y);
     }
     // The finger on the stick, pushed toward (dx, dy) (cells).
@@ -202,7 +202,7 @@ protected:
     // the next cell as soon as he is on his way to the current one, so that he turns on
     // arrival instead of running on.
     bool Follow(const std::vector<Vector2Int>& path, double secondsPerCell) {
-        game::HeroMoveManager& move = *Hero::Instance->heroMoveManager;
+        game::HeroMoveManager& move = *Hero::Instance()->heroMoveManager;
         for (size_t i = 0; i < path.size(); ++i) {
             const Vector2Int c = path[i];
             const Vector2Int from = i == 0 ? HeroCell() : path[i - 1];
@@ -221,11 +221,11 @@ protected:
         StoneParent* p = Sm().GetParent(c.x, c.y);
         StoneParent* o = p ? p->GetOriginalParent() : nullptr;
         if (!o) return "no cell";
-        game::HeroStatusManager& st = *Hero::Instance->heroStatusManager;
+        game::HeroStatusManager& st = *Hero::Instance()->heroStatusManager;
         return "row " + std::to_string(o->stoneIndexNum) + " alive " + std::to_string(o->aliveStatusInt) + " size " +
                std::to_string(o->mySize) + " hp " + std::to_string(o->hasStoneStatus ? o->stoneStatus.hp : -1) +
                " object " + std::to_string(o->myStone ? 1 : 0) + " hero hp " + std::to_string(st.GetCurrentHp()) +
-               " targets " + std::to_string(Hero::Instance->heroAtkManager->targetStoneParentList().size()) +
+               " targets " + std::to_string(Hero::Instance()->heroAtkManager->targetStoneParentList().size()) +
                " panel " + std::to_string(game::CommonCanvas::isSomeThingPanelOpen());
     }
     static int64_t Destroyed() {
@@ -255,11 +255,11 @@ TEST_F(DigScenario, BareHandedTheTopBandGivesTheFirstDrillsMaterials) {
     WriteSave([](game::SaveModel& s) { s.commonSaveData.isKiyaku = true; });
     Boot();
     EnterHomeMap();
-    game::HeroStatusManager& st = *Hero::Instance->heroStatusManager;
+    game::HeroStatusManager& st = *Hero::Instance()->heroStatusManager;
     ASSERT_EQ(st.GetCurrentDrill(), nullptr);
     ASSERT_EQ(st.currentStatus[game::HeroStatusManager::Mining], 1);
     // The first drill (row 0): 5 soil, 3 coal, 1 repair stone.
-    const game::DrillData& wood = game::ResourcesMaster::Instance->drillTable->masters[0];
+    const game::DrillData& wood = game::ResourcesMaster::Instance()->drillTable->masters[0];
     ASSERT_EQ(wood.Sozai0, 0);
     ASSERT_EQ(wood.Sozai1, 6);
     ASSERT_EQ(wood.Sozai2, 53);
@@ -406,14 +406,14 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
     ASSERT_TRUE(Follow({path.begin(), path.end() - 2}, 20));
     // Four spirits circle him for the picture (a drill's enchantments would call them):
     // the picture shows the dug tunnel behind him, the stones around it, and the spirits.
-    Hero::Instance->SetReise(4);
+    Hero::Instance()->SetReise(4);
     Run(0.3);
     {
         auto dig = Screenshot("dig_test_map");
         ASSERT_NE(dig, nullptr);
-        engine::GameObject* spirits = Hero::Instance->seireList[3].Get();
+        engine::GameObject* spirits = Hero::Instance()->seireList[3].Get();
         ASSERT_TRUE(spirits && spirits->activeInHierarchy());
-        const engine::Vector3 at = Hero::Instance->gameObject()->transform().position();
+        const engine::Vector3 at = Hero::Instance()->gameObject()->transform().position();
         EXPECT_GT(DrawnBy(*dig, spirits, at, 120, "dig_test_map_spirits"), 300) << "no spirits drawn around him";
         std::set<uint32_t> colours;
         for (int y = 0; y < dig->height(); y += 9)
@@ -424,9 +424,9 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
             }
         EXPECT_GT(colours.size(), 8u) << "a field of one colour";
         // The hero himself stands drawn at his cell.
-        EXPECT_GT(DrawnBy(*dig, Hero::Instance->imageParent.Get(), at, 30, "dig_test_map_hero"), 200);
+        EXPECT_GT(DrawnBy(*dig, Hero::Instance()->imageParent.Get(), at, 30, "dig_test_map_hero"), 200);
     }
-    Hero::Instance->SetReise(0);
+    Hero::Instance()->SetReise(0);
     ASSERT_TRUE(Follow({path.end() - 2, path.end()}, 20));
     // Into the boss: he takes the hits, shoots back and strikes next to him.
     Push(0, -1);
@@ -469,7 +469,7 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
     // Every cell of the boss's square is empty now.
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_EQ(Sm().GetParent(boss.x + i, boss.y + j)->aliveStatusInt, 2);
-    EXPECT_GT(Hero::Instance->heroStatusManager->GetCurrentHp(), 0);
+    EXPECT_GT(Hero::Instance()->heroStatusManager->GetCurrentHp(), 0);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
     static game::CommonCanvas& Hub() { return *game::CommonCanvas::Instance(); }
     static game::SaveSlot& Slot() { return Save().GetNowSaveSlot(); }
     static const game::EnchantData& Row(int n) {
-        return game::ResourcesMaster::Instance->enchantTable->masters[static_cast<size_t>(n)];
+        return game::ResourcesMaster::Instance()->enchantTable->masters[static_cast<size_t>(n)];
     }
     static int Stock(int n) { return Slot().enchantSaveList[static_cast<size_t>(n)].haveAmount; }
 
@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(Press("StartButton"));
         ASSERT_TRUE(RunUntil(
             [] {
-                return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited;
+                return Scene() == "Map0" && game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited;
             },
             20));
         Run(1.5);

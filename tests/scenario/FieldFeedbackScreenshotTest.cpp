@@ -45,12 +45,12 @@ protected:
         ASSERT_TRUE(Press("AcceptButton"));
         Run(3.2);
         ASSERT_TRUE(Press("NextButton"));
-        ASSERT_TRUE(RunUntil([] { return InMap(0) && game::StoneManager::Instance->isStoneInited; }, 20));
+        ASSERT_TRUE(RunUntil([] { return InMap(0) && game::StoneManager::Instance()->isStoneInited; }, 20));
         Run(1.5);
         if (Shown("CautionPanel")) {
             ASSERT_TRUE(Press("CautionCloseButton"));
         }
-        hero = game::Hero::Instance;
+        hero = game::Hero::Instance();
         ASSERT_NE(hero, nullptr);
         const engine::Vector3 p = hero->gameObject()->transform().position();
         hx = static_cast<int>(std::lround(p.x));
@@ -58,7 +58,7 @@ protected:
     }
     // The stone of that row shown with its origin at (x, y), n x n cells.
     void PutStone(int x, int y, int row, int n = 1) {
-        game::StoneManager& sm = *game::StoneManager::Instance;
+        game::StoneManager& sm = *game::StoneManager::Instance();
         for (int i = -1; i <= n; ++i)
             for (int j = -1; j <= n; ++j) {
                 game::StoneParent& c = sm.stoneParents.At(x + i, y + j);
@@ -83,7 +83,7 @@ protected:
     // The hero's own (red) damage numbers shown now.
     std::vector<game::DamageTextObject*> RedNumbers() {
         std::vector<game::DamageTextObject*> out;
-        for (auto& r : game::EffectCanvas::Instance->damagePool->pooledObjectList) {
+        for (auto& r : game::EffectCanvas::Instance()->damagePool->pooledObjectList) {
             auto* d = r ? r->GetComponent<game::DamageTextObject>() : nullptr;
             if (d && r->activeSelf() && d->proText->color.g == 0.0f && d->proText->color.r == 1.0f) out.push_back(d);
         }
@@ -166,10 +166,10 @@ TEST_F(FieldShots, TheHerosDamageNumberBesideAHitAndNumbersAboveTheMenuBar) {
     ASSERT_TRUE(area.has_value());
     engine::Camera* cam = engine::Camera::main();
     const engine::Vector3 low = cam->ScreenToWorldPoint({270.0f, area->y - 40.0f, 0});
-    game::EffectCanvas::Instance->ShowCriticalDamageText(low, 1234567, 1);
+    game::EffectCanvas::Instance()->ShowCriticalDamageText(low, 1234567, 1);
     Run(0.35);
     auto lowShot = Shot("critical_low_in_view");
-    for (auto& r : game::EffectCanvas::Instance->damagePool->pooledObjectList) {
+    for (auto& r : game::EffectCanvas::Instance()->damagePool->pooledObjectList) {
         auto* d = r ? r->GetComponent<game::DamageTextObject>() : nullptr;
         if (!d || !r->activeSelf() || d->text().rfind("CRITICAL", 0) != 0) continue;
         const engine::Rect b = r->GetComponent<game::WorldFollow>()->ScreenContentBox();
@@ -187,7 +187,7 @@ TEST_F(FieldShots, ABossAppearsWithItsRingAndTheSlowBeat) {
     const int bx = hx + 2, by = hy - 4;
     auto before = Shot("boss_before");
     PutStone(bx, by, 150, 3);
-    ASSERT_TRUE(game::EffectCanvas::Instance->slowMotionRunning());
+    ASSERT_TRUE(game::EffectCanvas::Instance()->slowMotionRunning());
     Run(0.1);
     auto img = Shot("boss_appearance");
     ASSERT_NE(img, nullptr);

@@ -71,7 +71,7 @@ protected:
     static bool VeilUp() { return Hub().warpMortionPanel->isUp(); }
     static bool Paused() { return CommonCanvas::isSomeThingPanelOpen(); }
     void PutHero(float x, float y) {
-        Hero::Instance->heroMoveManager->SetHeroPos(x, y);
+        Hero::Instance()->heroMoveManager->SetHeroPos(x, y);
         app->game().RunFrames(3);
     }
     // From the title into the map the save names, its field ready and the veil down.
@@ -110,7 +110,7 @@ TEST_F(FieldUi, TheUnlockNoticeComesWhollyOnScreenReadableAndClearOfTheMapButton
     // Every drill's unlock line, in the language in play, and the longest English one.
     const std::string prefix = game::LocalizationManager::CautionText("ドリル解放");
     std::vector<std::string> lines = {"Drill unlocked: Copper Drill", "Drill unlocked: Star Core Ultra Drill"};
-    for (const game::DrillData& d : game::ResourcesMaster::Instance->drillTable->masters) lines.push_back(prefix + d.drillName());
+    for (const game::DrillData& d : game::ResourcesMaster::Instance()->drillTable->masters) lines.push_back(prefix + d.drillName());
     std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
     lines.resize(3);  // the longest ones: a shorter line fits where these do
 
@@ -293,7 +293,7 @@ TEST_F(FieldUi, TheBackKeyIsIgnoredWhileAnyKindOfTripRuns) {
              PutHero(p.x, p.y);
          }},
         {"death", [this] {
-             Hero::Instance->heroStatusManager->AddDamage(10000000);
+             Hero::Instance()->heroStatusManager->AddDamage(10000000);
              app->game().RunFrames(1);
              ASSERT_TRUE(Shown("HeroDeadPanel"));
              ASSERT_TRUE(Hold("HeroDeadAcceptButton", 1.2));
@@ -371,7 +371,7 @@ TEST_F(FieldUi, HomeByTheArrowTheGateOpensOnceTheVeilLifts) {
     const engine::Vector3 p = arrow->transform().position();
     PutHero(p.x, p.y);
     ASSERT_TRUE(RunUntil([] { return InMap(0); }, 30));
-    EXPECT_EQ(Hero::Instance->gameObject()->transform().position(), (engine::Vector3{77, 252, 0})) << "on the gate";
+    EXPECT_EQ(Hero::Instance()->gameObject()->transform().position(), (engine::Vector3{77, 252, 0})) << "on the gate";
     EXPECT_FALSE(Shown("GatePanel")) << "not under the veil";
     ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));
     ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 0.2));
@@ -420,11 +420,11 @@ TEST_F(FieldUi, APanelThatCoversTheFieldPausesItAndLiftsOnlyThePauseItSet) {
         open(c);
         if (HasFatalFailure()) return;
         EXPECT_TRUE(Paused()) << "the field waits under the panel";
-        const engine::Vector3 at = Hero::Instance->gameObject()->transform().position();
-        const int hp = Hero::Instance->heroStatusManager->GetCurrentHp();
+        const engine::Vector3 at = Hero::Instance()->gameObject()->transform().position();
+        const int hp = Hero::Instance()->heroStatusManager->GetCurrentHp();
         Run(2.0);
-        EXPECT_EQ(Hero::Instance->gameObject()->transform().position(), at);
-        EXPECT_EQ(Hero::Instance->heroStatusManager->GetCurrentHp(), hp);
+        EXPECT_EQ(Hero::Instance()->gameObject()->transform().position(), at);
+        EXPECT_EQ(Hero::Instance()->heroStatusManager->GetCurrentHp(), hp);
         ASSERT_TRUE(Press(c.close));
         EXPECT_FALSE(Shown(c.panel));
         EXPECT_FALSE(Paused()) << "its own pause is lifted";
@@ -479,14 +479,14 @@ TEST_F(FieldUi, TheFishingScreenHidesTheMapButtonAndAMinimapOverItKeepsItsPause)
     ASSERT_TRUE(Press("MiniMapCloseButton"));
     EXPECT_TRUE(Shown("FishingPanel"));
     EXPECT_TRUE(Paused()) << "the hero does not move or strike under the fishing screen";
-    const engine::Vector3 at = Hero::Instance->gameObject()->transform().position();
+    const engine::Vector3 at = Hero::Instance()->gameObject()->transform().position();
     engine::Input::FeedPointerDown(1, stick);
     app->game().RunFrames(1);
     engine::Input::FeedPointerMove(1, {stick.x - 100.0f, stick.y});
     Run(1.0);
     engine::Input::FeedPointerUp(1, stick);
     app->game().RunFrames(1);
-    EXPECT_EQ(Hero::Instance->gameObject()->transform().position(), at);
+    EXPECT_EQ(Hero::Instance()->gameObject()->transform().position(), at);
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
     static game::CommonCanvas& Hub() { return *game::CommonCanvas::Instance(); }
     static game::FishingPanel& Panel() { return *Hub().fishingPanel; }
     static game::FishingSet* Set() { return Panel().fishingSet.Get(); }
-    static Vector2Int HeroCell() { return game::Hero::Instance->GetPosition(); }
+    static Vector2Int HeroCell() { return game::Hero::Instance()->GetPosition(); }
     static int64_t Exp() { return Slot().totalExp; }
 
     // The Wood Rod in hand, the hero beside the spot, a Slime King met four times with two
@@ -129,7 +129,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     };
     WalkOntoTheSpot();
     EXPECT_TRUE(game::CommonCanvas::isSomeThingPanelOpen());
-    const int power = game::Hero::Instance->heroStatusManager->currentStatus[game::HeroStatusManager::Fishing];
+    const int power = game::Hero::Instance()->heroStatusManager->currentStatus[game::HeroStatusManager::Fishing];
     EXPECT_EQ(TextOf("FishingPowText"), std::to_string(power));
     EXPECT_EQ(TextOf("FishingTotalCountText"), "0");
     ASSERT_NE(Set(), nullptr);
@@ -162,7 +162,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     }
     EXPECT_TRUE(drop) << "a fish drop flies to the hero";
     const std::string notice = game::DropSozai::FishText(game::fishing::FishRow(fish)->fishName(), size);
-    EXPECT_EQ(Slot().gold, gold + game::fishing::FishGold(size, game::Hero::Instance->heroStatusManager->fishingGoldRate));
+    EXPECT_EQ(Slot().gold, gold + game::fishing::FishGold(size, game::Hero::Instance()->heroStatusManager->fishingGoldRate));
     EXPECT_EQ(Slot().GetFishSaveData(fish).haveAmount, 1);
     EXPECT_EQ(Slot().GetFishSaveData(fish).maxSize, size);
     EXPECT_EQ(Slot().totalFishingCount, 1);
@@ -227,8 +227,8 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     engine::Input::FeedPointerDown(1, stick);
     app->game().RunFrames(1);
     engine::Input::FeedPointerMove(1, {stick.x - 100.0f, stick.y});
-    ASSERT_TRUE(RunUntil([] { return HeroCell() == kBeside && game::Hero::Instance->GetPosition() == kBeside &&
-                                     game::Hero::Instance->gameObject()->transform().position().x == 16.0f; },
+    ASSERT_TRUE(RunUntil([] { return HeroCell() == kBeside && game::Hero::Instance()->GetPosition() == kBeside &&
+                                     game::Hero::Instance()->gameObject()->transform().position().x == 16.0f; },
                          30));
     engine::Input::FeedPointerUp(1, stick);
     app->game().RunFrames(2);
@@ -267,10 +267,10 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
         auto shot = Shot("boss_list");
         ASSERT_NE(shot, nullptr);
     }
-    const int health = game::Hero::Instance->heroStatusManager->currentStatus[0];
+    const int health = game::Hero::Instance()->heroStatusManager->currentStatus[0];
     ASSERT_TRUE(Press(king + "Toggle"));
     EXPECT_FALSE(Slot().GetStoneData(kSlimeKing).isKouka);
-    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentStatus[0], health - 6);
+    EXPECT_EQ(game::Hero::Instance()->heroStatusManager->currentStatus[0], health - 6);
     ASSERT_TRUE(Press("BossPanelCloseButton"));
     ASSERT_TRUE(Press("StatusCloseButton"));
     ASSERT_TRUE(RunUntil([] { return !game::CommonCanvas::isSomeThingPanelOpen(); }, 2));
@@ -288,7 +288,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     EXPECT_EQ(Slot().GetSozaiData(5).haveAmount, 9);
     EXPECT_EQ(TextOf("SozaiDiscAmount"), "x9");
     EXPECT_EQ(TextOf("SozaiContent5Amount"), "x 9");
-    game::StoneParent* cell = game::StoneManager::Instance->GetParent(kBeside.x, kBeside.y);
+    game::StoneParent* cell = game::StoneManager::Instance()->GetParent(kBeside.x, kBeside.y);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->stoneIndexNum, 5);
     ASSERT_TRUE(Press("SozaiDiscPutButton"));
@@ -311,7 +311,7 @@ TEST_F(FishingScenario, CatchLoseCloseCollectionsAndRestart) {
     EXPECT_FALSE(Slot().GetStoneData(kSlimeKing).isKouka);
     EXPECT_FALSE(Slot().GetSozaiData(5).isShow);
     EXPECT_EQ(Slot().GetSozaiData(5).haveAmount, 9);
-    game::StoneParent* kept = game::StoneManager::Instance->GetParent(kBeside.x, kBeside.y);
+    game::StoneParent* kept = game::StoneManager::Instance()->GetParent(kBeside.x, kBeside.y);
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->stoneIndexNum, 5) << "the placed block is part of the stored field";
 }

@@ -36,8 +36,8 @@ protected:
         game::CommonCanvas::SetSomeThingPanelOpenForTests(false);
     }
     // From the title into the home map, the overlay and the veil gone.
-    static engine::Vector3 HeroPos() { return Hero::Instance->gameObject()->transform().position(); }
-    static game::HeroMoveManager& Move() { return *Hero::Instance->heroMoveManager; }
+    static engine::Vector3 HeroPos() { return Hero::Instance()->gameObject()->transform().position(); }
+    static game::HeroMoveManager& Move() { return *Hero::Instance()->heroMoveManager; }
     // A finger on the field, dragged by (dx, dy) pixels, held for the seconds, lifted.
     void Drag(float dx, float dy, double seconds) {
         const engine::Vector2 at{270, 330};
@@ -61,8 +61,8 @@ protected:
         engine::Input::FeedPointerUp(2, {270, 330});
         app->game().RunFrames(1);
     }
-    static int Facing() { return Hero::Instance->heroImageChanger->stateNumber; }
-    static std::vector<engine::Vector2Int> Targets() { return Hero::Instance->heroAtkManager->targetStoneParentList(); }
+    static int Facing() { return Hero::Instance()->heroImageChanger->stateNumber; }
+    static std::vector<engine::Vector2Int> Targets() { return Hero::Instance()->heroAtkManager->targetStoneParentList(); }
 };
 
 TEST_F(HeroScenario, WalksTheHomeMapWithTheStickBumpsAStoneAndStepsWithADoubleTap) {
@@ -70,8 +70,8 @@ TEST_F(HeroScenario, WalksTheHomeMapWithTheStickBumpsAStoneAndStepsWithADoubleTa
     WriteSave([](game::SaveModel& s) { s.commonSaveData.isKiyaku = true; });
     Boot();
     EnterHomeMap();
-    ASSERT_NE(Hero::Instance, nullptr);
-    game::StoneManager& sm = *game::StoneManager::Instance;
+    ASSERT_NE(Hero::Instance(), nullptr);
+    game::StoneManager& sm = *game::StoneManager::Instance();
     // The fresh save's return position: the top of the shaft, stones on either side of it.
     EXPECT_EQ(HeroPos(), (engine::Vector3{100, 513, 0}));
     ASSERT_EQ(sm.GetParent(102, 513)->aliveStatusInt, 1);
@@ -115,7 +115,7 @@ TEST_F(HeroScenario, WalksTheHomeMapWithTheStickBumpsAStoneAndStepsWithADoubleTa
     Run(0.5);
     Tap();
     Tap();
-    EXPECT_EQ(Hero::Instance->tapDetector->doubleTaps(), 1);
+    EXPECT_EQ(Hero::Instance()->tapDetector->doubleTaps(), 1);
     for (int i = 0; i < 60 && Move().isMoving(); ++i) app->game().RunFrames(1);
     app->game().RunFrames(2);
     EXPECT_EQ(HeroPos(), (engine::Vector3{99, y - 1, 0}));
@@ -140,8 +140,8 @@ TEST_F(HeroScenario, LevelAndHitPointsSurviveASaveAndARestart) {
         EnterHomeMap();
         game::HeaderPanel* header = game::CommonCanvas::Instance()->headerPanel.Get();
         EXPECT_EQ(header->heroLevelText.value, "Lv.11");
-        EXPECT_EQ(Hero::Instance->level, 11);
-        EXPECT_EQ(Hero::Instance->heroStatusManager->GetCurrentHp(), 37);
+        EXPECT_EQ(Hero::Instance()->level, 11);
+        EXPECT_EQ(Hero::Instance()->heroStatusManager->GetCurrentHp(), 37);
         EXPECT_EQ(header->heroHpText.value, "37/200");
         EXPECT_TRUE(Shown("ExpSlider"));
         // Quit as a player does: the back key, then yes; the save is written on the way out.
@@ -168,7 +168,7 @@ TEST_F(HeroScenario, TheHealButtonFillsTheHitPointsAndTheBarsFollow) {
     Boot();
     EnterHomeMap();
     game::HeaderPanel* header = game::CommonCanvas::Instance()->headerPanel.Get();
-    game::HeroStatusManager& status = *Hero::Instance->heroStatusManager;
+    game::HeroStatusManager& status = *Hero::Instance()->heroStatusManager;
     EXPECT_EQ(header->heroHpText.value, "37/200");
     EXPECT_FLOAT_EQ(header->hpSlider->value(), 37.0f / 200.0f);
     EXPECT_FLOAT_EQ(status.hpSlider->value(), 37.0f / 200.0f);
@@ -218,7 +218,7 @@ TEST_F(HeroScenario, ScreenshotsFacingEachWay) {
     for (const Way& w : ways) {
         SCOPED_TRACE(w.name);
         // Back to the top of the shaft, then a short push the way he is to face.
-        Hero::Instance->heroMoveManager->SetHeroPos(100, 510);
+        Hero::Instance()->heroMoveManager->SetHeroPos(100, 510);
         app->game().RunFrames(2);
         engine::Input::FeedPointerDown(1, {270, 330});
         app->game().RunFrames(1);
@@ -229,8 +229,8 @@ TEST_F(HeroScenario, ScreenshotsFacingEachWay) {
         for (int i = 0; i < 60 && Move().isMoving(); ++i) app->game().RunFrames(1);
         app->game().RunFrames(2);
         ASSERT_EQ(Facing(), w.state);
-        ASSERT_NE(Hero::Instance->heroStatusManager->GetCurrentDrill(), nullptr);
-        game::HeroImageChanger& img = *Hero::Instance->heroImageChanger;
+        ASSERT_NE(Hero::Instance()->heroStatusManager->GetCurrentDrill(), nullptr);
+        game::HeroImageChanger& img = *Hero::Instance()->heroImageChanger;
         EXPECT_EQ(img.bukiImage->sortingOrder > img.charaImage->sortingOrder, w.state == 6);
         app->render().RenderFrame();
         const std::string path = (out / (std::string(w.name) + ".png")).string();
@@ -238,7 +238,7 @@ TEST_F(HeroScenario, ScreenshotsFacingEachWay) {
         auto shot = engine::PixelImage::LoadPng(path);
         ASSERT_NE(shot, nullptr);
         // The hero's own colours stand at the screen's centre, where the camera looks.
-        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(Hero::Instance->heroCenterPos->transform().position());
+        engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(Hero::Instance()->heroCenterPos->transform().position());
         engine::Color c = shot->GetPixel(static_cast<int>(s.x), shot->height() - 1 - static_cast<int>(s.y));
         EXPECT_GT(c.a, 0.5f);
         EXPECT_NEAR(s.x, 270, 2);

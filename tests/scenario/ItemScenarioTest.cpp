@@ -28,9 +28,9 @@ namespace {
 class ItemScenario : public Scenario {
 protected:
     static game::SaveSlot& Slot() { return Save().GetNowSaveSlot(); }
-    static game::HeroStatusManager& Status() { return *game::Hero::Instance->heroStatusManager; }
+    static game::HeroStatusManager& Status() { return *game::Hero::Instance()->heroStatusManager; }
     static engine::Vector2Int HeroCell() {
-        engine::Vector3 p = game::Hero::Instance->transform().position();
+        engine::Vector3 p = game::Hero::Instance()->transform().position();
         return game::StoneManager::ToCell(p.x, p.y);
     }
     static bool Stored(int map) { return game::SaveModel::Store().FileExists(game::MapSaveModel::MapFileName(map)); }
@@ -203,8 +203,8 @@ TEST_F(ItemScenario, CompassOnTheHomeMapListsItsStandingBosses) {
     SeedItems([](game::SaveSlot& slot) { slot.GetItemData(16).haveAmount = 2; });
     Boot();
     EnterHomeMap();
-    game::StoneManager& sm = *game::StoneManager::Instance;
-    const std::vector<engine::Vector2Int> bosses = game::MapSaveModel::Instance->_loadedData.bossSetPosList;
+    game::StoneManager& sm = *game::StoneManager::Instance();
+    const std::vector<engine::Vector2Int> bosses = game::MapSaveModel::Instance()->_loadedData.bossSetPosList;
     const engine::Vector2Int size = sm.currentMap->mapSize;
     std::vector<engine::Vector2Int> placed;
     for (engine::Vector2Int b : bosses) {

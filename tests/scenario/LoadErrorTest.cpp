@@ -50,15 +50,15 @@ TEST_F(Scenario, ATableThatDoesNotLoadShowsTheLoadErrorInEitherLanguage) {
         EXPECT_EQ(TextOf("LoadingText"), c.error);
         EXPECT_TRUE(Shown("LoadingText"));
         EXPECT_EQ(Scene(), "Load");
-        ASSERT_TRUE(game::ResourcesMaster::Instance);
-        EXPECT_FALSE(game::ResourcesMaster::Instance->isLoaded);
-        EXPECT_EQ(game::ResourcesMaster::Instance->failedStep(), 2);
+        ASSERT_TRUE(game::ResourcesMaster::Instance());
+        EXPECT_FALSE(game::ResourcesMaster::Instance()->isLoaded);
+        EXPECT_EQ(game::ResourcesMaster::Instance()->failedStep(), 2);
         // The picture is kept in the build folder under screenshots/.
         std::filesystem::path out = std::filesystem::path(VELMORA_BINARY_DIR) / "screenshots";
         std::filesystem::create_directories(out);
         app->render().RenderFrame();
         EXPECT_TRUE(app->SaveScreenshot((out / (std::string("load-error-") + c.lang + ".png")).string()));
-        EXPECT_NE(game::ResourcesMaster::Instance->failureReason().find("sozai_data"), std::string::npos);
+        EXPECT_NE(game::ResourcesMaster::Instance()->failureReason().find("sozai_data"), std::string::npos);
         app.reset();
         game::MasterSeams::readTextResource = original;
     }

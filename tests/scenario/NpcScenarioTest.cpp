@@ -27,7 +27,7 @@ protected:
     static std::string Talk() { return Window().talkMode() ? Window().talkText.value : Window().msgText.value; }
     static bool VeilUp() { return game::CommonCanvas::Instance()->warpMortionPanel->isUp(); }
     void PutHero(float x, float y) {
-        game::Hero::Instance->heroMoveManager->SetHeroPos(x, y);
+        game::Hero::Instance()->heroMoveManager->SetHeroPos(x, y);
         app->game().RunFrames(3);
     }
     // Taps the message window once it takes taps.

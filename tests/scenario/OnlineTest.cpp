@@ -83,7 +83,7 @@ protected:
     }
     // The server answers the title's version check; from the home map on, nothing
     // answers the game.
-    void CutServer() { game::BackendMaster::Instance->SetBaseUrl("http://127.0.0.1:9"); }
+    void CutServer() { game::BackendMaster::Instance()->SetBaseUrl("http://127.0.0.1:9"); }
     bool OpenOnline(const std::string& button) {
         return Press("MenuBarOnlineButton") && Press(button);
     }
@@ -178,15 +178,15 @@ TEST_F(Online, RankingsShowTheServersRowsWithTheOwnRowsInRedAndAreFetchedOnce) {
     ASSERT_TRUE(Shot("race_ranking"));
     // A reply that comes after the screen was closed keeps the list but does not show it.
     ASSERT_TRUE(Press("RaceRankingPanelCloseButton"));
-    game::BackendMaster::Instance->raceRankingList.reset();
+    game::BackendMaster::Instance()->raceRankingList.reset();
     ASSERT_TRUE(OpenOnline("OnlineRaceRankingButton"));
     BackKey();
-    ASSERT_TRUE(RunUntil([] { return game::BackendMaster::Instance->raceRankingList.has_value(); }, 5));
+    ASSERT_TRUE(RunUntil([] { return game::BackendMaster::Instance()->raceRankingList.has_value(); }, 5));
     Run(0.2);
     EXPECT_FALSE(Shown("RaceRankingPanel"));
     EXPECT_FALSE(Shown("LoadingPanel"));
     EXPECT_FALSE(Paused()) << "a screen closed before its reply leaves no pause";
-    EXPECT_EQ(game::BackendMaster::Instance->raceRankingList->size(), 3u);
+    EXPECT_EQ(game::BackendMaster::Instance()->raceRankingList->size(), 3u);
 }
 
 TEST_F(Online, GiftCodesAreSentOnlyWhenSevenCharactersAndSixTimesARun) {
@@ -291,7 +291,7 @@ TEST_F(Online, ATakeOverLocksThisDeviceForGood) {
     // Nothing more goes up under the player's ID: not the backup (due within 500 s for a
     // buyer), not a fish record.
     server->ClearSeen();
-    game::BackendMaster::Instance->SendFishData(nullptr);
+    game::BackendMaster::Instance()->SendFishData(nullptr);
     Run(600);
     EXPECT_EQ(Uploads(), 0u);
 
@@ -381,7 +381,7 @@ TEST_F(Online, ATakeOverIssuedOnOneDeviceIsTakenInOnAnother) {
     EXPECT_EQ(game::SaveJsonValue(Save().GetNowSaveSlot().drillSaveList).dump(), drills);
     EXPECT_EQ(Save().GetNowSaveSlot().heroData.activeDrillUniqueIdList, equipped);
     EXPECT_EQ(TextOf("CrystalText"), "333") << "the header";
-    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentDrillId, 502);
+    EXPECT_EQ(game::Hero::Instance()->heroStatusManager->currentDrillId, 502);
     // The save cannot be fetched a second time.
     EXPECT_TRUE(RunUntil([&] { return !server->database().GetTakeOver(pass, id).has_value(); }, 5));
 }
@@ -406,7 +406,7 @@ TEST_F(Online, AFailedTakeOverGivesTheAllowanceBack) {
     ASSERT_TRUE(text);
     auto doc = game::SaveModel::ParseDocument(*text);
     ASSERT_TRUE(doc);
-    game::SaveModel* live = game::SaveModel::Instance;
+    game::SaveModel* live = game::SaveModel::Instance();
     const int liveCount = live->commonSaveData.hikitugiEnableCount;
     live->commonSaveData.hikitugiEnableCount = -1;
     live->OverlayDocument(*doc);
@@ -572,7 +572,7 @@ TEST_F(Online, TheTakeOverCheckAsksAgainAfterAFailure) {
     ASSERT_TRUE(Press("SettingTakeOverButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("CautionPanel"); }, 10));
     CloseCaution();
-    game::BackendMaster::Instance->SetBaseUrl(engine::Settings::Get().serverUrl);
+    game::BackendMaster::Instance()->SetBaseUrl(engine::Settings::Get().serverUrl);
     ASSERT_TRUE(Press("SettingTakeOverButton"));
     ASSERT_TRUE(RunUntil([] { return Shown("TakeOverPanel"); }, 10));
     EXPECT_EQ(Comp<game::SettingPanel>("SettingPanel")->gettrans, 1);

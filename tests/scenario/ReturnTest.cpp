@@ -27,7 +27,7 @@ struct Cell {
 
 std::vector<Cell> FieldCells() {
     std::vector<Cell> out;
-    for (const game::StoneParent& p : game::StoneManager::Instance->stoneParents.cells()) {
+    for (const game::StoneParent& p : game::StoneManager::Instance()->stoneParents.cells()) {
         out.push_back({p.stoneIndexNum, p.aliveStatusInt, p.colorCount});
     }
     return out;
@@ -67,7 +67,7 @@ TEST_F(Return, QuitThroughTheQuitDialogAndStartAgainOnTheFieldHeLeft) {
     EXPECT_FALSE(Shown("LoadObject")) << "the start-up cover is gone";
     // The hero cannot dig yet: one stone goes as a dig takes it (emptied, field marked
     // changed), so that the field he leaves is his own.
-    game::StoneManager& sm = *game::StoneManager::Instance;
+    game::StoneManager& sm = *game::StoneManager::Instance();
     const int dugX = 100, dugY = 499;
     ASSERT_LE(sm.stoneParents.Get(dugX, dugY)->aliveStatusInt, 1) << "a standing stone under the shaft";
     sm.SetEmpty(dugX, dugY);
@@ -84,15 +84,15 @@ TEST_F(Return, QuitThroughTheQuitDialogAndStartAgainOnTheFieldHeLeft) {
 
     Restart();
     StartToMap0();
-    EXPECT_TRUE(game::StoneManager::Instance->isInited) << "restored, not generated";
+    EXPECT_TRUE(game::StoneManager::Instance()->isInited) << "restored, not generated";
     EXPECT_EQ(HeroAt().x, 100.0f);
     EXPECT_EQ(HeroAt().y, 513.0f);
     const std::vector<Cell> again = FieldCells();
     ASSERT_EQ(again.size(), left.size());
     EXPECT_TRUE(again == left) << "the field is the one he left";
-    EXPECT_EQ(game::StoneManager::Instance->stoneParents.Get(dugX, dugY)->aliveStatusInt, 2);
+    EXPECT_EQ(game::StoneManager::Instance()->stoneParents.Get(dugX, dugY)->aliveStatusInt, 2);
     // Stones stand shown around him, and the header measures from the surface's middle.
-    const game::StoneField& field = game::StoneManager::Instance->stoneParents;
+    const game::StoneField& field = game::StoneManager::Instance()->stoneParents;
     int shown = 0;
     for (int x = 80; x <= 120; ++x) {
         for (int y = 490; y < 500; ++y) shown += field.Get(x, y)->myStone ? 1 : 0;
@@ -123,7 +123,7 @@ TEST_F(Return, AGateMapLeftAtOnceByTheQuitDialogIsTheSameAfterTheStart) {
     ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 2));
     ASSERT_TRUE(Press("GateMoveButton"));
     ASSERT_TRUE(RunUntil([] { return InMap(1) && !game::CommonCanvas::Instance()->warpMortionPanel->isUp(); }, 30));
-    EXPECT_FALSE(game::StoneManager::Instance->isInited) << "built anew, not restored";
+    EXPECT_FALSE(game::StoneManager::Instance()->isInited) << "built anew, not restored";
     const std::vector<Cell> left = FieldCells();
 
     BackKey();
@@ -136,7 +136,7 @@ TEST_F(Return, AGateMapLeftAtOnceByTheQuitDialogIsTheSameAfterTheStart) {
     ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
     ASSERT_TRUE(Press("StartButton"));
     ASSERT_TRUE(RunUntil([] { return InMap(1); }, 20));
-    EXPECT_TRUE(game::StoneManager::Instance->isInited) << "restored, not generated";
+    EXPECT_TRUE(game::StoneManager::Instance()->isInited) << "restored, not generated";
     const std::vector<Cell> again = FieldCells();
     ASSERT_EQ(again.size(), left.size());
     int differ = 0;

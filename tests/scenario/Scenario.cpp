@@ -7,8 +7,8 @@
 namespace scenario {
 
 bool InMap(int mapNumber) {
-    return engine::World::Get().activeSceneName() == "Map" + std::to_string(mapNumber) && game::StoneManager::Instance &&
-           game::StoneManager::Instance->isStoneInited;
+    return engine::World::Get().activeSceneName() == "Map" + std::to_string(mapNumber) && game::StoneManager::Instance() &&
+           game::StoneManager::Instance()->isStoneInited;
 }
 
 void Scenario::WriteSave(const std::function<void(game::SaveModel&)>& edit) {

@@ -147,7 +147,7 @@ protected:
         return ok;
     }
 
-    static game::SaveModel& Save() { return *game::SaveModel::Instance; }
+    static game::SaveModel& Save() { return *game::SaveModel::Instance(); }
 
     // From now on the game's sounds go to a recorder (the playing manager's and those of
     // managers made later) instead of the engine's audio.

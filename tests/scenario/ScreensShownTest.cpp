@@ -152,7 +152,7 @@ TEST_F(ScreensShown, EveryNameFollowsTheChosenLanguage) {
             const auto& a = artifacts[static_cast<size_t>(n)];
             EXPECT_EQ(row->kokuinNameText.value, game::artifact::EffectText(n, pick(a.kokuinName, a.kokuinName_en), 0)) << "artifact " << n;
         }
-        const auto& drill = game::ResourcesMaster::Instance->drillTable->masters[0];
+        const auto& drill = game::ResourcesMaster::Instance()->drillTable->masters[0];
         EXPECT_EQ(drill.drillName(), pick(drill.Name, drill.Name_en));
         EXPECT_EQ(game::npc::JapaneseTalk(), c.japanese) << "NPC talk";
         EXPECT_EQ(Hub().fishDiscPanel->discList, game::CollectionSceneData::Get().FishDiscs(!c.japanese)) << "fish notes";

@@ -114,7 +114,7 @@ TEST_F(Screens, TheRoadFromTheTitleToTheHomeMap) {
     EXPECT_GT(Marks(*prologue, "NextButton"), 200);
 
     ASSERT_TRUE(Press("NextButton"));
-    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
+    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited; }, 20));
     Run(1.5);  // the overlay and the veil close one second after the field is ready
     // A new account's first visit brings the apology gift's message box: closed for the map.
     ASSERT_TRUE(Shown("CautionPanel"));
@@ -147,7 +147,7 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     ASSERT_TRUE(Press("AcceptButton"));
     Run(3.2);
     ASSERT_TRUE(Press("NextButton"));
-    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance && game::StoneManager::Instance->isStoneInited; }, 20));
+    ASSERT_TRUE(RunUntil([] { return Scene() == "Map0" && game::StoneManager::Instance() && game::StoneManager::Instance()->isStoneInited; }, 20));
     Run(1.5);
 
     // The new account's apology message first: closed, the field is seen.
@@ -156,9 +156,9 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     ASSERT_FALSE(Shown("CautionPanel"));
     ASSERT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
 
-    game::Hero* hero = game::Hero::Instance;
+    game::Hero* hero = game::Hero::Instance();
     ASSERT_NE(hero, nullptr);
-    game::SaveSlot& slot = game::SaveModel::Instance->GetNowSaveSlot();
+    game::SaveSlot& slot = game::SaveModel::Instance()->GetNowSaveSlot();
     // A strong digger: every hit of his shows a number, most blocks go in one.
     auto& k = slot.heroData.kisoStatusList;
     k[game::HeroStatusManager::Mining] = 400;
@@ -166,7 +166,7 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     k[game::HeroStatusManager::Health] = 400;
     k[game::HeroStatusManager::AttackSpeed] = 200;
     hero->heroStatusManager->CalculateCurrentStatus();
-    game::EffectCanvas* fx = game::EffectCanvas::Instance;
+    game::EffectCanvas* fx = game::EffectCanvas::Instance();
     ASSERT_NE(fx, nullptr);
     game::DropSozaiManager* drops = Any("DropSozaiManager")->GetComponent<game::DropSozaiManager>();
     ASSERT_NE(drops, nullptr);
@@ -183,7 +183,7 @@ TEST_F(Screens, DiggingNumbersDropsInFlightAndNotices) {
     const engine::Vector3 h = heroAt();
     const int hx = static_cast<int>(std::lround(h.x)), hy = static_cast<int>(std::lround(h.y));
     // Straight down from the hero, through the blocks under his feet.
-    game::StoneManager& sm = *game::StoneManager::Instance;
+    game::StoneManager& sm = *game::StoneManager::Instance();
     int depth = 1;
     while (depth < 40 && !sm.GetParent(hx, hy - depth)->IsStanding()) ++depth;
     ASSERT_LT(depth, 40) << "no block under the hero";

@@ -52,7 +52,7 @@ TEST_F(Scenario, AfterQuittingThroughTheDialogTheNextGameTakesTheStick) {
     Boot();
     EnterHomeMap();
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
-    const engine::Vector3 before = game::Hero::Instance->gameObject()->transform().position();
+    const engine::Vector3 before = game::Hero::Instance()->gameObject()->transform().position();
     const engine::Vector2 at{270, 330};
     engine::Input::FeedPointerDown(1, at);
     app->game().RunFrames(1);
@@ -60,7 +60,7 @@ TEST_F(Scenario, AfterQuittingThroughTheDialogTheNextGameTakesTheStick) {
     Run(1.0);
     engine::Input::FeedPointerUp(1, at);
     app->game().RunFrames(2);
-    EXPECT_LT(game::Hero::Instance->gameObject()->transform().position().y, before.y);
+    EXPECT_LT(game::Hero::Instance()->gameObject()->transform().position().y, before.y);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(ShopScenario, BuyCrystalsAndItemsSellMaterialsQuitAndComeBack) {
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
 
     // The bought potion and boost are used from the item list.
-    game::HeroStatusManager& status = *game::Hero::Instance->heroStatusManager;
+    game::HeroStatusManager& status = *game::Hero::Instance()->heroStatusManager;
     status.nowHp = 1;
     ASSERT_TRUE(Press("MenuBarItemButton"));
     ASSERT_TRUE(Press("ItemUseButton0"));

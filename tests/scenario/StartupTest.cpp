@@ -46,10 +46,10 @@ TEST_F(Scenario, FreshInstallGoesThroughConsentAndPrologueToTheHomeMap) {
     app->game().RunFrames(1);
     EXPECT_EQ(Scene(), "Load");
     ASSERT_TRUE(RunUntil(InMap0, 20));
-    EXPECT_TRUE(game::ResourcesMaster::Instance->isLoaded);
+    EXPECT_TRUE(game::ResourcesMaster::Instance()->isLoaded);
     EXPECT_EQ(Save().commonSaveData.currentVersion, game::BackendMaster::VERSION_CODE);
     // The first registration reaches the server once the field is ready.
-    EXPECT_TRUE(RunUntil([] { return game::SaveModel::Instance->commonSaveData.firstDataSendBool; }, 5));
+    EXPECT_TRUE(RunUntil([] { return game::SaveModel::Instance()->commonSaveData.firstDataSendBool; }, 5));
 }
 
 TEST_F(Scenario, SecondStartGoesStraightToTheLoadScene) {

@@ -31,7 +31,7 @@ protected:
         EXPECT_TRUE(Press("TextWindowButton"));
     }
     static game::SaveSlot& Slot() { return Save().GetNowSaveSlot(); }
-    static std::array<int, 8> Values() { return game::Hero::Instance->heroStatusManager->currentStatus; }
+    static std::array<int, 8> Values() { return game::Hero::Instance()->heroStatusManager->currentStatus; }
 
     // Level 10 (1,800 experience), gold 100,000, two drills in slots 0 and 1, two owned
     // accessories (rings of health and mining), one reset item.
@@ -61,7 +61,7 @@ TEST_F(StatusMenuScenario, AllotWearSwitchRaiseCloseAndRestart) {
     Boot();
     EnterHomeMap();
     game::CommonCanvas* hub = game::CommonCanvas::Instance();
-    ASSERT_EQ(game::Hero::Instance->level, 10);
+    ASSERT_EQ(game::Hero::Instance()->level, 10);
 
     ASSERT_TRUE(Press("MenuBarStatusButton"));
     ASSERT_TRUE(Shown("StatusPanel"));
@@ -155,7 +155,7 @@ TEST_F(StatusMenuScenario, AllotWearSwitchRaiseCloseAndRestart) {
     ASSERT_TRUE(Shown("StatusPanel"));
     ASSERT_TRUE(Press("StatusDrillSlot1"));
     EXPECT_EQ(Slot().heroData.setDrillIndex, 1);
-    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentDrillId, 42);
+    EXPECT_EQ(game::Hero::Instance()->heroStatusManager->currentDrillId, 42);
 
     ASSERT_TRUE(Press("StatusCloseButton"));
     app->game().RunFrames(3);
@@ -186,7 +186,7 @@ TEST_F(StatusMenuScenario, AllotWearSwitchRaiseCloseAndRestart) {
     EXPECT_EQ(Slot().kokuinLevelList[0], 2);
     EXPECT_FALSE(Slot().KokuinToggleBool[0]);
     EXPECT_EQ(Slot().heroData.setDrillIndex, 1);
-    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentDrillId, 42);
+    EXPECT_EQ(game::Hero::Instance()->heroStatusManager->currentDrillId, 42);
     EXPECT_EQ(Slot().gold, gold);
 
     // The reset item puts every value back to 1.

@@ -22,8 +22,8 @@ namespace {
 using game::Hero;
 
 bool InMap(int n) {
-    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && game::StoneManager::Instance &&
-           game::StoneManager::Instance->isStoneInited;
+    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && game::StoneManager::Instance() &&
+           game::StoneManager::Instance()->isStoneInited;
 }
 bool VeilUp() { return game::CommonCanvas::Instance()->warpMortionPanel->isUp(); }
 
@@ -37,7 +37,7 @@ protected:
     }
     // The hero set on a cell (as a jump would), then a few physics steps.
     void PutHero(int x, int y) {
-        Hero::Instance->heroMoveManager->SetHeroPos(static_cast<float>(x), static_cast<float>(y));
+        Hero::Instance()->heroMoveManager->SetHeroPos(static_cast<float>(x), static_cast<float>(y));
         app->game().RunFrames(3);
     }
     // Holds a finger on the control for the seconds, then lifts it.
@@ -52,7 +52,7 @@ protected:
         app->game().RunFrames(1);
     }
     void Kill() {
-        Hero::Instance->heroStatusManager->AddDamage(10000000);
+        Hero::Instance()->heroStatusManager->AddDamage(10000000);
         app->game().RunFrames(1);
     }
     static game::SaveSlot& Slot() { return Save().GetNowSaveSlot(); }
@@ -81,7 +81,7 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     });
     Boot();
     EnterFromTitle(0);
-    EXPECT_EQ(Hero::Instance->gameObject()->transform().position(), (engine::Vector3{77, 252, 0}));
+    EXPECT_EQ(Hero::Instance()->gameObject()->transform().position(), (engine::Vector3{77, 252, 0}));
     // Entering on the ring, he finds the gate open once the veil is down; once only.
     ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 0.5));
     ASSERT_TRUE(Press("GateCloseButton"));
@@ -124,7 +124,7 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     EXPECT_FALSE(Shown("HeroDeadPanel"));
     EXPECT_EQ(Save().commonSaveData.GetCrystalAmount(), 0);
     EXPECT_FALSE(Slot().isDeading);
-    EXPECT_EQ(Hero::Instance->heroStatusManager->GetCurrentHp(), Hero::Instance->heroStatusManager->maxHp);
+    EXPECT_EQ(Hero::Instance()->heroStatusManager->GetCurrentHp(), Hero::Instance()->heroStatusManager->maxHp);
     EXPECT_TRUE(RunUntil(map1Stored, 2)) << "the revive stores the field deleted at death";
 
     // Past the revive's invincibility: die again; without crystals the revive opens the
@@ -147,12 +147,12 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     EXPECT_FALSE(Shown("HeroDeadPanel"));
     EXPECT_EQ(Slot().heroDeadCount, 1);
     EXPECT_EQ(Slot().GetSozaiData(50).haveAmount, cores);
-    EXPECT_EQ(Hero::Instance->level, 1);
+    EXPECT_EQ(Hero::Instance()->level, 1);
     EXPECT_EQ(Slot().currentMapNumber, 0);
     ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));
     // Home is the field he left for the gate, and he is back on the gate's ring, where
     // the gate opens once the veil is down.
-    EXPECT_TRUE(game::StoneManager::Instance->isInited) << "the home field is restored, not built anew";
+    EXPECT_TRUE(game::StoneManager::Instance()->isInited) << "the home field is restored, not built anew";
     ASSERT_TRUE(RunUntil([] { return Shown("GatePanel"); }, 0.5));
     ASSERT_TRUE(Press("GateCloseButton"));
 
@@ -169,7 +169,7 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     ASSERT_TRUE(Press("WarpRowJumpButton0"));
     EXPECT_EQ(Slot().GetSozaiData(50).haveAmount, cores - 1);
     ASSERT_TRUE(RunUntil([] { return !VeilUp(); }, 3));
-    EXPECT_EQ(Hero::Instance->gameObject()->transform().position(), (engine::Vector3{100, 400, 0}));
+    EXPECT_EQ(Hero::Instance()->gameObject()->transform().position(), (engine::Vector3{100, 400, 0}));
     EXPECT_FALSE(Shown("WarpSelectPanel"));
     EXPECT_FALSE(Shown("CampPanel"));
     EXPECT_FALSE(game::CommonCanvas::isSomeThingPanelOpen());
@@ -188,8 +188,8 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     EXPECT_FALSE(Slot().isDeading);
 
     // The app ends under the death panel: the next start applies the penalty on map 0.
-    Hero::Instance->AddHeroExp(2294);
-    ASSERT_GT(Hero::Instance->level, 1);
+    Hero::Instance()->AddHeroExp(2294);
+    ASSERT_GT(Hero::Instance()->level, 1);
     Kill();
     ASSERT_TRUE(Shown("HeroDeadPanel"));
     app->game().RunFrames(3);
@@ -197,7 +197,7 @@ TEST_F(TravelScenario, GateDeathCampWarpAndRestart) {
     engine::Device::ResetForTests();
     Boot();
     EnterFromTitle(0);
-    EXPECT_EQ(Hero::Instance->level, 1);
+    EXPECT_EQ(Hero::Instance()->level, 1);
     EXPECT_EQ(Slot().totalExp, 0);
     EXPECT_FALSE(Slot().isDeading);
     EXPECT_EQ(Slot().heroDeadCount, 1) << "a death left open is not counted";

@@ -152,7 +152,7 @@ TEST_F(Wiring, TheLoadSequenceRemovesTheCoverAndReadsTheApologyGift) {
     game::CommonCanvas* hub = game::CommonCanvas::Instance();
     EXPECT_FALSE(hub->loadObject) << "destroyed";
     EXPECT_EQ(Any("LoadObject"), nullptr);
-    auto* owabi = game::ResourcesMaster::Instance->gameObject()->GetComponent<game::Owabi>();
+    auto* owabi = game::ResourcesMaster::Instance()->gameObject()->GetComponent<game::Owabi>();
     ASSERT_NE(owabi, nullptr);
     EXPECT_EQ(owabi->lastRead, 7);
     // A boss warning left over from another map is hidden when a map starts.
@@ -170,7 +170,7 @@ TEST_F(Wiring, TheHeaderShowsTheDrillsAndTheNoticesWithTheirPictures) {
     for (int i = 0; i < 3; ++i) {
         auto* img = Any("DrillButton" + std::to_string(i) + "Image")->GetComponent<engine::Image>();
         ASSERT_NE(img->sprite, nullptr);
-        EXPECT_EQ(img->sprite.get(), game::ResourcesMaster::Instance->emptySlotImage);
+        EXPECT_EQ(img->sprite.get(), game::ResourcesMaster::Instance()->emptySlotImage);
         EXPECT_FALSE(Shown("DrillButton" + std::to_string(i) + "Star0"));
     }
     game::DrillSaveData drill;
@@ -189,7 +189,7 @@ TEST_F(Wiring, TheHeaderShowsTheDrillsAndTheNoticesWithTheirPictures) {
     auto* img = Any("DrillButton1Image")->GetComponent<engine::Image>();
     ASSERT_TRUE(Shown("DrillButton1Image"));
     ASSERT_NE(img->sprite, nullptr);
-    EXPECT_EQ(img->sprite.get(), game::ResourcesMaster::Instance->drillTable->masters[3].DrillSprite());
+    EXPECT_EQ(img->sprite.get(), game::ResourcesMaster::Instance()->drillTable->masters[3].DrillSprite());
     for (int st = 0; st < 5; ++st) EXPECT_EQ(Shown("DrillButton1Star" + std::to_string(st)), st < 2) << st;
     // The drill in hand feeds the light bonus and the hero's bar (the computation above
     // set its light from its enchants; a value of our own shows which drill is read).
@@ -197,7 +197,7 @@ TEST_F(Wiring, TheHeaderShowsTheDrillsAndTheNoticesWithTheirPictures) {
     EXPECT_EQ(game::FieldHooks::Get().drillLightAmount(), 2);
     EXPECT_EQ(game::FrameHooks::heldDrillUniqueId(), std::optional<int>(41));
 
-    const void* material = game::ResourcesMaster::Instance->sozaiTable->masters[1].SozaiSprite();
+    const void* material = game::ResourcesMaster::Instance()->sozaiTable->masters[1].SozaiSprite();
     ASSERT_NE(material, nullptr);
     header.getContentShowPanel->AddContent("Copper", material, 0, 3);
     header.infoShowPanel->AddContent("Drill unlocked", material, 0);
@@ -212,7 +212,7 @@ TEST_F(Wiring, TheHeaderShowsTheDrillsAndTheNoticesWithTheirPictures) {
     auto* pet = petObj->AddComponent<game::PetGetEffect>();
     pet->charaImage = petObj->AddComponent<engine::Image>();
     pet->ContentInit(150);
-    EXPECT_EQ(pet->charaImage->sprite.get(), game::ResourcesMaster::Instance->stoneTable->masters[150].StoneSprite());
+    EXPECT_EQ(pet->charaImage->sprite.get(), game::ResourcesMaster::Instance()->stoneTable->masters[150].StoneSprite());
     EXPECT_NE(pet->charaImage->sprite, nullptr);
 }
 
@@ -233,7 +233,7 @@ TEST_F(Wiring, AFishingSpotChecksTheDrillInHandAndUploadsTheFishRecord) {
     EXPECT_TRUE(opened.empty());
 
     int fishingRow = -1;
-    const auto& drills = game::ResourcesMaster::Instance->drillTable->masters;
+    const auto& drills = game::ResourcesMaster::Instance()->drillTable->masters;
     for (size_t i = 0; i < drills.size() && fishingRow < 0; ++i) {
         if (drills[i].IsFishing()) fishingRow = static_cast<int>(i);
     }

@@ -95,7 +95,7 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
     EXPECT_EQ(Slot().heroData.activeDrillUniqueIdList, (std::array<int, 3>{wood, copper, 0}));
     EXPECT_EQ(Have(0), 10);
     EXPECT_EQ(Have(53), 3);
-    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentDrillId, wood);
+    EXPECT_EQ(game::Hero::Instance()->heroStatusManager->currentDrillId, wood);
     ASSERT_TRUE(Press("DrillCreateSelectCloseButton"));
 
     // The drill list: the Wood Drill (slot 0) is selected; name it and lock it.
@@ -245,7 +245,7 @@ TEST_F(WorkshopScenario, MakeNameLockAwakenRetuneDeleteDigRepairAndRestart) {
     EXPECT_EQ(Slot().makeDrillAmountSyuruiList[0], 2);
     EXPECT_EQ(Slot().makeDrillAmountSyuruiList[4], 1);
     for (int m : {0, 6, 7, 53, 69, 90}) EXPECT_EQ(Have(m), materials[static_cast<size_t>(m)].haveAmount) << "material " << m;
-    EXPECT_EQ(game::Hero::Instance->heroStatusManager->currentDrillId, wood);
+    EXPECT_EQ(game::Hero::Instance()->heroStatusManager->currentDrillId, wood);
 }
 
 // The drill list with a selected drill (values, two enchant rows, a dimmed recipe image)

@@ -28,7 +28,7 @@ class WorldScenario : public Scenario {
 protected:
     static game::SaveSlot& Slot() { return Save().GetNowSaveSlot(); }
     void PutHero(float x, float y) {
-        Hero::Instance->heroMoveManager->SetHeroPos(x, y);
+        Hero::Instance()->heroMoveManager->SetHeroPos(x, y);
         app->game().RunFrames(3);
     }
     bool VeilDown() { return !game::CommonCanvas::Instance()->warpMortionPanel->isUp(); }
@@ -99,7 +99,7 @@ TEST_F(WorldScenario, CourseElfVaultMinimapAndRestart) {
     auto* goal = engine::World::Get().FindObjectOfType<game::RaceMapGoal>();
     ASSERT_NE(goal, nullptr);
     EXPECT_FLOAT_EQ(goal->transform().position().x, 21.0f);
-    game::StoneManager* sm = game::StoneManager::Instance;
+    game::StoneManager* sm = game::StoneManager::Instance();
     for (int y = 0; y < 3; ++y) sm->SetEmpty(21, y);
     PutHero(21, 2);
     PutHero(21, 1);
@@ -116,7 +116,7 @@ TEST_F(WorldScenario, CourseElfVaultMinimapAndRestart) {
     BackKey();  // a second close does nothing more
     Arrive(0);
     EXPECT_FALSE(Shown("RaceResultPanel"));
-    EXPECT_TRUE(Hero::Instance->heroStatusManager->isHpMAX());
+    EXPECT_TRUE(Hero::Instance()->heroStatusManager->isHpMAX());
 
     // The elf: talk, then the warps; Giant's Workshop shown (the core), rank buttons 202.
     PutHero(90, 513);

@@ -19,7 +19,7 @@ constexpr int kScrap = 53;          // the repair's stone, one per enchant and o
 constexpr float kWornBelow = 0.2f;  // repaired under this share of its durability
 
 const game::DrillData* RowOf(const game::DrillSaveData& d) {
-    const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+    const auto& rows = game::ResourcesMaster::Instance()->drillTable->masters;
     if (d.drillTableNumber < 0 || static_cast<size_t>(d.drillTableNumber) >= rows.size()) return nullptr;
     return &rows[static_cast<size_t>(d.drillTableNumber)];
 }

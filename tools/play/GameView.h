@@ -25,7 +25,7 @@ inline std::string TextShown(const std::string& name) {
     auto* t = g ? g->GetComponent<engine::Text>() : nullptr;
     return t ? t->plainText() : std::string();
 }
-inline game::SaveSlot& Slot() { return game::SaveModel::Instance->GetNowSaveSlot(); }
+inline game::SaveSlot& Slot() { return game::SaveModel::Instance()->GetNowSaveSlot(); }
 inline int Held(int sozai) { return Slot().GetSozaiData(sozai).haveAmount; }
 inline bool InScene(const std::string& scene) { return engine::World::Get().activeSceneName() == scene; }
 

@@ -116,7 +116,7 @@ bool Shown(const std::string& name) {
     engine::GameObject* g = Any(name);
     return g && g->activeInHierarchy();
 }
-game::SaveSlot& Slot() { return game::SaveModel::Instance->GetNowSaveSlot(); }
+game::SaveSlot& Slot() { return game::SaveModel::Instance()->GetNowSaveSlot(); }
 int Held(int sozai) { return Slot().GetSozaiData(sozai).haveAmount; }
 // The warp veil between two places takes every touch while it is up.
 bool VeilUp() {
@@ -125,27 +125,27 @@ bool VeilUp() {
     return veil && veil->isUp();
 }
 bool InMap(int n) {
-    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && StoneManager::Instance &&
-           StoneManager::Instance->isStoneInited && game::Hero::Instance;
+    return engine::World::Get().activeSceneName() == "Map" + std::to_string(n) && StoneManager::Instance() &&
+           StoneManager::Instance()->isStoneInited && game::Hero::Instance();
 }
-HeroStatusManager& Status() { return *game::Hero::Instance->heroStatusManager; }
+HeroStatusManager& Status() { return *game::Hero::Instance()->heroStatusManager; }
 Vector2Int HeroCell() {
-    engine::Vector3 p = game::Hero::Instance->gameObject()->transform().position();
+    engine::Vector3 p = game::Hero::Instance()->gameObject()->transform().position();
     return {static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))};
 }
 bool Standing(Vector2Int c) {
-    engine::Vector3 p = game::Hero::Instance->gameObject()->transform().position();
+    engine::Vector3 p = game::Hero::Instance()->gameObject()->transform().position();
     return p.x == static_cast<float>(c.x) && p.y == static_cast<float>(c.y);
 }
 std::string CellText(Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
 const game::StoneData* Row(const StoneParent* o) { return o ? o->stoneData() : nullptr; }
 std::string StoneName(int row) {
-    const auto& m = game::ResourcesMaster::Instance->stoneTable->masters;
+    const auto& m = game::ResourcesMaster::Instance()->stoneTable->masters;
     return row >= 0 && static_cast<size_t>(row) < m.size() ? "stone " + std::to_string(row) + " " + m[static_cast<size_t>(row)].Name_en
                                                           : "stone " + std::to_string(row);
 }
 std::string SozaiName(int row) {
-    const auto* t = game::ResourcesMaster::Instance->sozaiTable.get();
+    const auto* t = game::ResourcesMaster::Instance()->sozaiTable.get();
     if (t && row >= 0 && static_cast<size_t>(row) < t->masters.size())
         return "material " + std::to_string(row) + " " + t->masters[static_cast<size_t>(row)].Name_en;
     return "material " + std::to_string(row);
@@ -171,7 +171,7 @@ public:
         }
         Lift();
         EndByQuit();
-        if (game::SaveModel::Instance && game::Hero::Instance && InMap(Slot().currentMapNumber)) result_.finalState = FinalState();
+        if (game::SaveModel::Instance() && game::Hero::Instance() && InMap(Slot().currentMapNumber)) result_.finalState = FinalState();
         result_.waiting = tour_.Waiting();
         for (int m : options_.expect)
             if (m < 1 || m > MilestoneCount() || !Has(m)) result_.missed.push_back(m);
@@ -276,7 +276,7 @@ private:
             *why = "the save taken in started on map " + std::to_string(Slot().currentMapNumber);
             return false;
         }
-        Say("the second save folder took the save in (ID " + game::SaveModel::Instance->commonSaveData.userID + ") and entered the home map");
+        Say("the second save folder took the save in (ID " + game::SaveModel::Instance()->commonSaveData.userID + ") and entered the home map");
         return true;
     }
     void Aim(const std::string& what) override { aim_ = what; }
@@ -286,7 +286,7 @@ private:
     bool TripWanted() const { return (Has(6) && !Has(7)) || (Has(7) && StoryTrips()); }
     std::string FinalState() const {
         std::ostringstream st;
-        st << "level " << game::Hero::Instance->level << ", story rank " << Slot().storyRank << ", hit points " << Status().maxHp
+        st << "level " << game::Hero::Instance()->level << ", story rank " << Slot().storyRank << ", hit points " << Status().maxHp
            << ", Mining " << Mining() << ", Attack " << Attack() << ", free status points " << FreePoints() << ", gold " << Slot().gold
            << ", star coins " << Held(kStarCoin) << ", drills made " << Slot().makeDrillAmount << ", deaths " << Slot().heroDeadCount
            << "; in the slots:";
@@ -299,7 +299,7 @@ private:
     // The play ends as a player ends it: the back key, then yes in the quit dialog; a
     // second start compares everything as the restart milestone does.
     void EndByQuit() {
-        if (!app_ || !game::SaveModel::Instance || !InMap(Slot().currentMapNumber)) return;
+        if (!app_ || !game::SaveModel::Instance() || !InMap(Slot().currentMapNumber)) return;
         ending_ = true;
         try {
             // A fall is met first (the back key does nothing there); whatever else is open is
@@ -440,7 +440,7 @@ private:
     void Progress() { progressFrame_ = frames_; }
     // Progress is anything the player gains: a block dug, a material, experience.
     int64_t ProgressKey() const {
-        if (!game::SaveModel::Instance) return 0;
+        if (!game::SaveModel::Instance()) return 0;
         int64_t k = Slot().totalExp;
         for (const auto& s : Slot().sozaiSaveList) k += s.haveAmount;
         for (const auto& s : Slot().stoneSaveList) k += s.destroyAmount;
@@ -456,7 +456,7 @@ private:
             throw Stop{"stuck for 10 minutes of game time while " + aim_ + Where()};
     }
     std::string Where() const {
-        if (!game::SaveModel::Instance || !InMap(Slot().currentMapNumber)) return "";
+        if (!game::SaveModel::Instance() || !InMap(Slot().currentMapNumber)) return "";
         std::string panels;
         for (auto& o : engine::World::Get().objects()) {
             const std::string& n = o->name();
@@ -471,7 +471,7 @@ private:
 
     // ---- the field ----
 
-    static StoneManager& Sm() { return *StoneManager::Instance; }
+    static StoneManager& Sm() { return *StoneManager::Instance(); }
     static int Mining() { return Status().currentStatus[HeroStatusManager::Mining]; }
     static int Attack() { return Status().currentStatus[HeroStatusManager::Attack]; }
     // Hits a cell takes from the hero: 0 for an open cell, -1 for never (solid, too hard,
@@ -577,7 +577,7 @@ private:
     // Walks the path cell by cell, digging what stands in the way; false when a cell
     // would not give way in time (the caller plans again).
     bool Follow(const std::vector<Vector2Int>& path, double secondsPerCell, size_t maxCells = 40) {
-        game::HeroMoveManager& move = *game::Hero::Instance->heroMoveManager;
+        game::HeroMoveManager& move = *game::Hero::Instance()->heroMoveManager;
         for (size_t i = 0; i < path.size() && i < maxCells; ++i) {
             // A finger that went down on something else (a veil, a panel) does not steer
             // the hero: it is lifted whenever a walk ends early.
@@ -641,7 +641,7 @@ private:
     }
     static int RuneOfDrillInHand() {
         const game::DrillSaveData* d = InSlot(kDigging);
-        const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+        const auto& rows = game::ResourcesMaster::Instance()->drillTable->masters;
         if (!d || d->drillTableNumber < 0 || static_cast<size_t>(d->drillTableNumber) >= rows.size()) return -1;
         return rows[static_cast<size_t>(d->drillTableNumber)].DrillRank;  // the rune stone it takes
     }
@@ -659,7 +659,7 @@ private:
     // the hero can open that beat the one in its slot, the best whose materials are all
     // held, else the cheapest to gather (the lowest row).
     static const game::DrillData* NextTool(int category) {
-        const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+        const auto& rows = game::ResourcesMaster::Instance()->drillTable->masters;
         const game::DrillSaveData* worn = InSlot(category);
         const int have = worn && worn->drillTableNumber >= 0 && static_cast<size_t>(worn->drillTableNumber) < rows.size()
                              ? Value(rows[static_cast<size_t>(worn->drillTableNumber)], category)
@@ -681,7 +681,7 @@ private:
     // The stone rows the hero can break that drop one of the materials.
     static std::set<int> StonesDropping(const std::map<int, int>& want) {
         std::set<int> rows;
-        const auto& m = game::ResourcesMaster::Instance->stoneTable->masters;
+        const auto& m = game::ResourcesMaster::Instance()->stoneTable->masters;
         for (size_t i = 0; i < m.size(); ++i) {
             const game::StoneData& d = m[i];
             if (d.Category > 9 || d.StoneRank > Slot().storyRank) continue;
@@ -815,7 +815,7 @@ private:
         if (Has(3) && care_.Step(Has(5))) return;  // the best drill owned in hand, repaired when worn
         if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
         if (const game::DrillData* next = NextTool(kWeapon); Has(5) && next && Makeable(*next)) return MakeDrill(*next, kWeapon);
-        if (Has(3) && game::Hero::Instance->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();
+        if (Has(3) && game::Hero::Instance()->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();
         if (Has(4) && !Has(5) && options_.lastMilestone >= 5 && ReadyToEnchant()) return Enchant();
         if (FishingIsNext()) return GoFishing();
         if (Has(5) && !Has(6) && options_.lastMilestone >= 6) return FightBosses();
@@ -947,7 +947,7 @@ private:
         if (Shown("StatusCloseButton")) Press("StatusCloseButton");
         Wait(0.3);
         if (decided && !Has(4))
-            Reached(4, "level " + std::to_string(game::Hero::Instance->level) + ", " + std::to_string(pressed) + " points");
+            Reached(4, "level " + std::to_string(game::Hero::Instance()->level) + ", " + std::to_string(pressed) + " points");
         allotRefused_ = !decided;
     }
     // The panel took no point although some seemed free: not tried again this run.
@@ -1229,7 +1229,7 @@ private:
         Lift();
         aim_ = "dead";
         std::string how;
-        if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() > 0) {
+        if (game::SaveModel::Instance()->commonSaveData.GetCrystalAmount() > 0) {
             MustPress("RevivalButton");
             how = "revived for a crystal";
         } else {
@@ -1338,7 +1338,7 @@ private:
     static constexpr double kBiteReaction = 0.3;  // seconds from the bite float to the tap
     static int Ring(Vector2Int a, Vector2Int b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
     static std::string DrillName(const game::DrillSaveData* d) {
-        const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+        const auto& rows = game::ResourcesMaster::Instance()->drillTable->masters;
         if (!d || d->drillTableNumber < 0 || static_cast<size_t>(d->drillTableNumber) >= rows.size()) return "no drill";
         return rows[static_cast<size_t>(d->drillTableNumber)].Name_en;
     }

@@ -20,7 +20,7 @@ std::vector<std::string> StoryPlan::Names() {
 }
 
 int StoryPlan::NextMap() {
-    const auto& rows = game::ResourcesMaster::Instance->mapGateTable->masters;
+    const auto& rows = game::ResourcesMaster::Instance()->mapGateTable->masters;
     game::SaveSlot& slot = view::Slot();
     for (size_t k = 1; k < rows.size(); ++k) {
         if (rows[k].Rank > slot.storyRank) break;
@@ -31,7 +31,7 @@ int StoryPlan::NextMap() {
 
 void StoryPlan::BossDown(int map, int rankBefore) {
     const int now = view::Slot().storyRank;
-    const auto& stones = game::ResourcesMaster::Instance->stoneTable->masters;
+    const auto& stones = game::ResourcesMaster::Instance()->stoneTable->masters;
     const size_t boss = static_cast<size_t>(kBossOfMap + map);
     const std::string name = boss < stones.size() ? stones[boss].Name_en : "its boss";
     for (int r = std::max(rankBefore + 1, 2); r <= std::min(now, kLastRank); ++r)

@@ -50,7 +50,7 @@ const Vector2Int kTimeAtkCell{94, 513};
 bool Kept(int m) { return m == 5 || m == 51 || m == 52 || m == 53 || (m >= 59 && m <= 72) || m >= 88; }
 
 bool InMap(int n) {
-    return InScene("Map" + std::to_string(n)) && game::Hero::Instance && game::Hero::Instance->heroStatusManager;
+    return InScene("Map" + std::to_string(n)) && game::Hero::Instance() && game::Hero::Instance()->heroStatusManager;
 }
 Vector2Int Cell(const engine::GameObject& o) {
     const engine::Vector3 p = o.transform().position();
@@ -69,11 +69,11 @@ int EnchantStock(bool unFavouredOnly) {
     return n;
 }
 int EnchantRank(int row) {
-    const auto& rows = game::ResourcesMaster::Instance->enchantTable->masters;
+    const auto& rows = game::ResourcesMaster::Instance()->enchantTable->masters;
     return row >= 0 && static_cast<size_t>(row) < rows.size() ? rows[static_cast<size_t>(row)].Rank : 0;
 }
 const game::DrillData* RowOf(const game::DrillSaveData* d) {
-    const auto& rows = game::ResourcesMaster::Instance->drillTable->masters;
+    const auto& rows = game::ResourcesMaster::Instance()->drillTable->masters;
     if (!d || d->drillTableNumber < 0 || static_cast<size_t>(d->drillTableNumber) >= rows.size()) return nullptr;
     return &rows[static_cast<size_t>(d->drillTableNumber)];
 }
@@ -226,7 +226,7 @@ bool WorldTour::Sell() {
 bool WorldTour::Gift() {
     h_.Lift();
     h_.Aim("redeeming the gift code " + std::string(kGiftCode));
-    game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;
+    game::CommonSaveData& c = game::SaveModel::Instance()->commonSaveData;
     const int before = c.freeCrystal;
     h_.MustPress("MenuBarOnlineButton");
     h_.MustPress("OnlineGiftButton");
@@ -250,7 +250,7 @@ bool WorldTour::Gift() {
 // ---- the crystal shop and the item list ----
 
 bool WorldTour::Shop() {
-    game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;
+    game::CommonSaveData& c = game::SaveModel::Instance()->commonSaveData;
     if (c.GetCrystalAmount() < 1) {
         Later(kShop, "no crystal to pay with");
         return false;
@@ -425,8 +425,8 @@ bool WorldTour::HomeByStairs(int from) {
         // No way to the stairs (ground he cannot dig): the Return Feather from the item list.
         if (stuck >= 5 && Slot().GetItemData(kFeather).haveAmount > 0) {
             h_.Lift();
-            h_.Say("no way to the stairs of map " + std::to_string(from) + " from (" + std::to_string(Cell(*game::Hero::Instance->gameObject()).x) +
-                   ", " + std::to_string(Cell(*game::Hero::Instance->gameObject()).y) + "): home by the Return Feather");
+            h_.Say("no way to the stairs of map " + std::to_string(from) + " from (" + std::to_string(Cell(*game::Hero::Instance()->gameObject()).x) +
+                   ", " + std::to_string(Cell(*game::Hero::Instance()->gameObject()).y) + "): home by the Return Feather");
             h_.MustPress("MenuBarItemButton");
             h_.MustPress("ItemUseButton" + std::to_string(kFeather));
             if (Shown("ItemConfirmUseButton")) h_.Press("ItemConfirmUseButton");
@@ -436,7 +436,7 @@ bool WorldTour::HomeByStairs(int from) {
         // A fall on the way: revived for a crystal, else home with the present.
         if (Shown("HeroDeadPanel")) {
             h_.Lift();
-            if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() > 0) {
+            if (game::SaveModel::Instance()->commonSaveData.GetCrystalAmount() > 0) {
                 h_.MustPress("RevivalButton");
                 h_.Wait(1);
                 continue;
@@ -457,9 +457,9 @@ bool WorldTour::HomeByStairs(int from) {
         if (!stairs) h_.Fail("map " + std::to_string(from) + " shows no stairs home and no Return Feather is held");
         h_.Aim("walking to the stairs of map " + std::to_string(from) + " at (" + std::to_string(Cell(*stairs).x) + ", " +
                std::to_string(Cell(*stairs).y) + ")");
-        const Vector2Int before = Cell(*game::Hero::Instance->gameObject());
+        const Vector2Int before = Cell(*game::Hero::Instance()->gameObject());
         h_.WalkTo(Cell(*stairs));
-        stuck = Cell(*game::Hero::Instance->gameObject()) == before ? stuck + 1 : 0;
+        stuck = Cell(*game::Hero::Instance()->gameObject()) == before ? stuck + 1 : 0;
     }
     h_.Lift();
     return h_.WaitFor([] { return InMap(kHome); }, 60);
@@ -468,7 +468,7 @@ bool WorldTour::HomeByStairs(int from) {
 bool WorldTour::Elf() {
     // A Return Feather goes along, for a garden whose ground does not give way.
     if (Slot().GetItemData(kFeather).haveAmount == 0) {
-        if (game::SaveModel::Instance->commonSaveData.GetCrystalAmount() < 1) {
+        if (game::SaveModel::Instance()->commonSaveData.GetCrystalAmount() < 1) {
             Later(kElf, "no crystal for the Return Feather that goes along");
             return false;
         }
@@ -510,7 +510,7 @@ bool WorldTour::Elf() {
     h_.Aim("travelling to the Elf Garden");
     if (!h_.WaitFor([] { return InMap(kElfGarden); }, 60)) h_.Fail("the elf's warp did not lead to map 200");
     h_.Wait(2);
-    const Vector2Int arrived = Cell(*game::Hero::Instance->gameObject());
+    const Vector2Int arrived = Cell(*game::Hero::Instance()->gameObject());
     const int64_t exp = Slot().totalExp;
     const int feathers = Slot().GetItemData(kFeather).haveAmount;
     if (!HomeByStairs(kElfGarden)) h_.Fail("neither the stairs of the Elf Garden nor the Return Feather led home");
@@ -855,7 +855,7 @@ bool WorldTour::Under() {
 WorldTour::Carried WorldTour::Carry() {
     Carried c;
     c.gold = Slot().gold;
-    c.crystals = game::SaveModel::Instance->commonSaveData.GetCrystalAmount();
+    c.crystals = game::SaveModel::Instance()->commonSaveData.GetCrystalAmount();
     for (const auto& d : Slot().drillSaveList)
         c.drills.push_back(std::to_string(d.uniqueId) + ":" + std::to_string(d.drillTableNumber) + "+" + std::to_string(d.plusAmount));
     return c;
@@ -868,7 +868,7 @@ std::string WorldTour::Text(const Carried& c) {
 }
 
 bool WorldTour::BuyCrystals() {
-    game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;
+    game::CommonSaveData& c = game::SaveModel::Instance()->commonSaveData;
     const int bought = c.kakinCount;
     h_.Lift();
     h_.Aim("buying crystals in the crystal shop (the store's test purchase)");
@@ -902,7 +902,7 @@ bool WorldTour::TakeOver() {
         Later(kTakeOver, "the take-over is issued from story rank 1 (rank " + std::to_string(Slot().storyRank) + ")", 300);
         return false;
     }
-    game::CommonSaveData& c = game::SaveModel::Instance->commonSaveData;
+    game::CommonSaveData& c = game::SaveModel::Instance()->commonSaveData;
     if (c.kakinCount == 0) return BuyCrystals();
     h_.Lift();
     h_.Aim("issuing a take-over in the settings");

@@ -77,7 +77,7 @@ TEST_F(BannerAdManagerTest, NoBannerOnTheTitleOneAfterEachSceneChange) {
 }
 
 TEST_F(BannerAdManagerTest, PlayerWithoutAdvertsNeverGetsABanner) {
-    SaveModel::Instance->commonSaveData.isNoAds = true;
+    SaveModel::Instance()->commonSaveData.isNoAds = true;
     for (const char* scene : {"Load", "Map0", "Map12"}) {
         Load(scene, 20);
         manager->ShowAd();

@@ -171,7 +171,7 @@ TEST(ResourcesMasterTest, LoadRoutineTakesThirteenFramesOneStepAFrame) {
     };
     EXPECT_EQ(tl.firstFrame, expected);
     EXPECT_EQ(rm->stoneTable->bossNumberList, (std::vector<int>{1}));
-    EXPECT_EQ(ResourcesMaster::Instance, rm);
+    EXPECT_EQ(ResourcesMaster::Instance(), rm);
 }
 
 TEST(ResourcesMasterTest, AFailingTableStopsTheRoutineAndKeepsEarlierTables) {
@@ -260,7 +260,7 @@ TEST(ResourcesMasterTest, ASecondInstanceDestroysItself) {
     engine::Ref<engine::GameObject> second = engine::GameObject::Create("b");
     second->AddComponent<ResourcesMaster>();
     game.RunFrames(2);
-    EXPECT_EQ(ResourcesMaster::Instance, first);
+    EXPECT_EQ(ResourcesMaster::Instance(), first);
     EXPECT_FALSE(second);
 }
 

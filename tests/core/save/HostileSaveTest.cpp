@@ -473,8 +473,8 @@ TEST_F(HostileMapTest, TheDataResetDeletesEveryStoredField) {
     for (int m : {0, 3, 49, MapSaveModel::VAULT_MAP}) ASSERT_TRUE(MapSaveModel::WriteMapFile(d, m));
     ASSERT_TRUE(store().Save(MapSaveModel::TempMapFileName(0), MapSaveModel::MapKey(0), d.ToJsonText()));
     ASSERT_TRUE(store().Save(MapSaveModel::oldMapFile, "mapData", "{}"));
-    SaveModel::Instance->GetNowSaveSlot().gold = 99;
-    SaveModel::Instance->ResetCall();
+    SaveModel::Instance()->GetNowSaveSlot().gold = 99;
+    SaveModel::Instance()->ResetCall();
     for (int m : {0, 3, 49, MapSaveModel::VAULT_MAP}) EXPECT_FALSE(Exists(MapSaveModel::MapFileName(m))) << m;
     EXPECT_FALSE(Exists(MapSaveModel::TempMapFileName(0)));
     EXPECT_FALSE(Exists(MapSaveModel::oldMapFile));

@@ -130,12 +130,12 @@ protected:
         engine::GameObject::Create("SaveModel")->AddComponent<game::SaveModel>();
         engine::GameObject::Create("BackendMaster")->AddComponent<game::BackendMaster>();
         game_->RunFrames(1);
-        ASSERT_NE(game::SaveModel::Instance, nullptr);
-        ASSERT_NE(game::BackendMaster::Instance, nullptr);
+        ASSERT_NE(game::SaveModel::Instance(), nullptr);
+        ASSERT_NE(game::BackendMaster::Instance(), nullptr);
     }
 
-    game::SaveModel& save() { return *game::SaveModel::Instance; }
-    game::BackendMaster& backend() { return *game::BackendMaster::Instance; }
+    game::SaveModel& save() { return *game::SaveModel::Instance(); }
+    game::BackendMaster& backend() { return *game::BackendMaster::Instance(); }
 
     // Runs frames (with real time passing for the replies) until pred holds; bounded.
     bool RunUntil(const std::function<bool()>& pred, int maxFrames = 3000) {

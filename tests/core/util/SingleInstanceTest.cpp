@@ -23,6 +23,28 @@ public:
     void OnDestroy() override { ReleaseInstance(this); }
 };
 
+// A later copy that stays where it is and never serves.
+class FirstServes : public engine::Component, public game::SingleInstance<FirstServes> {
+public:
+    bool claimed = false;
+    void Awake() override { claimed = ClaimInstance(this, Keep::InItsScene, Later::StaysIdle); }
+    void OnDestroy() override { ReleaseInstance(this); }
+};
+
+// Claims nothing when it wakes: the first living one is found when asked for.
+class FoundOnUse : public engine::Component, public game::SingleInstance<FoundOnUse> {
+public:
+    static FoundOnUse* Instance() {
+        if (FoundOnUse* f = SingleInstance::Instance()) return f;
+        for (FoundOnUse* f : engine::World::Get().FindObjectsOfType<FoundOnUse>()) {
+            AdoptInstance(f);
+            return f;
+        }
+        return nullptr;
+    }
+    void OnDestroy() override { ReleaseInstance(this); }
+};
+
 TEST(SingleInstance, TheFirstIsTheInstanceALaterCopyGoesAndNoneAfterDestruction) {
     engine::Game game;
     game.world().RegisterScene("A", 0, [] {});
@@ -74,6 +96,48 @@ TEST(SingleInstance, ASceneInstanceGoesWithItsSceneAndALaterCopyRemovesOnlyItsel
     game.world().LoadSceneImmediate("B");
     game.RunFrames(1);
     EXPECT_EQ(SceneOnly::Instance(), nullptr);
+}
+
+TEST(SingleInstance, AnIdleLaterCopyStaysButNeverTakesThePlace) {
+    engine::Game game;
+    game.world().RegisterScene("A", 0, [] {});
+    game.world().RegisterScene("B", 1, [] {});
+    game.world().LoadSceneImmediate("A");
+    engine::GameObject* first = engine::GameObject::Create("First");
+    FirstServes* f1 = first->AddComponent<FirstServes>();
+    engine::GameObject* second = engine::GameObject::Create("Second");
+    FirstServes* f2 = second->AddComponent<FirstServes>();
+    game.RunFrames(1);
+    EXPECT_TRUE(f1->claimed);
+    EXPECT_FALSE(f2->claimed);
+    EXPECT_EQ(second->GetComponent<FirstServes>(), f2) << "the later copy is left alone";
+    EXPECT_EQ(FirstServes::Instance(), f1);
+
+    engine::GameObject::Destroy(first);
+    game.RunFrames(1);
+    EXPECT_EQ(FirstServes::Instance(), nullptr) << "the idle copy does not step in";
+
+    game.world().LoadSceneImmediate("B");
+    game.RunFrames(1);
+    EXPECT_EQ(engine::GameObject::Find("Second"), nullptr) << "not kept across scene loads";
+}
+
+TEST(SingleInstance, AManagerFoundOnFirstUseIsKeptUntilItGoes) {
+    engine::Game game;
+    game.world().RegisterScene("A", 0, [] {});
+    game.world().LoadSceneImmediate("A");
+    EXPECT_EQ(FoundOnUse::Instance(), nullptr);
+    engine::GameObject* first = engine::GameObject::Create("First");
+    FoundOnUse* u1 = first->AddComponent<FoundOnUse>();
+    EXPECT_EQ(FoundOnUse::Instance(), u1);
+    FoundOnUse* u2 = engine::GameObject::Create("Second")->AddComponent<FoundOnUse>();
+    EXPECT_EQ(FoundOnUse::Instance(), u1) << "found once, then kept";
+
+    engine::GameObject::Destroy(first);
+    game.RunFrames(1);
+    EXPECT_EQ(FoundOnUse::Instance(), u2) << "the next one is found when the first has gone";
+    game.world().DestroyAll();
+    EXPECT_EQ(FoundOnUse::Instance(), nullptr);
 }
 
 }  // namespace

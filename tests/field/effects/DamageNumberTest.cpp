@@ -57,7 +57,7 @@ std::vector<std::string> ShownNumbers(EffectCanvas& fx) {
 
 TEST(EffectCanvasNumbers, PopupsShowTheirTextsAndHideWhenDone) {
     EffectsWorld e;
-    SaveModel::Instance->commonSaveData.damageTextSyurui = 0;
+    SaveModel::Instance()->commonSaveData.damageTextSyurui = 0;
     e.effects->ShowDamageText({3, 4, 0}, 1500, 3);
     e.effects->ShowCriticalDamageText({3, 4, 0}, 1234567, 1);
     e.effects->ShowHeroDamageText({3, 4, 0}, 12, 1);
@@ -77,7 +77,7 @@ TEST(EffectCanvasNumbers, PopupsShowTheirTextsAndHideWhenDone) {
 
 TEST(EffectCanvasNumbers, SwitchedOffShowsOnlyTheDodge) {
     EffectsWorld e;
-    SaveModel::Instance->commonSaveData.isDamageEffect = false;
+    SaveModel::Instance()->commonSaveData.isDamageEffect = false;
     e.effects->ShowDamageText({0, 0, 0}, 10, 1);
     e.effects->ShowCriticalDamageText({0, 0, 0}, 10, 1);
     e.effects->ShowHeroDamageText({0, 0, 0}, 10, 1);

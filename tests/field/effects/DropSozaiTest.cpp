@@ -13,7 +13,7 @@ class DropTest : public ::testing::Test {
 protected:
     void SetUp() override {
         e.w.PutHero(10, 20);  // centre (10.5, 20.5)
-        SaveModel::Instance->commonSaveData.isNotShowItem = false;
+        SaveModel::Instance()->commonSaveData.isNotShowItem = false;
     }
     DropSozai* Make(engine::Vector2 at, int syurui, int n, int amount) {
         engine::GameObject* g = e.drops->CreateDropSozai(at, syurui, n, amount);
@@ -131,7 +131,7 @@ TEST_F(DropTest, AMaxedAccessoryIsSoldForItsValue) {
 }
 
 TEST_F(DropTest, NoticeSwitches) {
-    SaveModel::Instance->commonSaveData.isNotShowItem = true;
+    SaveModel::Instance()->commonSaveData.isNotShowItem = true;
     e.slot().GetSozaiData(5).isShow = false;
     DropSozai::Credit(DropSozai::Item, 2, 3);
     DropSozai::Credit(DropSozai::Accessory, 1, 1);

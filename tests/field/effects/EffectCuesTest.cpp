@@ -14,7 +14,9 @@
 #include "field/effects/EffectCanvas.h"
 #include "field/effects/EffectCues.h"
 #include "field/effects/EffectScene.h"
+#include "field/effects/HitEffect.h"
 #include "field/effects/MagicCircle.h"
+#include "field/effects/UnderEffectCanvas.h"
 #include "field/hero/HeroAttackHooks.h"
 #include "field/stones/Stone.h"
 #include "field/stones/StoneRewards.h"
@@ -145,7 +147,7 @@ TEST(EffectCues, EachEffectIsPlayedByTheMomentThatCallsIt) {
              w.Show(150, 3, 1)->AddDamage();
          },
          [](CueWorld&) {
-             game::UnderEffectCanvas* under = game::UnderEffectCanvas::Instance;
+             game::UnderEffectCanvas* under = game::UnderEffectCanvas::Instance();
              ASSERT_NE(under, nullptr);
              ASSERT_EQ(under->transform().childCount(), 1);
              EXPECT_FLOAT_EQ(under->transform().GetChild(0)->position().x, 21.5f);

@@ -44,7 +44,7 @@ public:
         engine::Time::SetTimeScale(1.0f);
     }
 
-    game::SaveSlot& slot() { return game::SaveModel::Instance->GetNowSaveSlot(); }
+    game::SaveSlot& slot() { return game::SaveModel::Instance()->GetNowSaveSlot(); }
     game::HeaderPanel* header() { return hub ? hub->headerPanel.Get() : nullptr; }
     std::deque<game::StockData>& pickups() { return header()->getContentShowPanel->stockDataList; }
     std::deque<game::StockData>& infos() { return header()->infoShowPanel->stockDataList; }

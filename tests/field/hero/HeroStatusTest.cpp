@@ -397,7 +397,7 @@ TEST(HeroHitPoints, SavedValuesTheFractionAndHealing) {
     }
     // The save takes the hit points along.
     w.status().nowHp = 37;
-    ASSERT_TRUE(SaveModel::Instance->SaveCall());
+    ASSERT_TRUE(SaveModel::Instance()->SaveCall());
     EXPECT_EQ(w.slot().heroData.currentHp, 37);
 
     // A fraction of nothing is 0 (an effect may set hit points before the first maximum).

@@ -70,7 +70,7 @@ public:
         game::HeroSceneData::SetForTests(std::nullopt);
     }
 
-    game::SaveSlot& slot() { return game::SaveModel::Instance->GetNowSaveSlot(); }
+    game::SaveSlot& slot() { return game::SaveModel::Instance()->GetNowSaveSlot(); }
     game::HeroStatusManager& status() { return *h->heroStatusManager; }
     game::HeroMoveManager& move() { return *h->heroMoveManager; }
     game::HeroImageChanger& image() { return *h->heroImageChanger; }

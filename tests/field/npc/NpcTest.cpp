@@ -384,7 +384,7 @@ TEST(Gifts, TheApologyGiftWaitsForTheHub) {
         fieldtest::FieldWorld w;
         auto* event = engine::GameObject::Create("KinenEvent")->AddComponent<KinenEvent>();
         w.game.RunFrames(3);
-        EXPECT_FALSE(game::SaveModel::Instance->commonSaveData.isPatch120) << "no hub: nothing";
+        EXPECT_FALSE(game::SaveModel::Instance()->commonSaveData.isPatch120) << "no hub: nothing";
         EXPECT_TRUE(event->isActiveAndEnabled());
     }
     NpcWorld w;

@@ -32,7 +32,7 @@ public:
     }
     ~NpcWorld() { game::ExchangeNPC::createDrillByOtherScene = nullptr; }
 
-    game::CommonSaveData& common() { return game::SaveModel::Instance->commonSaveData; }
+    game::CommonSaveData& common() { return game::SaveModel::Instance()->commonSaveData; }
     game::TextWindowPanel& window() { return *hub->textWindowPanel; }
     bool windowShown() { return window().isShown(); }
     // The page the message window shows (talk or message).

@@ -270,7 +270,7 @@ TEST(Camp, TheHowToPageShowsOnTheAccountsFirstCampAndLeavingPutsTheHeroAtTheTop)
     CampPanel& camp = *w.hub->campPanel;
     camp.PanelInit();
     EXPECT_TRUE(camp.howToPanel->activeSelf());
-    EXPECT_TRUE(SaveModel::Instance->commonSaveData.isReadHowToPlay);
+    EXPECT_TRUE(SaveModel::Instance()->commonSaveData.isReadHowToPlay);
     camp.SelfClose();
     EXPECT_EQ(w.heroPos(), (engine::Vector3{20, 108, 0}));
     EXPECT_GT(w.sm().shownCount(), 0) << "the window follows the hero";
@@ -433,7 +433,7 @@ TEST(Death, TheFivefoldPresentOnEitherSideOfTheDraw) {
     TravelWorld w;
     w.EmptyField(40, 100, 20, 50);
     HeroDeadPanel& dead = *w.hub->heroDeadPanel;
-    const int level = Hero::Instance ? Hero::Instance->level : 1;
+    const int level = Hero::Instance() ? Hero::Instance()->level : 1;
     const int plain = HeroDeadPanel::PresentFor(level, 50).amount;
     const struct {
         bool below;
@@ -457,7 +457,7 @@ TEST(Death, TheFivefoldPresentOnEitherSideOfTheDraw) {
 TEST(Death, ReviveSpendsOneCrystalPaidWhenNoFreeOnesAndNoneOpensTheShopHook) {
     TravelWorld w;
     w.EmptyField(40, 100, 20, 50);
-    CommonSaveData& common = SaveModel::Instance->commonSaveData;
+    CommonSaveData& common = SaveModel::Instance()->commonSaveData;
     HeroDeadPanel& dead = *w.hub->heroDeadPanel;
     int shop = 0;
     HeroDeadPanel::openCrystalShop = [&shop] { ++shop; };

@@ -117,7 +117,7 @@ protected:
     static std::string Table(const std::string& name) {
         return ReadText(std::string(VELMORA_SOURCE_DIR) + "/data/LowTable/" + name + ".csv");
     }
-    static SaveSlot& Slot() { return SaveModel::Instance->GetNowSaveSlot(); }
+    static SaveSlot& Slot() { return SaveModel::Instance()->GetNowSaveSlot(); }
     static void Give(int sozai, int amount) {
         SozaiSaveData& s = Slot().GetSozaiData(sozai);
         s.haveAmount = amount;

@@ -50,7 +50,7 @@ TEST_F(FishingScreens, TheNameFieldKeepsSixteenCharactersOfPlainText) {
     for (const auto& [typed, kept] : cases) {
         field.SetTextWithoutNotify(typed);
         p.ChangeName();
-        EXPECT_EQ(SaveModel::Instance->commonSaveData.userName, kept) << typed;
+        EXPECT_EQ(SaveModel::Instance()->commonSaveData.userName, kept) << typed;
     }
 }
 

@@ -53,7 +53,7 @@ protected:
         std::filesystem::remove_all(orders_, ec);
     }
 
-    static CommonSaveData& Common() { return SaveModel::Instance->commonSaveData; }
+    static CommonSaveData& Common() { return SaveModel::Instance()->commonSaveData; }
     void Crystals(int paid, int free) {
         Common().crystal = paid;
         Common().freeCrystal = free;

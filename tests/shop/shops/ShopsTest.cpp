@@ -160,10 +160,10 @@ TEST_F(ShopFixture, EachPurchaseOneCrystalShortThenExactlyPaid) {
         ShopRow* row = RowNamed<ShopRow>(shop, c.row);
         ASSERT_NE(row, nullptr);
         int price = 0;
-        if (auto* b = dynamic_cast<BuffBuyContent*>(row)) price = ResourcesMaster::Instance->itemTable->masters[static_cast<size_t>(b->itemNum)].Value;
+        if (auto* b = dynamic_cast<BuffBuyContent*>(row)) price = ResourcesMaster::Instance()->itemTable->masters[static_cast<size_t>(b->itemNum)].Value;
         if (auto* g = dynamic_cast<GoldBuyContent*>(row)) price = g->value;
         if (auto* m = dynamic_cast<MaterialBuyContent*>(row)) price = m->value;
-        if (auto* r = dynamic_cast<RareItemBuyContent*>(row)) price = ResourcesMaster::Instance->rareItemTable->masters[static_cast<size_t>(r->itemNum)].Value;
+        if (auto* r = dynamic_cast<RareItemBuyContent*>(row)) price = ResourcesMaster::Instance()->rareItemTable->masters[static_cast<size_t>(r->itemNum)].Value;
         ASSERT_GT(price, 1);
         EXPECT_EQ(row->valueText.value, "x " + std::to_string(price));
         const int before = c.held();

@@ -89,7 +89,7 @@ protected:
         Client(items_);
     }
     void Run(double seconds) { game.Advance(seconds); }
-    static CommonSaveData& Common() { return SaveModel::Instance->commonSaveData; }
+    static CommonSaveData& Common() { return SaveModel::Instance()->commonSaveData; }
     int SystemSe(int n) const { return sound->CountOf(SoundChannel::System, "system" + std::to_string(n)); }
 
     static KakinItem Item(std::string catalog, std::string google, int paid, int free) {
