@@ -11,6 +11,7 @@
 #include "core/save/SaveLimits.h"
 #include "core/save/StoneDataSaver.h"
 #include "core/util/PlayerCode.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/device/Device.h"
 #include "engine/json/Json.h"
 #include "engine/runtime/GameObject.h"
@@ -49,9 +50,13 @@ bool ReadDocument(engine::SaveStore& store, const std::string& file, const std::
     if (!store.FileExists(file)) return false;
     std::string why;
     bool whole = false;
-    if (!store.IsReadable(file)) {
-        why = "the store file does not read";
-    } else if (auto text = store.Load(file, key); !text) {
+    // The document is unpacked no further than the text a save may hold: a small file
+    // that would inflate to hundreds of MB stops there and is set aside.
+    constexpr size_t limit = savelimits::MAX_DOCUMENT_BYTES;
+    if (!store.IsReadable(file, limit)) {
+        why = "the store file does not read, or a value in it unpacks past the " + std::to_string(limit) +
+              " bytes a save can hold";
+    } else if (auto text = store.Load(file, key, limit); !text) {
         why = "the store file holds no key \"" + key + "\"";
     } else if (auto doc = SaveModel::ParseDocument(*text, &why)) {
         whole = SaveModel::ReadWholeDocument(*doc, common, slots, &why);
@@ -198,6 +203,7 @@ void SaveModel::OnDestroy() {
 }
 
 void SaveModel::LoadCall() {
+    identityError_.clear();
     engine::SaveStore& store = Store();
     // Each file is read into copies of the current values (fields a document lacks keep
     // theirs); a file that is not whole is set aside before anything is written.
@@ -222,18 +228,34 @@ void SaveModel::LoadCall() {
         DataInit();
         return;
     }
-    SaveDocumentValidator::Repair(commonSaveData, saveSlots);
+    try {
+        SaveDocumentValidator::Repair(commonSaveData, saveSlots);
+    } catch (const engine::crypto::RandomSourceError& e) {
+        NoIdentity(e.what());  // a malformed player ID needed a new one
+    }
 }
 
 void SaveModel::DataInit() {
+    identityError_.clear();
     commonSaveData = CommonSaveData{};
     SaveSlot slot;
     slot.slotName = "no name" + std::to_string(0);
     slot.warpSaveDataList.clear();
     saveSlots.clear();
     saveSlots.push_back(std::move(slot));
-    if (commonSaveData.userID.empty()) commonSaveData.userID = PlayerCode::NewUserId();
+    if (commonSaveData.userID.empty()) {
+        try {
+            commonSaveData.userID = PlayerCode::NewUserId();
+        } catch (const engine::crypto::RandomSourceError& e) {
+            NoIdentity(e.what());
+        }
+    }
     tablesChecked_ = false;
+}
+
+void SaveModel::NoIdentity(const std::string& reason) {
+    identityError_ = "no player ID could be made (" + reason + ")";
+    spdlog::error("save: {}; the save is left as it is and nothing is written", identityError_);
 }
 
 bool SaveModel::SaveCall() {
@@ -246,6 +268,11 @@ bool SaveModel::SaveCall() {
 }
 
 bool SaveModel::WriteDocument() {
+    // Without a player ID the document is not one the game may write.
+    if (!identityError_.empty()) {
+        spdlog::error("save: {}; the previous file is unchanged", identityError_);
+        return false;
+    }
     if (heroHpProvider && tablesLoaded && tablesLoaded()) {
         if (auto hp = heroHpProvider()) GetNowSaveSlot().heroData.currentHp = *hp;
     }
@@ -279,6 +306,7 @@ bool SaveModel::WriteDocument() {
 
 void SaveModel::ResetCall() {
     DataInit();
+    if (!identityError_.empty()) return;  // nothing of the old play is deleted
     // The stored fields belong to the play that is reset: the new game generates its maps
     // anew. They go first, so a stop between the two steps cannot pair the fresh document
     // with the old home field.

@@ -56,8 +56,11 @@ public:
 
     // Reads the save document, or builds fresh data.
     void LoadCall();
-    // Fresh data; writes nothing.
+    // Fresh data; writes nothing. When the system random source fails no player ID can
+    // be made: identityError() then says why, and no save is written until a restart.
     void DataInit();
+    // Why the save has no player ID (the random source failed); empty when it has one.
+    const std::string& identityError() const { return identityError_; }
     // Writes the whole document; true once it is safely in the save file. Never throws:
     // a failure is logged and reported by the result, the previous file stays.
     bool SaveCall();
@@ -107,6 +110,8 @@ public:
 
 private:
     bool WriteDocument();
+    void NoIdentity(const std::string& reason);
+    std::string identityError_;
     int pauseListenerId_ = -1;
     bool tablesChecked_ = false;
 };

@@ -45,6 +45,11 @@ engine::Routine LoadMaster::LoadData(engine::Ref<LoadMaster> self) {
         spdlog::error("load scene: no save model");
         co_return;
     }
+    // No player ID could be made: the game cannot go on with this save, and says so.
+    if (!save->identityError().empty()) {
+        self->ShowLoadError(save->identityError(), kNoIdentityKey);
+        co_return;
+    }
     if (save->commonSaveData.isTakeOvered) {
         StartupHooks::Call(StartupHooks::openTakeOverPanel);
         CloseLoadingOverlay();
@@ -58,10 +63,10 @@ engine::Routine LoadMaster::LoadData(engine::Ref<LoadMaster> self) {
     if (!self->loadError_) self->finished_ = true;
 }
 
-void LoadMaster::ShowLoadError(const std::string& reason) {
-    spdlog::error("load scene: the game data did not load ({}); showing the load error", reason);
+void LoadMaster::ShowLoadError(const std::string& reason, const char* textKey) {
+    spdlog::error("load scene: the game cannot go on ({}); showing the load error", reason);
     loadError_ = true;
-    std::string text = LocalizationManager::HomeText("データ読み込み失敗");
+    std::string text = LocalizationManager::HomeText(textKey);
     if (text.empty()) text = "The game data could not be loaded.";
     if (CommonCanvas* hub = CommonCanvas::Instance()) {
         if (LoadingPanel* p = hub->loadingPanel.Get()) p->ShowError(text);

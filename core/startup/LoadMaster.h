@@ -22,10 +22,14 @@ public:
     void LoadSaveMap();
 
     bool finished() const { return finished_; }
-    // The master data failed to load: the loading overlay shows the error message of
-    // the string table (logged with the reason); the scene goes no further.
+    // The home table's keys of the load errors: the game data did not load, or no
+    // player ID could be made (the device's random source failed).
+    static constexpr const char* kLoadErrorKey = "データ読み込み失敗";
+    static constexpr const char* kNoIdentityKey = "ID作成失敗";
+    // The game cannot go on: the loading overlay shows the error message of the string
+    // table (logged with the reason); the scene goes no further.
     bool loadError() const { return loadError_; }
-    void ShowLoadError(const std::string& reason);
+    void ShowLoadError(const std::string& reason, const char* textKey = kLoadErrorKey);
 
 private:
     static engine::Routine LoadData(engine::Ref<LoadMaster> self);

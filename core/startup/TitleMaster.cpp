@@ -106,7 +106,9 @@ void TitleMaster::PressStart() {
     if (!startAllowed_) return;
     title::PlaySystemSE(0);
     SaveModel* save = SaveModel::Instance();
-    if (save && save->commonSaveData.isKiyaku) {
+    // A save without a player ID goes no further than the load scene's error, the
+    // consent included (agreeing would write the save).
+    if (save && (save->commonSaveData.isKiyaku || !save->identityError().empty())) {
         title::LoadScene("Load");
     } else {
         OpenConsent();

@@ -44,16 +44,26 @@ std::string Encode(const std::string& value) {
     return json(value).dump();
 }
 
+bool IsPacked(const nlohmann::json& v) {
+    if (!v.is_object() || v.size() != 1) return false;
+    auto it = v.find("gz");
+    return it != v.end() && it->is_string();
+}
+
+// A packed value unpacked, at most maxBytes of it: a stream that inflates further is
+// stopped there (nullopt), so a small file cannot make the read build hundreds of MB.
+std::optional<std::string> Unpack(const nlohmann::json& v, size_t maxBytes) {
+    auto z = crypto::Base64Decode(v.at("gz").get_ref<const std::string&>());
+    if (!z) return std::nullopt;
+    auto raw = crypto::Gunzip(*z, maxBytes);
+    if (!raw) return std::nullopt;
+    return crypto::ToString(*raw);
+}
+
+// A value stored plain or as Base64 (packed values are unpacked on demand, see Unpack).
 std::optional<std::string> Decode(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (!v.is_object() || v.size() != 1) return std::nullopt;
-    if (auto it = v.find("gz"); it != v.end() && it->is_string()) {
-        auto z = crypto::Base64Decode(it->get_ref<const std::string&>());
-        if (!z) return std::nullopt;
-        auto raw = crypto::Gunzip(*z, SaveStore::kMaxValueBytes);
-        if (!raw) return std::nullopt;
-        return crypto::ToString(*raw);
-    }
     if (auto it = v.find("b64"); it != v.end() && it->is_string()) {
         auto raw = crypto::Base64Decode(it->get_ref<const std::string&>());
         if (!raw) return std::nullopt;
@@ -143,7 +153,8 @@ const SaveStore::Cached* SaveStore::Read(const std::string& file) const {
             return nullptr;
         }
         c.encoded.emplace(k, std::move(*encoded));
-        c.values.emplace(k, Decode(v));
+        // A packed value waits for the read that asks for it, and that read's limit.
+        if (!IsPacked(v)) c.values.emplace(k, Decode(v));
     }
     c.raw = std::move(text);
     return &cache_.insert_or_assign(file, std::move(c)).first->second;
@@ -273,14 +284,44 @@ bool SaveStore::Save(const std::string& file, const std::string& key, const std:
     return WriteFile(file, std::move(encoded), std::move(values));
 }
 
-std::optional<std::string> SaveStore::Load(const std::string& file, const std::string& key) const {
+const std::optional<std::string>* SaveStore::ValueOf(const std::string& file, const Cached& c, const std::string& key,
+                                                     size_t maxBytes) const {
+    maxBytes = std::min(maxBytes, kMaxValueBytes);
+    static const std::optional<std::string> refused;
+    auto it = c.values.find(key);
+    if (it == c.values.end()) {
+        auto enc = c.encoded.find(key);
+        if (enc == c.encoded.end()) return nullptr;
+        // Refused under this limit or a lower one already: not unpacked again.
+        if (auto r = c.refusedAbove.find(key); r != c.refusedAbove.end() && maxBytes <= r->second) return &refused;
+        auto raw = Unpack(json::Parse(enc->second), maxBytes);
+        if (!raw && maxBytes < kMaxValueBytes) {
+            // Damaged, or longer than this read takes: a read with a higher limit may try again.
+            c.refusedAbove.insert_or_assign(key, maxBytes);
+            spdlog::warn("save store: the value under {} in {} is damaged or unpacks past {} bytes", key, file, maxBytes);
+            return &refused;
+        }
+        it = c.values.emplace(key, std::move(raw)).first;
+    }
+    if (!it->second) {
+        spdlog::warn("save store: the value under {} in {} is damaged", key, file);
+        return &it->second;
+    }
+    if (it->second->size() > maxBytes) {
+        spdlog::warn("save store: the value under {} in {} is {} bytes, more than the {} this read takes", key, file,
+                     it->second->size(), maxBytes);
+        return &refused;
+    }
+    return &it->second;
+}
+
+std::optional<std::string> SaveStore::Load(const std::string& file, const std::string& key, size_t maxBytes) const {
     if (!IsValidName(file)) return std::nullopt;
     const Cached* c = Read(file);
     if (!c) return std::nullopt;
-    auto it = c->values.find(key);
-    if (it == c->values.end()) return std::nullopt;
-    if (!it->second) spdlog::warn("save store: the value under {} in {} is damaged", key, file);
-    return it->second;
+    const auto* v = ValueOf(file, *c, key, maxBytes);
+    if (!v) return std::nullopt;
+    return *v;
 }
 
 bool SaveStore::KeyExists(const std::string& file, const std::string& key) const {
@@ -294,12 +335,13 @@ bool SaveStore::FileExists(const std::string& file) const {
     return IsValidName(file) && StatOf(PathOf(file), &st);
 }
 
-bool SaveStore::IsReadable(const std::string& file) const {
+bool SaveStore::IsReadable(const std::string& file, size_t maxBytes) const {
     if (!IsValidName(file)) return false;
     const Cached* c = Read(file);
     if (!c) return false;
-    for (auto& [k, v] : c->values) {
-        if (!v) return false;
+    for (auto& [k, v] : c->encoded) {
+        const auto* value = ValueOf(file, *c, k, maxBytes);
+        if (!value || !*value) return false;
     }
     return true;
 }

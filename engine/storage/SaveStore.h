@@ -34,7 +34,11 @@ public:
     // False for a bad name or a failed write (the old file then stays as it was). A file
     // that exists but cannot be read is set aside (SetAside) and written anew.
     bool Save(const std::string& file, const std::string& key, const std::string& value);
-    std::optional<std::string> Load(const std::string& file, const std::string& key) const;
+    // maxBytes: the longest value this read takes. A packed value is unpacked when first
+    // asked for and stopped at the limit, so one that would inflate further costs no more
+    // than the limit; it and any longer value read as none (logged), like a damaged one.
+    std::optional<std::string> Load(const std::string& file, const std::string& key,
+                                    size_t maxBytes = kMaxValueBytes) const;
     bool KeyExists(const std::string& file, const std::string& key) const;
     bool FileExists(const std::string& file) const;
     // True when the file no longer exists afterwards (also when it never did).
@@ -43,8 +47,9 @@ public:
     bool RenameFile(const std::string& from, const std::string& to);
     // True when the key is not in the file afterwards (rewritten only when it was there).
     bool DeleteKey(const std::string& file, const std::string& key);
-    // The whole file could be read and parsed (false for a missing or corrupt file).
-    bool IsReadable(const std::string& file) const;
+    // The whole file could be read and parsed, and each value is whole and at most
+    // maxBytes long (false for a missing or corrupt file).
+    bool IsReadable(const std::string& file, size_t maxBytes = kMaxValueBytes) const;
     // Moves a file aside under a new name (for a corrupt save); true when done.
     bool MoveAside(const std::string& file, const std::string& newName);
     // Moves a damaged file aside as "<file>.corrupt" ("<file>.corrupt1", ... when that name
@@ -66,9 +71,14 @@ private:
     struct Cached {
         std::string raw;  // the file's bytes when parsed or written
         std::map<std::string, std::string> encoded;  // key -> its JSON value text
-        // key -> the value itself, decoded once (none when the value is damaged)
-        std::map<std::string, std::optional<std::string>> values;
+        // key -> the value itself, decoded once (none when the value is damaged); a
+        // packed value only once a read asked for it
+        mutable std::map<std::string, std::optional<std::string>> values;
+        // key -> the highest limit under which a packed value was refused
+        mutable std::map<std::string, size_t> refusedAbove;
     };
+    const std::optional<std::string>* ValueOf(const std::string& file, const Cached& c, const std::string& key,
+                                              size_t maxBytes) const;
     std::string PathOf(const std::string& file) const;
     const Cached* Read(const std::string& file) const;
     bool WriteFile(const std::string& file, std::map<std::string, std::string> encoded,

@@ -7,6 +7,7 @@
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/SozaiTable.h"
 #include "field/map/MapScenes.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/scenario/Scenario.h"
 
@@ -94,6 +95,57 @@ TEST_F(Scenario, AMissingHomeMapSceneShowsTheLoadError) {
     EXPECT_EQ(Scene(), "Load");
     EXPECT_TRUE(Shown("LoadingText"));
     EXPECT_EQ(TextOf("LoadingText"), error);
+}
+
+}  // namespace
+}  // namespace scenario
+
+namespace scenario {
+namespace {
+
+// At the very first start a failing random source leaves the player without an ID: the
+// start shows the load error with the reason in the player's language, and writes no save
+// (never a fixed ID, never a crash).
+TEST_F(Scenario, AFailingRandomSourceAtTheFirstStartShowsTheLoadErrorAndWritesNoSave) {
+    struct Case {
+        const char* lang;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"en", "No player ID could be made:\nthis device gave no random data.\nPlease restart the app."},
+        {"ja", "プレイヤーIDを\n作成できませんでした。\n端末の乱数が使えません。\nアプリを再起動してください。"},
+    };
+    StartServer();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        engine::Settings::Get().lang = c.lang;
+        engine::crypto::SetRandomSourceForTests([](uint8_t*, size_t) { return false; });
+        ASSERT_NO_THROW(Boot(velmora::GameApp::Display::Software));
+        ASSERT_TRUE(game::SaveModel::Instance());
+        EXPECT_TRUE(game::SaveModel::Instance()->commonSaveData.userID.empty());
+        EXPECT_NE(game::SaveModel::Instance()->identityError().find("random source"), std::string::npos)
+            << game::SaveModel::Instance()->identityError();
+        ASSERT_TRUE(RunUntil([] { return ButtonOf("StartButton")->interactable(); }, 5));
+        // Start goes to the error, not to the consent (whose agreement writes the save).
+        ASSERT_TRUE(Press("StartButton"));
+        EXPECT_TRUE(RunUntil([&] { return TextOf("LoadingText") == c.error; }, 10)) << TextOf("LoadingText");
+        Run(2);
+        EXPECT_EQ(Scene(), "Load");
+        EXPECT_TRUE(Shown("LoadingText"));
+        EXPECT_EQ(TextOf("LoadingText"), c.error);
+        // Nothing was written: no save file, no temporary file.
+        EXPECT_FALSE(std::filesystem::exists(dir / "save" / game::SaveModel::_saveFileName));
+        EXPECT_FALSE(std::filesystem::exists(dir / "save" / game::SaveModel::tempFileName));
+        EXPECT_FALSE(game::SaveModel::Instance()->SaveCall());
+        EXPECT_FALSE(std::filesystem::exists(dir / "save" / game::SaveModel::_saveFileName));
+        app.reset();
+        engine::crypto::SetRandomSourceForTests({});
+    }
+    // With the source back, the next start makes an ID as usual.
+    Boot(velmora::GameApp::Display::Software);
+    ASSERT_TRUE(game::SaveModel::Instance());
+    EXPECT_EQ(game::SaveModel::Instance()->commonSaveData.userID.size(), 12u);
+    EXPECT_TRUE(game::SaveModel::Instance()->identityError().empty());
 }
 
 }  // namespace

@@ -161,6 +161,15 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
              })));
          },
          Outcome::SetAside, SaveFile()},
+        {"a packed document of a few KB that unpacks to 64 MB",
+         [](HostileSaveTest& t) {
+             const std::string text = t.GoodDocument() + std::string(64u << 20, ' ');
+             const auto z = engine::crypto::Gzip(reinterpret_cast<const uint8_t*>(text.data()), text.size(), 9);
+             ASSERT_LT(z.size(), 128u * 1024);
+             nlohmann::json file = {{Key(), {{"gz", engine::crypto::Base64Encode(z)}}}};
+             t.WriteRaw(SaveFile(), file.dump());
+         },
+         Outcome::SetAside, SaveFile()},
         {"five slots and 2,000 warp points",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
