@@ -3,11 +3,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "bench/common/Goals.h"
 #include "core/save/MapSaveModel.h"
 #include "core/save/SaveModel.h"
+#include "engine/crypto/Crypto.h"
 #include "engine/runtime/Game.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/storage/SaveStore.h"
@@ -273,6 +275,41 @@ void BM_RefuseASaveOf300000Drills(benchmark::State& state) {
     bench::Record("refusing a save of 300,000 drills", total / n * 1e3, 50.0, "ms");
 }
 BENCHMARK(BM_RefuseASaveOf300000Drills)->Unit(benchmark::kMillisecond);
+
+// A store file of about 260 KB whose packed document inflates to 256 MB: the unpack stops
+// at the document limit, so refusing it costs that limit's worth, not the bomb's.
+void BM_RefuseAPackedSaveThatInflatesTo256MB(benchmark::State& state) {
+    Folder folder;
+    engine::Game game;
+    auto* m = engine::GameObject::Create("save")->AddComponent<SaveModel>();
+    std::string file;
+    {
+        const std::string spaces(256u << 20, ' ');
+        const auto z = engine::crypto::Gzip(reinterpret_cast<const uint8_t*>(spaces.data()), spaces.size(), 9);
+        file = nlohmann::json{{SaveModel::_saveKey, {{"gz", engine::crypto::Base64Encode(z)}}}}.dump();
+    }
+    double total = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        { std::ofstream(folder.path / SaveModel::_saveFileName, std::ios::binary | std::ios::trunc) << file; }
+        folder.store = std::make_unique<engine::SaveStore>(folder.path.string());
+        SaveModel::SetStore(folder.store.get());
+        state.ResumeTiming();
+        bench::Stopwatch sw;
+        m->LoadCall();
+        total += sw.Seconds();
+        ++n;
+        state.PauseTiming();
+        if (!std::filesystem::exists(folder.path / (SaveModel::_saveFileName + SaveModel::corruptSuffix))) {
+            state.SkipWithError("not set aside");
+        }
+        std::filesystem::remove(folder.path / (SaveModel::_saveFileName + SaveModel::corruptSuffix));
+        state.ResumeTiming();
+    }
+    bench::Record("refusing a packed save that inflates to 256 MB", total / n * 1e3, 100.0, "ms");
+}
+BENCHMARK(BM_RefuseAPackedSaveThatInflatesTo256MB)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

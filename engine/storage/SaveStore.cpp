@@ -294,7 +294,8 @@ const std::optional<std::string>* SaveStore::ValueOf(const std::string& file, co
         if (enc == c.encoded.end()) return nullptr;
         // Refused under this limit or a lower one already: not unpacked again.
         if (auto r = c.refusedAbove.find(key); r != c.refusedAbove.end() && maxBytes <= r->second) return &refused;
-        auto raw = Unpack(json::Parse(enc->second), maxBytes);
+        const auto stored = json::Parse(enc->second);
+        auto raw = IsPacked(stored) ? Unpack(stored, maxBytes) : Decode(stored);
         if (!raw && maxBytes < kMaxValueBytes) {
             // Damaged, or longer than this read takes: a read with a higher limit may try again.
             c.refusedAbove.insert_or_assign(key, maxBytes);
