@@ -21,6 +21,10 @@ std::atomic<size_t> largest{0};
 
 }  // namespace
 
+// The replaced pair below is malloc and free throughout; GCC sees the free inlined into
+// deletes of memory it takes for the library's own new.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 void* operator new(size_t n) {
     if (watching.load(std::memory_order_relaxed)) {
         size_t seen = largest.load(std::memory_order_relaxed);
