@@ -20,19 +20,17 @@
 
 namespace game {
 
-namespace {
-bool g_panelOpen = false;
-}  // namespace
-
-bool CommonCanvas::isSomeThingPanelOpen() { return g_panelOpen; }
-void CommonCanvas::SetSomeThingPanelOpenForTests(bool v) { g_panelOpen = v; }
+bool CommonCanvas::isSomeThingPanelOpen() {
+    const CommonCanvas* hub = Instance();
+    return hub && hub->panelOpen_;
+}
+void CommonCanvas::SetSomeThingPanelOpenForTests(bool v) {
+    if (CommonCanvas* hub = Instance()) hub->panelOpen_ = v;
+}
 
 void CommonCanvas::Awake() {
     engine::Time::SetTargetFrameRate(60);
     if (!ClaimInstance(this)) return;
-    // A new hub has no panel open (a game started again in the same process, as the
-    // scenario tests do, must not inherit the quit dialog's pause).
-    g_panelOpen = false;
     if (loadObject) loadObject->SetActive(true);
     if (!gameObject()->GetComponent<StoneDataSaver>()) gameObject()->AddComponent<StoneDataSaver>();
     // What the save and the load sequence call back into.
@@ -55,9 +53,6 @@ void CommonCanvas::Awake() {
 void CommonCanvas::OnDestroy() {
     if (!IsInstance(this)) return;
     ReleaseInstance(this);
-    // The pause ends with the hub: a hub made later (a new game in the same process)
-    // starts with no panel open.
-    g_panelOpen = false;
     MapSaveModel::closeLoadingPanel = nullptr;
     ResourcesMaster::hooks.commonInit = nullptr;
     ResourcesMaster::hooks.destroyLoadObject = nullptr;
@@ -68,18 +63,18 @@ void CommonCanvas::SomeThingPanelOpen() {
     FrameHooks::Call(FrameHooks::joystickPointUp);
     if (BannerAdManager* ads = BannerAdManager::Instance()) ads->HideAd();
     if (adFrame) adFrame->SetActive(false);
-    g_panelOpen = true;
+    panelOpen_ = true;
 }
 
 void CommonCanvas::SomeThingPanelClose() {
     if (BannerAdManager* ads = BannerAdManager::Instance()) ads->ShowAd();
     if (adFrame) adFrame->SetActive(true);
-    g_panelOpen = false;
+    panelOpen_ = false;
     if (FrameHooks::setMultiTouch) FrameHooks::setMultiTouch(true);
 }
 
 bool CommonCanvas::TakePause() {
-    if (g_panelOpen) return false;
+    if (panelOpen_) return false;
     SomeThingPanelOpen();
     return true;
 }

@@ -153,7 +153,9 @@ public:
     // The minimap (opened by the header's minimap button).
     engine::Ref<MiniMapPanel> miniMapPanel;
 
-    // The pause flag: while set, the field's per-frame behaviours do nothing.
+    // The pause: while the hub's flag is set, the field's per-frame behaviours do nothing.
+    // The flag is the hub's own, so it goes with it; with no hub (the title scene) the
+    // field is never paused. The test setter acts on the hub there is, if any.
     static bool isSomeThingPanelOpen();
     static void SetSomeThingPanelOpenForTests(bool v);
 
@@ -181,6 +183,7 @@ public:
     void SaveWithStoneDataSaver(std::function<void()> done);
 
 private:
+    bool panelOpen_ = false;
     void ChangeMap(int mapNum, bool withSound);
     static engine::Routine WhenWritesDone(std::function<void()> done);
 };

@@ -3,7 +3,8 @@
 // zoom and zooms about the hero; the back key does nothing while any kind of trip runs;
 // the arrow home finds the gate open once the veil lifts; every panel that covers the
 // play area pauses the field and lifts on closing only the pause it set; the fishing
-// screen hides the minimap button and a minimap opened over it keeps its pause.
+// screen hides the minimap button and a minimap opened over it keeps its pause; the pause
+// goes with its hub, so a game started again begins unpaused.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -438,6 +439,37 @@ TEST_F(FieldUi, APanelThatCoversTheFieldPausesItAndLiftsOnlyThePauseItSet) {
         EXPECT_TRUE(Paused()) << "the pause it found stays";
         Hub().SomeThingPanelClose();
     }
+}
+
+// The pause is the hub's own: a game quit with a panel open leaves no pause behind it, and
+// the game started again in the same process has a hub of its own whose pause is separate.
+TEST_F(FieldUi, APauseGoesWithItsHubAndAGameStartedAgainHasItsOwn) {
+    Start(0);
+    ASSERT_TRUE(RunUntil([] { return !Paused(); }, 10)) << "the start's requests";
+    const engine::Ref<CommonCanvas> first(&Hub());
+    ASSERT_TRUE(Press("MiniMapButton"));
+    ASSERT_TRUE(Shown("MiniMapPanel"));
+    ASSERT_TRUE(Paused());
+    // The game goes with the minimap open: the hub is destroyed while paused.
+    app.reset();
+    engine::Device::ResetForTests();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(CommonCanvas::Instance(), nullptr);
+    EXPECT_FALSE(Paused()) << "no hub, no pause";
+
+    Boot();
+    Run(0.5);
+    EXPECT_EQ(CommonCanvas::Instance(), nullptr) << "the title has no hub";
+    EXPECT_FALSE(Paused()) << "the title is not paused by the last game";
+    Enter(0);
+    ASSERT_NE(CommonCanvas::Instance(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return !Paused(); }, 10)) << "the start's requests";
+    // The new hub's pause is set and lifted by its own panels, as in the first game.
+    ASSERT_TRUE(Press("MiniMapButton"));
+    EXPECT_TRUE(Paused());
+    ASSERT_TRUE(Press("MiniMapCloseButton"));
+    EXPECT_FALSE(Shown("MiniMapPanel"));
+    EXPECT_FALSE(Paused());
 }
 
 // --- The fishing screen and the minimap ---

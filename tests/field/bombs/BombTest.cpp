@@ -94,6 +94,8 @@ class BombWorld : public herotest::HeroWorld {
 public:
     BombWorld() {
         game::Bomb::RegisterDefault();
+        // The hub whose pause the panel cases set.
+        engine::GameObject::Create("CommonCanvas")->AddComponent<game::CommonCanvas>();
         EmptyField(40, 40, 5, 35);
         for (int x = 14; x <= 26; ++x)
             for (int y = 14; y <= 26; ++y) Block(x, y);
