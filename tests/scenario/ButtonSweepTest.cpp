@@ -168,6 +168,7 @@ protected:
         std::string name;
         std::string scene;
         std::function<void()> open;  // from the screen with nothing open to this root
+        std::string shows;           // the panel the way there opens, when it must be seen
     };
 
     // The clean state of the root: nothing open (a new game when needed), then the root.
@@ -209,7 +210,11 @@ protected:
 
     void Sweep(const Root& root, std::vector<std::string> path, int depth) {
         // Twice: what shows only the first time (the camp's how-to page) is past.
-        if (!Reach(root, path, false) || !Reach(root, path, false)) return;
+        const bool reached = Reach(root, path, false) && Reach(root, path, false);
+        if (depth == 0 && !root.shows.empty()) {
+            EXPECT_TRUE(reached && Shown(root.shows)) << root.name << ": the way there does not open " << root.shows;
+        }
+        if (!reached) return;
         const std::vector<std::string> buttons = Pressable();
         for (const std::string& b : buttons) {
             if (presses > 1500) return;
@@ -346,27 +351,30 @@ TEST_F(ButtonSweep, ScreensTheHeroWalksInto) {
                [this] {
                    Approach(17, 440);
                    RunUntil([] { return Shown("FishingPanel"); }, 2);
-               }},
+               },
+               "FishingPanel"},
           {}, 0);
-    EXPECT_TRUE(kindCount.size() > 0) << "the fishing screen was reached";
     Sweep(Root{"mushroom talk", "Map0",
                [this] {
                    Approach(133, 513);
                    Run(0.6);
-               }},
+               },
+               "TextWindowPanel"},
           {}, 0);
     Sweep(Root{"elf", "Map0",
                [this] {
                    Approach(90, 513);
                    Run(0.6);
                    if (Press("TextWindowButton")) RunUntil([] { return Shown("ElfPanel"); }, 1);
-               }},
+               },
+               "ElfPanel"},
           {}, 0);
     Sweep(Root{"warp list", "Map0",
                [this] {
                    Approach(100, 513);
                    Run(0.4);
-               }},
+               },
+               "WarpSelectPanel"},
           {}, 0);
     Report();
 }
