@@ -304,17 +304,19 @@ TEST_F(ButtonSweep, TitleHubAndFieldPanels) {
             slot.totalExp = 5'000;
         });
     };
-    Sweep(Root{"title", "Title", nullptr}, {}, 0);
-    Sweep(Root{"hub", "Map0", nullptr}, {}, 0);
+    Sweep(Root{"title", "Title", nullptr, ""}, {}, 0);
+    Sweep(Root{"hub", "Map0", nullptr, ""}, {}, 0);
     Sweep(Root{"camp", "Map0",
                [] {
                    if (auto* c = game::CommonCanvas::Instance()->campPanel.Get()) c->PanelInit();
-               }},
+               },
+               ""},
           {}, 0);
     Sweep(Root{"gate", "Map0",
                [] {
                    if (auto* g = game::CommonCanvas::Instance()->gatePanel.Get()) g->PanelInit();
-               }},
+               },
+               ""},
           {}, 0);
     Report();
 }
