@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/save/AccessoryPresetData.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/TextFormat.h"
 #include "core/ui/CommonCanvas.h"
@@ -70,7 +71,7 @@ void StatusPanel::UpdateStatus() {
     for (size_t i = 0; i < accessoryBoxList.size(); ++i) {
         if (AccessoryBox* b = accessoryBoxList[i].Get()) b->ContentInit(static_cast<int>(i));
     }
-    if (engine::InputField* f = acceNameField.Get()) f->SetTextWithoutNotify(s->GetAccePresetData().presetName);
+    if (engine::InputField* f = acceNameField.Get()) f->SetTextWithoutNotify(PresetNameShown(s->GetAccePresetData().presetName));
     std::vector<TextSlot*> texts;
     for (auto& t : statusTextList) texts.push_back(&t);
     UpdateTextNumbers(before, after, texts, 0.2f);
@@ -124,12 +125,19 @@ void StatusPanel::UpdateTextNumbers(const std::vector<int>& currentValues, const
     }
 }
 
+std::string StatusPanel::PresetNameShown(const std::string& saved) {
+    if (saved != AccessoryPresetData().presetName) return saved;
+    const std::string shown = LocalizationManager::HomeText("プリセット名");
+    return shown.empty() ? saved : shown;
+}
+
 void StatusPanel::ChangeAccePresetName() {
     SaveSlot* s = workshop::Slot();
     engine::InputField* f = acceNameField.Get();
     if (!s || !f) return;
     const std::string clean = workshop::CleanNickname(f->text());
-    s->GetAccePresetData().presetName = clean;
+    // The untouched name stays the save's own, so it reads right in either language.
+    s->GetAccePresetData().presetName = clean == PresetNameShown(AccessoryPresetData().presetName) ? AccessoryPresetData().presetName : clean;
     if (clean != f->text()) f->SetTextWithoutNotify(clean);
 }
 

@@ -48,6 +48,9 @@ public:
     void UpdateTextNumbers(const std::vector<int>& currentValues, const std::vector<int>& targetValues,
                            std::vector<TextSlot*> texts, float duration);
     void ChangeAccePresetName();
+    // The name field's text for a saved preset name: the untouched default reads in the
+    // chosen language.
+    static std::string PresetNameShown(const std::string& saved);
     void PressPresetButton(int indexNum);
     void SelectDrill(int slotNum);
     void OpenDrillStatus(int slotNum);

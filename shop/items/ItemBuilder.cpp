@@ -190,7 +190,16 @@ void ItemBuilder::Build(CommonCanvas* hub) {
                     r->SetNormalizedPos();
                 }
             });
-    hub->rareItemPanel = ListPanel<RareItemPanel>("RareItemPanel", "レアアイテム", panels);
+    RareItemPanel* rare = ListPanel<RareItemPanel>("RareItemPanel", "レアアイテム", panels);
+    hub->rareItemPanel = rare;
+    {
+        engine::Text* empty = Label("RareItemEmptyText", rare->gameObject(), kMid, {0, 200}, {900, 160}, 42, Color{1, 1, 1, 0.75f});
+        empty->text = Home("レアアイテムなし");
+        empty->wrap = true;
+        empty->raycastTarget = false;
+        empty->gameObject()->SetActive(false);
+        rare->emptyLabel = empty->gameObject();
+    }
     BuildConfirmPanel(hub, panels);
     BuildGachaEffectPanel(hub, panels);
     if (!hub->gameObject()->GetComponent<ItemRunner>()) hub->gameObject()->AddComponent<ItemRunner>();

@@ -15,7 +15,16 @@ void RareItemPanel::PanelInit() {
     static const std::unique_ptr<RareItemTable> none;
     items::BuildRows<RareItemContent>(rm ? rm->rareItemTable : none, ROW_TEMPLATE, contentParent.Get(), itemList);
     Show();
+    ShowEmpty();
     items::FitHeight(*this, contentParent.Get());
+}
+
+void RareItemPanel::ShowEmpty() {
+    bool any = false;
+    for (const auto& ref : itemList) {
+        if (const RareItemContent* c = ref.Get(); c && c->gameObject()->activeSelf()) any = true;
+    }
+    if (engine::GameObject* g = emptyLabel.Get()) g->SetActive(!any);
 }
 
 void RareItemPanel::SetNormalizedPos() {

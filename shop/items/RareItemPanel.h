@@ -18,10 +18,14 @@ public:
     engine::Ref<engine::GameObject> contentParent;
     engine::Ref<engine::ScrollView> scrollRect;
     std::vector<engine::Ref<RareItemContent>> itemList;
+    // "Nothing yet", shown while no row is.
+    engine::Ref<engine::GameObject> emptyLabel;
 
     void PanelInit() override;
     void SetNormalizedPos();
     void SelfClose() override;
+    // Shows the empty list's text when no row is shown.
+    void ShowEmpty();
     bool isOpen() const { return gameObject()->activeSelf(); }
 };
 

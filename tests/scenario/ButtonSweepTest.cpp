@@ -1,6 +1,8 @@
 // Every button a player can reach, pressed one at a time: on the title, from the home
 // cave's screen (the header, the menu bar and every panel they open, to four panels deep)
-// and on the panels the field opens (the camp, the gate). No press may throw; each must
+// and on the panels the field opens (the camp, the gate), then on the screens the hero
+// opens by walking onto or up to something (the fishing screen with a rod in hand, the
+// mushroom NPC's talk, the elf's talk and warps, the warp-point list). No press may throw; each must
 // open something, change something on screen or play a sound; and after the back key has
 // closed what it opened, the back key's stack is empty again and the field unpaused.
 #include <functional>
@@ -16,7 +18,11 @@
 #include "core/ui/AndroidBackKey.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/NagaoshiButton.h"
+#include "core/save/DrillSaveData.h"
+#include "core/save/WarpSaveData.h"
 #include "engine/ui/Image.h"
+#include "field/hero/Hero.h"
+#include "field/hero/HeroMoveManager.h"
 #include "field/travel/CampPanel.h"
 #include "field/travel/GatePanel.h"
 #include "tests/scenario/Scenario.h"
@@ -162,6 +168,7 @@ protected:
         std::string name;
         std::string scene;
         std::function<void()> open;  // from the screen with nothing open to this root
+        std::string shows;           // the panel the way there opens, when it must be seen
     };
 
     // The clean state of the root: nothing open (a new game when needed), then the root.
@@ -203,7 +210,11 @@ protected:
 
     void Sweep(const Root& root, std::vector<std::string> path, int depth) {
         // Twice: what shows only the first time (the camp's how-to page) is past.
-        if (!Reach(root, path, false) || !Reach(root, path, false)) return;
+        const bool reached = Reach(root, path, false) && Reach(root, path, false);
+        if (depth == 0 && !root.shows.empty()) {
+            EXPECT_TRUE(reached && Shown(root.shows)) << root.name << ": the way there does not open " << root.shows;
+        }
+        if (!reached) return;
         const std::vector<std::string> buttons = Pressable();
         for (const std::string& b : buttons) {
             if (presses > 1500) return;
@@ -260,6 +271,17 @@ protected:
         }
     }
 
+    // The hero set down on a cell, as a jump or a fall puts him there.
+    void PutHero(int x, int y) {
+        game::Hero::Instance()->heroMoveManager->SetHeroPos(static_cast<float>(x), static_cast<float>(y));
+        app->game().RunFrames(3);
+    }
+    // Away from every point of the top row, then onto the cell: a new approach each time.
+    void Approach(int x, int y) {
+        PutHero(16, 440);
+        PutHero(x, y);
+    }
+
     void Report() {
         std::string d, s;
         for (auto& x : dead) d += "\n  " + x;
@@ -282,17 +304,79 @@ TEST_F(ButtonSweep, TitleHubAndFieldPanels) {
             slot.totalExp = 5'000;
         });
     };
-    Sweep(Root{"title", "Title", nullptr}, {}, 0);
-    Sweep(Root{"hub", "Map0", nullptr}, {}, 0);
+    Sweep(Root{"title", "Title", nullptr, ""}, {}, 0);
+    Sweep(Root{"hub", "Map0", nullptr, ""}, {}, 0);
     Sweep(Root{"camp", "Map0",
                [] {
                    if (auto* c = game::CommonCanvas::Instance()->campPanel.Get()) c->PanelInit();
-               }},
+               },
+               ""},
           {}, 0);
     Sweep(Root{"gate", "Map0",
                [] {
                    if (auto* g = game::CommonCanvas::Instance()->gatePanel.Get()) g->PanelInit();
-               }},
+               },
+               ""},
+          {}, 0);
+    Report();
+}
+
+TEST_F(ButtonSweep, ScreensTheHeroWalksInto) {
+    StartServer();
+    seed = [this] {
+        std::filesystem::remove_all(dir / "save");
+        std::filesystem::create_directories(dir / "save");
+        WriteSave([](game::SaveModel& s) {
+            s.commonSaveData.isKiyaku = true;
+            s.commonSaveData.isReviewed = true;
+            game::SaveSlot& slot = s.GetNowSaveSlot();
+            slot.storyRank = 8;
+            slot.gold = 100'000;
+            slot.GetSozaiData(88).haveAmount = 2;  // Magic Mushrooms for the mushroom NPC
+            game::DrillSaveData rod(70);           // a Wood Rod in hand
+            rod.uniqueId = 12;
+            rod.maxDurability = 200;
+            rod.nowDurability = 200.0f;
+            rod.drillKisoStatusList = {0, 0, 0, 0, 0, 0, 2, 10};
+            rod.calcStatusList = rod.drillKisoStatusList;
+            slot.drillSaveList.push_back(rod);
+            slot.heroData.activeDrillUniqueIdList = {12, 0, 0};
+            slot.heroData.setDrillIndex = 0;
+            slot.backVelmoraCavePos = {16, 440};  // beside map 0's first fishing spot
+            game::WarpSaveData a(0, {100, 513}), b(0, {120, 513});
+            a.pointName = "Surface";
+            b.pointName = "East";
+            slot.warpSaveDataList = {a, b};
+        });
+    };
+    Sweep(Root{"fishing", "Map0",
+               [this] {
+                   Approach(17, 440);
+                   RunUntil([] { return Shown("FishingPanel"); }, 2);
+               },
+               "FishingPanel"},
+          {}, 0);
+    Sweep(Root{"mushroom talk", "Map0",
+               [this] {
+                   Approach(133, 513);
+                   Run(0.6);
+               },
+               "TextWindowPanel"},
+          {}, 0);
+    Sweep(Root{"elf", "Map0",
+               [this] {
+                   Approach(90, 513);
+                   Run(0.6);
+                   if (Press("TextWindowButton")) RunUntil([] { return Shown("ElfPanel"); }, 1);
+               },
+               "ElfPanel"},
+          {}, 0);
+    Sweep(Root{"warp list", "Map0",
+               [this] {
+                   Approach(100, 513);
+                   Run(0.4);
+               },
+               "WarpSelectPanel"},
           {}, 0);
     Report();
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/save/AccessoryPresetData.h"
 #include "core/save/CommonSaveData.h"
 #include "core/save/SaveSlot.h"
 #include "core/ui/AndroidBackKey.h"
@@ -91,9 +92,26 @@ TEST_F(StatusPanelTest, PresetNamesAreShortPlainText) {
     const std::string name = Slot().GetAccePresetData().presetName;
     EXPECT_EQ(name, "Cavetrip <b>all<");
     Menu().PressPresetButton(1);
-    EXPECT_EQ(f->text(), "preset name");
+    EXPECT_EQ(f->text(), "Preset name");
     Menu().PressPresetButton(0);
     EXPECT_EQ(f->text(), name);
+}
+
+// A preset never named reads in the chosen language, and leaving its field untouched
+// keeps the save's own default (so the other language reads it right too).
+TEST_F(StatusPanelTest, AnUnnamedPresetReadsInTheChosenLanguage) {
+    for (auto [lang, shown] : {std::pair{"en", "Preset name"}, std::pair{"ja", "プリセット名"}}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(LocalizationManager::Instance()->Load(std::string(VELMORA_SOURCE_DIR) + "/data/strings", lang));
+        Menu().PanelInit();
+        Menu().PressPresetButton(2);
+        engine::InputField* f = Menu().acceNameField.Get();
+        EXPECT_EQ(f->text(), shown);
+        Menu().ChangeAccePresetName();
+        EXPECT_EQ(Slot().GetAccePresetData().presetName, AccessoryPresetData().presetName);
+        Menu().SelfClose();
+        game.RunFrames(3);
+    }
 }
 
 TEST_F(StatusPanelTest, TheMenuClosesOnceAndLiftsThePause) {

@@ -3,6 +3,8 @@
 #include "core/masterdata/EnchantFactory.h"
 #include "core/masterdata/EnchantTable.h"
 #include "core/ui/HeaderPanel.h"
+#include "core/ui/LocalizationManager.h"
+#include "engine/ui/Text.h"
 #include "shop/items/RareItemContent.h"
 #include "tests/shop/items/ItemFixture.h"
 
@@ -325,8 +327,22 @@ TEST_F(ItemUse, RareItemListShowsHeldRows) {
     EXPECT_FALSE(rows[0]->gameObject()->activeSelf());
     EXPECT_TRUE(rows[3]->gameObject()->activeSelf());
     EXPECT_EQ(rows[3]->amountText.value, "x 7");
+    EXPECT_FALSE(hub->rareItemPanel->emptyLabel->activeSelf());
     hub->rareItemPanel->SelfClose();
     EXPECT_TRUE(CommonCanvas::isSomeThingPanelOpen());  // the list's pause stays
+}
+
+TEST_F(ItemUse, AnEmptyRareItemListSaysThereIsNothingYet) {
+    OpenList();
+    hub->rareItemPanel->PanelInit();
+    game.RunFrames(1);
+    engine::GameObject* empty = hub->rareItemPanel->emptyLabel.Get();
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(empty->activeInHierarchy());
+    const std::string text = empty->GetComponent<engine::Text>()->plainText();
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text, LocalizationManager::HomeText("レアアイテムなし"));
+    hub->rareItemPanel->SelfClose();
 }
 
 }  // namespace
