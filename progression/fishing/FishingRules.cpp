@@ -10,6 +10,7 @@
 #include "core/ui/TextFormat.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/runtime/Math.h"
+#include "engine/runtime/Random.h"
 #include "progression/status/CollectionRules.h"
 
 namespace game::fishing {
@@ -49,6 +50,10 @@ int GetRandomFishByWeight(const std::vector<std::pair<int, float>>& weights, flo
     }
     return weights.back().first;
 }
+
+bool IsMaterialDraw(float kind) { return kind < kMaterialChance; }
+
+bool DrawMaterialBite() { return IsMaterialDraw(engine::Random::Range(0.0f, 100.0f)); }
 
 int FishSizeHundredths(float factor, int size, int fishingPower) {
     const float s = factor * static_cast<float>(size) + static_cast<float>(fishingPower) / 100.0f;

@@ -32,6 +32,14 @@ std::vector<std::pair<int, float>> CalculateWeightedProbabilities(const std::vec
 // as a float); the last one when rounding leaves none; -1 for an empty list.
 int GetRandomFishByWeight(const std::vector<std::pair<int, float>>& weights, float u);
 
+// What a bite brings: a float drawn from [0, 100] below kMaterialChance makes the catch a
+// material of the spot, one time in five; else a fish.
+inline constexpr float kMaterialChance = 20.0f;
+bool IsMaterialDraw(float kind);
+// Draws the kind from the engine's random source (one draw) and tells whether it is a
+// material.
+bool DrawMaterialBite();
+
 // (factor x Size + P / 100) centimetres, in hundredths rounded half to even.
 int FishSizeHundredths(float factor, int size, int fishingPower);
 // Gold of a catch: truncation of (1 + rate) x whole centimetres, in single precision.

@@ -112,8 +112,8 @@ void FishingSet::FishingStart() {
         return;
     }
     hitTime = engine::Random::Range(3.0f, 6.0f);
-    const float kind = engine::Random::Range(0.0f, 100.0f);
-    if (kind < MATERIAL_CHANCE && !status.sozaiList.empty()) {
+    const bool material = fishing::DrawMaterialBite();
+    if (material && !status.sozaiList.empty()) {
         isFish = false;
         const int pick = engine::Random::Range(0, static_cast<int>(status.sozaiList.size()));
         getSozaiNum = status.sozaiList[static_cast<size_t>(pick)];
@@ -121,7 +121,7 @@ void FishingSet::FishingStart() {
         showWaiting();
         return;
     }
-    if (kind < MATERIAL_CHANCE) {
+    if (material) {
         // A spot without materials: the cast brings a fish instead of indexing nothing.
         spdlog::warn("fishing spot at ({}, {}) lists no material; the cast brings a fish", status.fishingPosition.x,
                      status.fishingPosition.y);

@@ -26,7 +26,6 @@ public:
     static constexpr float BITE_SECONDS = 1.75f;
     static constexpr float HINT_SECONDS = 10.0f;
     static constexpr float NO_BITE = 999.0f;
-    static constexpr float MATERIAL_CHANCE = 20.0f;  // of 100
 
     engine::Ref<engine::GameObject> uki;
     engine::Ref<engine::GameObject> hitUki;

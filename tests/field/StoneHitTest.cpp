@@ -182,6 +182,37 @@ TEST(StoneHitRules, KillAndCriticalOnEitherSideOfTheDraw) {
     }
 }
 
+// The multiplier of a hit, drawn in [9, 11] or, critical, in [c, c + 2] with c = 19 and
+// artifact 11 at level 0, 24.7 (a float just under it) at level 10, multiplies D = 1000
+// and is truncated. Pinned seeds give the draws (u of the range) at both ends and just
+// inside each: a range end moved by one, or the artifact applied to a normal hit, changes
+// a row.
+TEST(StoneHitRules, TheMultiplierAtAndJustInsideTheEndsOfItsRange) {
+    struct Case {
+        uint64_t seed;
+        float u;  // the draw's place in its range
+        int64_t normal, normalArtifact, critical, criticalArtifact;
+    };
+    const Case cases[] = {
+        {19211250, 0.0f, 9000, 9000, 19000, 24699},
+        {364, 10592.0f / 16777216.0f, 9001, 9001, 19001, 24701},
+        {51, 16765445.0f / 16777216.0f, 10998, 10998, 20998, 26698},
+        {74288162, 1.0f, 11000, 11000, 21000, 26699},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seed);
+        seeded::Reseed(c.seed);
+        ASSERT_EQ(engine::Random::value(), c.u) << "the seed no longer draws this place";
+        const std::pair<bool, int> bands[] = {{false, 0}, {false, 10}, {true, 0}, {true, 10}};
+        const int64_t expected[] = {c.normal, c.normalArtifact, c.critical, c.criticalArtifact};
+        for (size_t i = 0; i < 4; ++i) {
+            seeded::Reseed(c.seed);
+            EXPECT_EQ(StoneHitRules::RollAmount(1000, bands[i].first, bands[i].second), expected[i])
+                << (bands[i].first ? "critical" : "normal") << ", artifact 11 at " << bands[i].second;
+        }
+    }
+}
+
 TEST(StoneHit, ShurikenSpiritAndBombHits) {
     EXPECT_EQ(StoneHitRules::ShurikenPower(1234, 2), 246);
     EXPECT_EQ(StoneHitRules::ShurikenPower(1234, 1), 123);

@@ -1,10 +1,13 @@
-// The numbers of fishing: size, pay and experience of a catch, the weights of the fish
-// that may bite and the weighted pick, the attention mark, and the size texts.
+// The numbers of fishing: size, pay and experience of a catch, what a bite brings, the
+// weights of the fish that may bite and the weighted pick, the attention mark, and the
+// size texts.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "engine/runtime/Random.h"
 #include "progression/fishing/FishingRules.h"
+#include "tests/support/SeededDraws.h"
 
 namespace game::fishing {
 namespace {
@@ -36,6 +39,28 @@ TEST(FishingRules, SizeGoldAndExperienceOfACatch) {
         EXPECT_EQ(FishGold(stored, c.goldRate), c.gold) << stored;
         EXPECT_EQ(FishExp(stored), c.exp) << stored;
     }
+}
+
+// The kind draw in [0, 100] of a bite: below 20 a material, from 20 on a fish. Seeded
+// draws just under and just over 20 (near enough that a draw range one wider or narrower
+// moves them across), and the comparison on 20 itself and at the ends.
+TEST(FishingRules, AMaterialBitesOnlyBelowTwentyOfAHundred) {
+    struct Seeded {
+        const char* what;
+        bool (*near)(float d, float t, float lo, float hi);
+        bool material;
+    };
+    const Seeded seeded[] = {{"just under 20", seeded::JustBelow, true}, {"just over 20", seeded::JustAbove, false}};
+    for (const Seeded& c : seeded) {
+        SCOPED_TRACE(c.what);
+        const uint64_t seed = seeded::SeedWhere([&c] { return c.near(engine::Random::Range(0.0f, 100.0f), 20.0f, 0.0f, 100.0f); });
+        ASSERT_NE(seed, 0u);
+        seeded::Reseed(seed);
+        EXPECT_EQ(DrawMaterialBite(), c.material);
+    }
+    const std::pair<float, bool> draws[] = {
+        {0.0f, true}, {std::nextafter(20.0f, 0.0f), true}, {20.0f, false}, {seeded::Above(20.0f), false}, {100.0f, false}};
+    for (const auto& [draw, material] : draws) EXPECT_EQ(IsMaterialDraw(draw), material) << draw;
 }
 
 // Map 0's first spot with power 50: the fish need 1, 5, 8, 10 and 20.
