@@ -598,10 +598,19 @@ struct FightOdds {
     double dieSeconds = 0;   // until the hero falls
 };
 
-FightOdds Fight(const StoneData& boss, const DrillData* weapon) {
+// The hero's figures in a fight: the status menu's values and the hit points he carries
+// into it.
+struct Fighter {
+    int attack = 1, defense = 1, hitPoints = 200, speed = 1;
+};
+
+Fighter AtLevelOne(const DrillData* weapon) {
     auto status = [weapon](int DrillData::*v) { return 1 + (weapon ? static_cast<int>(0.8 * (weapon->*v)) : 0); };
-    const int attack = status(&DrillData::Attack), defense = status(&DrillData::Defense);
-    const int health = status(&DrillData::Health), speed = status(&DrillData::AttackSpeed);
+    return {status(&DrillData::Attack), status(&DrillData::Defense), 185 + 15 * status(&DrillData::Health), status(&DrillData::AttackSpeed)};
+}
+
+FightOdds Fight(const StoneData& boss, const Fighter& hero) {
+    const int attack = hero.attack, defense = hero.defense, speed = hero.speed;
     const double hp = static_cast<double>(boss._hp);
     double heal = 0, taken = 0;
     auto blow = [defense](int64_t damage) {
@@ -625,7 +634,7 @@ FightOdds Fight(const StoneData& boss, const DrillData* weapon) {
     const double hurt = 9.0 * std::max<int64_t>(0, attack - boss._def) * every.atkCount / every.actionTime;
     FightOdds odds;
     odds.killSeconds = hurt > heal ? hp / (hurt - heal) : INFINITY;
-    odds.dieSeconds = taken > 0 ? (185.0 + 15.0 * health) / taken : INFINITY;
+    odds.dieSeconds = taken > 0 ? static_cast<double>(hero.hitPoints) / taken : INFINITY;
     return odds;
 }
 
@@ -644,7 +653,7 @@ TEST(PlayableWorld, TheFirstBossesFallToTheFirstWeaponAtLevelOne) {
             ASSERT_GE(b.bossStoneNumber, 0);
             ASSERT_LT(static_cast<size_t>(b.bossStoneNumber), world.stones().masters.size());
             const StoneData& boss = world.stones().masters[static_cast<size_t>(b.bossStoneNumber)];
-            const FightOdds odds = Fight(boss, &weapon);
+            const FightOdds odds = Fight(boss, AtLevelOne(&weapon));
             EXPECT_LT(odds.killSeconds, odds.dieSeconds)
                 << boss.Name_en << " (map " << m << ") against the " << weapon.Name_en << ": it falls in " << odds.killSeconds
                 << " s, the hero in " << odds.dieSeconds << " s";
@@ -652,6 +661,50 @@ TEST(PlayableWorld, TheFirstBossesFallToTheFirstWeaponAtLevelOne) {
         }
     }
     EXPECT_GE(fought, 2) << "the home cave's boss and map 1's";
+}
+
+// The first gate maps' bosses fall to the hero as the scripted player (seed 1) met each of
+// them, with the weapon and the level the maps before it gave him; the boss of the first
+// map of the next story rank still fells him, so each rank asks for more than the last.
+// He walks with the digging drill in hand (Health 1, a bar of 185 + 15 = 200 hit points)
+// and takes the weapon at the boss: its Health raises the most hit points, not the bar.
+TEST(PlayableWorld, EachEarlyBossFallsToTheHeroWhoMeetsIt) {
+    struct Met {
+        int map;
+        int level;     // his level then (his status points are in the figures)
+        Fighter hero;  // Attack, Defense, hit points, AttackSpeed as he met the boss
+    };
+    const Met met[] = {
+        {1, 16, {61, 12, 200, 22}},
+        {2, 18, {63, 12, 200, 22}},
+        {3, 20, {65, 12, 200, 22}},
+        {4, 23, {68, 12, 200, 22}},
+        {5, 23, {69, 12, 200, 22}},
+    };
+    World& world = TheWorld();
+    auto bossOf = [&world](int map) -> const StoneData* {
+        const auto* scene = MapScenes::Find(map);
+        if (!scene || scene->bossSettings.empty()) return nullptr;
+        const int n = scene->bossSettings.front().bossStoneNumber;
+        if (n < 0 || static_cast<size_t>(n) >= world.stones().masters.size()) return nullptr;
+        return &world.stones().masters[static_cast<size_t>(n)];
+    };
+    for (const Met& m : met) {
+        const StoneData* boss = bossOf(m.map);
+        ASSERT_NE(boss, nullptr) << "map " << m.map << " has no boss";
+        const FightOdds odds = Fight(*boss, m.hero);
+        EXPECT_LT(odds.killSeconds, odds.dieSeconds)
+            << boss->Name_en << " (map " << m.map << ") against the hero of level " << m.level << ", Attack " << m.hero.attack << ", Defense " << m.hero.defense
+            << ": it falls in " << odds.killSeconds << " s, the hero in " << odds.dieSeconds << " s";
+    }
+    // The last of them opens the next rank's maps; the first boss there is out of his reach.
+    const StoneData* next = bossOf(6);
+    ASSERT_NE(next, nullptr);
+    const Fighter& last = std::end(met)[-1].hero;
+    const FightOdds odds = Fight(*next, last);
+    EXPECT_GT(odds.killSeconds, odds.dieSeconds)
+        << next->Name_en << " (map 6) against the hero of map 5: it falls in " << odds.killSeconds << " s, the hero in "
+        << odds.dieSeconds << " s";
 }
 
 // Every map over 20 generated fields, with the weakest player allowed on it.

@@ -362,6 +362,30 @@ def boss_heal(hp):
     return str(best)
 
 
+# The bosses of the gate maps. A hero meets the boss of a map with the weapon and the level
+# the maps before it gave him: at story rank 1 (maps 2 to 5) that is about level 20,
+# Attack 63 to 69, Defence 12 and a bar of 200 hit points (he walks with the digging drill
+# in hand; no points in Health). Such a hero hits a rank-1 boss for about 800 a second and
+# must outlast it:
+# - hit points 150 x power (3150 at rank 1, where 400 x power took 12 s of blows),
+# - an attack of an eighth of the power (blows of 20 at rank 1; a half, blows of 100,
+#   felled him in a second),
+# - a blow speed that grows by 20 a map from 50 (an interval of 0.66 s on map 2, where
+#   200 + 60 per map struck every 0.41 s on map 2 and 0.28 s on map 5).
+# A boss of the next rank keeps twice the hit points, defence and attack and strikes
+# faster: the hero of the rank before loses to it.
+def boss_hp(p):
+    return 150 * p
+
+
+def boss_atk(rank, p):
+    return enemy_atk(rank, p // 8)
+
+
+def boss_spd(rank, k):
+    return 50 if rank == 0 else 50 + 20 * k
+
+
 def gate_rank(k):
     """Story rank needed for gate row k (k = destination map)."""
     if k <= 1:
@@ -479,10 +503,10 @@ def stones():
         wja, wen = BOSS_WORDS[k % 7]
         ja, en = base_ja + wja, base_en + " " + wen
         story = 1 if k == 0 else min(12, gate_rank(min(49, k + 1)) if k < 49 else 12)
-        hp = 150 * p if r == 0 else 400 * p
+        hp = boss_hp(p)
         skills = boss_heal(hp) + "&" + ["5", "6", "7&11", "8", "9", "10&11", "5&6"][k % 7]
-        rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, hp, atk=enemy_atk(r, p // 2), df=p // 4,
-                              spd=50 if r == 0 else 200 + 60 * k, luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
+        rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, hp, atk=boss_atk(r, p), df=p // 4,
+                              spd=boss_spd(r, k), luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
                               petk=k % 16, exp=500 + 50 * p, story=story, bigdrop=100 + k % 20,
                               drop=1000 + k % 3, rate=0))
     # 200..209: bosses of the under-maps (206 and 208 open hidden elf warps)

@@ -1103,8 +1103,11 @@ private:
             return !b || !b->IsStanding() || Interrupted();
         }, 20);
         fighting_ = false;
-        Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " with Attack " +
-            std::to_string(Attack()) + ": its hit points " + std::to_string(hpBefore) + " -> " + std::to_string(hp) +
+        const auto& st = Status().currentStatus;
+        Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " at level " +
+            std::to_string(game::Hero::Instance()->level) + " with Attack " + std::to_string(Attack()) + ", Defense " +
+            std::to_string(st[HeroStatusManager::Defense]) + ", Health " + std::to_string(st[HeroStatusManager::Health]) +
+            ", AttackSpeed " + std::to_string(st[HeroStatusManager::AttackSpeed]) + ": its hit points " + std::to_string(hpBefore) + " -> " + std::to_string(hp) +
             ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp) +
             (Interrupted() ? " (" + InterruptReason() + ")" : ""));
         Lift();
