@@ -251,10 +251,10 @@ void GameApp::InstallHooks() {
     };
 
     FrameHooks::quitApplication = [] { engine::Device::Quit(); };
-    game::StatusBuilder::InstallHooks();  // the header's refresh and preset bar
-    game::BombBuilder::InstallHooks();    // the header's bomb button, the menu's bomb counter
-    game::ShopBuilder::InstallHooks();    // the death panel's crystal shop, the shopkeeper
-    game::OnlineBuilder::InstallHooks();  // the load scene's take-over screen
+    game::StatusBuilder::InstallHooks();                             // the header's refresh and preset bar
+    game::BombBuilder::InstallHooks();                               // the header's bomb button, the menu's bomb counter
+    game::ShopBuilder::InstallHooks();                               // the death panel's crystal shop, the shopkeeper
+    game::OnlineBuilder::InstallHooks();                             // the load scene's take-over screen
     game::ExchangeNPC::createDrillByOtherScene = [](int drillNum) {  // the traders' drills
         game::DrillCreatePanel* p = CommonCanvas::Instance() ? CommonCanvas::Instance()->drillCreatePanel.Get() : nullptr;
         return p ? p->CreateDrillByOtherScene(drillNum) : -1;

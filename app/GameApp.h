@@ -20,7 +20,11 @@ namespace velmora {
 
 class GameApp {
 public:
-    enum class Display { Window, Software, Headless };
+    enum class Display {
+        Window,
+        Software,
+        Headless
+    };
     struct Options {
         Display display = Display::Headless;
         int width = 540;

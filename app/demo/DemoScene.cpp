@@ -99,7 +99,9 @@ void RegisterRowPrefab() {
 
 }  // namespace
 
-void RegisterDemoScene(engine::World& world) { world.RegisterScene(kSceneName, 0, [] { BuildDemoScene(); }); }
+void RegisterDemoScene(engine::World& world) {
+    world.RegisterScene(kSceneName, 0, [] { BuildDemoScene(); });
+}
 
 void BuildDemoScene() {
     RegisterRowPrefab();

@@ -7,7 +7,13 @@
 
 namespace game {
 
-enum class SoundChannel { Music = 0, System = 1, Long = 2, Battle = 3, Other = 4 };
+enum class SoundChannel {
+    Music = 0,
+    System = 1,
+    Long = 2,
+    Battle = 3,
+    Other = 4
+};
 constexpr int kSoundChannelCount = 5;
 
 class SoundBackend {

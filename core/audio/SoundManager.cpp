@@ -22,9 +22,9 @@ bool InRange(int index, const std::vector<std::string>& table) {
 }  // namespace
 
 engine::Seam<SoundManager::Levels()> SoundManager::savedLevels{"SoundManager.savedLevels", []() -> SoundManager::Levels {
-    if (!SaveModel::Instance()) return {};
-    return {SaveModel::Instance()->commonSaveData.bgmValue, SaveModel::Instance()->commonSaveData.seValue};
-}};
+                                                                   if (!SaveModel::Instance()) return {};
+                                                                   return {SaveModel::Instance()->commonSaveData.bgmValue, SaveModel::Instance()->commonSaveData.seValue};
+                                                               }};
 
 SoundManager* SoundManager::Instance() {
     // The one found before serves until it is on its way out.
@@ -105,10 +105,12 @@ int& SoundManager::Guard(Group g) {
 
 void SoundManager::PlayGuarded(Group g, int index) {
     const std::vector<std::string>& table =
-        g == Group::System ? tables.SystemSE : g == Group::Long ? tables.LongSE : tables.BattleSE;
+        g == Group::System ? tables.SystemSE : g == Group::Long ? tables.LongSE
+                                                                : tables.BattleSE;
     if (!InRange(index, table) || Guard(g) == index) return;
     const SoundChannel ch =
-        g == Group::System ? SoundChannel::System : g == Group::Long ? SoundChannel::Long : SoundChannel::Battle;
+        g == Group::System ? SoundChannel::System : g == Group::Long ? SoundChannel::Long
+                                                                     : SoundChannel::Battle;
     const std::string& clip = table[static_cast<size_t>(index)];
     if (!clip.empty()) backend_->PlayOneShot(ch, clip);
     Guard(g) = index;

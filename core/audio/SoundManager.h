@@ -62,7 +62,11 @@ public:
     SoundBackend& backend() { return *backend_; }
 
 private:
-    enum class Group { System, Long, Battle };
+    enum class Group {
+        System,
+        Long,
+        Battle
+    };
     void PlayGuarded(Group g, int index);
     int& Guard(Group g);
     static engine::Routine ClearGuardLater(engine::Ref<SoundManager> self, Group g);

@@ -48,10 +48,10 @@ struct AccessoryRule {
     const char* name;  // the effect's class name, "AccessoryEffect000" ... "AccessoryEffect029"
     int32_t number;    // the effect number (the accessory table's row)
     AccessoryTarget target;
-    int32_t add;       // status or bomb range + add x level; 0 for none
-    float multiply;    // rate + level x multiply; 0 for none
-    float cap;         // the rate's upper bound after the addition; 0 for none
-    int32_t set;       // hit points set to it; NO_SET for none
+    int32_t add;     // status or bomb range + add x level; 0 for none
+    float multiply;  // rate + level x multiply; 0 for none
+    float cap;       // the rate's upper bound after the addition; 0 for none
+    int32_t set;     // hit points set to it; NO_SET for none
 };
 
 class AccessoryEffect final : public IAccessoryEffect {

@@ -50,10 +50,10 @@ struct EnchantRule {
     const char* name;  // the effect's class name, "EnchantEffect000" ... "EnchantEffect139"
     int32_t number;    // the effect number (EnchantData::EnchantIndex)
     EnchantTarget target;
-    int32_t add;       // added to the target; 0 for none
-    float multiply;    // the target is multiplied by it; 0 for none
-    int32_t set;       // the target is set to it (a flag to true); NO_SET for none
-    int32_t share;     // per mille of the other equipped drills' values; 0 for none
+    int32_t add;     // added to the target; 0 for none
+    float multiply;  // the target is multiplied by it; 0 for none
+    int32_t set;     // the target is set to it (a flag to true); NO_SET for none
+    int32_t share;   // per mille of the other equipped drills' values; 0 for none
 };
 
 // One effect number: its consecutive rows of the table.

@@ -29,12 +29,12 @@ public:
 
     // The current save slot, read at each call.
     struct Slot {
-        engine::Seam<int(int)> kokuinLevel{"MasterSeams::slot.kokuinLevel"};        // artifact level, 0 while switched off
+        engine::Seam<int(int)> kokuinLevel{"MasterSeams::slot.kokuinLevel"};              // artifact level, 0 while switched off
         engine::Seam<int(int)> storedKokuinLevel{"MasterSeams::slot.storedKokuinLevel"};  // stored artifact level, switch ignored
-        engine::Seam<int(int)> rareItemAmount{"MasterSeams::slot.rareItemAmount"};     // held amount of a rare item
-        engine::Seam<bool(int)> sozaiFirstGot{"MasterSeams::slot.sozaiFirstGot"};     // material ever obtained
+        engine::Seam<int(int)> rareItemAmount{"MasterSeams::slot.rareItemAmount"};        // held amount of a rare item
+        engine::Seam<bool(int)> sozaiFirstGot{"MasterSeams::slot.sozaiFirstGot"};         // material ever obtained
         engine::Seam<void(engine::Vector2Int)> setBackVelmoraCavePos{"MasterSeams::slot.setBackVelmoraCavePos"};
-        engine::Seam<void()> deleteSaveData{"MasterSeams::slot.deleteSaveData"};       // new slot with defaults, saved
+        engine::Seam<void()> deleteSaveData{"MasterSeams::slot.deleteSaveData"};  // new slot with defaults, saved
     };
     static Slot slot;
     // Map number of the current map controller; nullopt when there is none.

@@ -74,7 +74,7 @@ void ResourcesMaster::OnApplicationFocus(bool /*focused*/) {
 
 void ResourcesMaster::Awake() {
     if (!ClaimInstance(this)) return;
-    // Going to the background and back is the focus change the device reports.
+        // Going to the background and back is the focus change the device reports.
 #ifdef VELMORA_HAVE_DEVICE
     pauseListener_ = engine::Device::AddPauseListener([](bool paused) {
         if (ResourcesMaster* m = Instance()) m->OnApplicationFocus(!paused);

@@ -70,11 +70,11 @@ public:
     // Hooks into objects built elsewhere. Each runs when set; an unset hook is a step
     // that does nothing (the frame still passes).
     struct Hooks {
-        engine::Seam<void()> heroInit{"ResourcesMaster::hooks.heroInit"};           // Hero::Instance()->HeroInit()
-        engine::Seam<void()> commonInit{"ResourcesMaster::hooks.commonInit"};         // CommonCanvas::Instance()->CommonInit()
+        engine::Seam<void()> heroInit{"ResourcesMaster::hooks.heroInit"};                    // Hero::Instance()->HeroInit()
+        engine::Seam<void()> commonInit{"ResourcesMaster::hooks.commonInit"};                // CommonCanvas::Instance()->CommonInit()
         engine::Seam<void()> destroyLoadObject{"ResourcesMaster::hooks.destroyLoadObject"};  // destroy CommonCanvas::Instance()->loadObject
-        engine::Seam<void()> owabiInit{"ResourcesMaster::hooks.owabiInit"};          // owabi.OwabiInit()
-        engine::Seam<void()> releaseJoystick{"ResourcesMaster::hooks.releaseJoystick"};    // the hero's floating joystick PointUp()
+        engine::Seam<void()> owabiInit{"ResourcesMaster::hooks.owabiInit"};                  // owabi.OwabiInit()
+        engine::Seam<void()> releaseJoystick{"ResourcesMaster::hooks.releaseJoystick"};      // the hero's floating joystick PointUp()
     };
     static Hooks hooks;
 

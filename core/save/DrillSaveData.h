@@ -57,8 +57,8 @@ public:
     // What computing a drill hands to the hero and the camera (steps 7 and 8 of
     // CalcAddKouka). The hero fills them; each does nothing while unset.
     struct Hooks {
-        engine::Seam<void(int level)> setReise{"DrillSaveData::hooks.setReise"};     // Hero::SetReise: show the level-th spirit, 0 none
-        engine::Seam<void(int level)> setSyuriken{"DrillSaveData::hooks.setSyuriken"};  // Hero::SetSyuriken: the level-th shuriken, 0 none
+        engine::Seam<void(int level)> setReise{"DrillSaveData::hooks.setReise"};                     // Hero::SetReise: show the level-th spirit, 0 none
+        engine::Seam<void(int level)> setSyuriken{"DrillSaveData::hooks.setSyuriken"};               // Hero::SetSyuriken: the level-th shuriken, 0 none
         engine::Seam<void(float size)> setCameraViewSize{"DrillSaveData::hooks.setCameraViewSize"};  // the main camera's view size
     };
     static Hooks hooks;

@@ -43,7 +43,11 @@ public:
     // declared size must be that of the map (OtherSize: the map changed, the field is not
     // taken), and the cells must unpack and fit it (Damaged otherwise). The record holds
     // the field only for Ok; for the others its cells are left empty.
-    enum class ReadResult { Ok, OtherSize, Damaged };
+    enum class ReadResult {
+        Ok,
+        OtherSize,
+        Damaged
+    };
     ReadResult Read(const std::string& text, int wid, int hei, StoneRowLimits limits);
 
     // Why the stored cells cannot be restored on a wid x hei grid; empty when they can.

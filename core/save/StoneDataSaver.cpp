@@ -53,7 +53,7 @@ void StoneDataSaver::SaveStoneData() {
         !field->stoneParents.empty() && slot.isChangeStoneData && MapSaveModel::Instance()) {
         // The map file follows next frame, then the document and the overlay.
         MapSaveModel::Instance()->SaveMapDataAsync(field->stoneParents, field->mapNumber,
-                                                 model->commonSaveData.loginSlotNum);
+                                                   model->commonSaveData.loginSlotNum);
         return;
     }
     model->SaveCall();

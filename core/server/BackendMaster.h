@@ -130,7 +130,13 @@ public:
     static inline const std::string CRONO_ERROR_LOG = "エラー";
 
 private:
-    enum Kind { kGift, kTakeOverUpload, kTakeOverDownload, kTransferDone, kKindCount };
+    enum Kind {
+        kGift,
+        kTakeOverUpload,
+        kTakeOverDownload,
+        kTransferDone,
+        kKindCount
+    };
     // Clears the kind's busy flag when the routine ends, however it ends.
     class BusyGuard {
     public:

@@ -10,10 +10,10 @@
 namespace game {
 
 struct StartupHooks {
-    static engine::Seam<void()> heroLevelReset;           // Hero.LevelReset()
-    static engine::Seam<void()> calculateCurrentStatus;   // HeroStatusManager.CalculateCurrentStatus()
-    static engine::Seam<void()> openTakeOverPanel;        // TakeOverPanel.PanelInit()
-    static engine::Seam<void()> openWarpVeil;             // WarpMortionPanel.PanelInit()
+    static engine::Seam<void()> heroLevelReset;          // Hero.LevelReset()
+    static engine::Seam<void()> calculateCurrentStatus;  // HeroStatusManager.CalculateCurrentStatus()
+    static engine::Seam<void()> openTakeOverPanel;       // TakeOverPanel.PanelInit()
+    static engine::Seam<void()> openWarpVeil;            // WarpMortionPanel.PanelInit()
     // Whether a map of this number exists (its scene is registered).
     static engine::Seam<bool(int)> mapExists;
     // Why a map does not exist (its scene file is missing or damaged); empty otherwise.

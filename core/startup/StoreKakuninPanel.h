@@ -14,7 +14,10 @@ namespace game {
 // from it (offline, or an answer that is not a version number).
 class StoreKakuninPanel : public engine::Component {
 public:
-    enum class Reason { NewVersion, ServerUnreachable };
+    enum class Reason {
+        NewVersion,
+        ServerUnreachable
+    };
     // Keys of the home string table.
     static constexpr const char* kNewVersionKey = "新バージョンあり";
     static constexpr const char* kUnreachableKey = "サーバー接続不可";

@@ -13,7 +13,14 @@ class SaveSlot;
 
 class BairituButton : public engine::Component {
 public:
-    enum class BairituType { Sozai = 0, StatusPoint = 1, Bomb = 2, Tenke = 3, Awaken = 4, Bank = 5 };
+    enum class BairituType {
+        Sozai = 0,
+        StatusPoint = 1,
+        Bomb = 2,
+        Tenke = 3,
+        Awaken = 4,
+        Bank = 5
+    };
 
     BairituType selectedType = BairituType::Sozai;
     std::vector<int64_t> bairituRateList;

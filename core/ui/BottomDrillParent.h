@@ -15,7 +15,7 @@
 namespace engine {
 class Image;
 class Slider;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -3,14 +3,12 @@
 namespace game {
 
 const std::map<std::string, int>& ColorIDConverter::colorToValue() {
-    static const std::map<std::string, int> m{{"red", 0},    {"blue", 1},  {"yellow", 2}, {"green", 3},
-                                              {"purple", 4}, {"white", 5}, {"black", 6}};
+    static const std::map<std::string, int> m{{"red", 0}, {"blue", 1}, {"yellow", 2}, {"green", 3}, {"purple", 4}, {"white", 5}, {"black", 6}};
     return m;
 }
 
 const std::map<int, std::string>& ColorIDConverter::valueToColor() {
-    static const std::map<int, std::string> m{{0, "red"},    {1, "blue"},  {2, "yellow"}, {3, "green"},
-                                              {4, "purple"}, {5, "white"}, {6, "black"}};
+    static const std::map<int, std::string> m{{0, "red"}, {1, "blue"}, {2, "yellow"}, {3, "green"}, {4, "purple"}, {5, "white"}, {6, "black"}};
     return m;
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 class Text;
 class Button;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -31,7 +31,10 @@ public:
     // Panels that other parts of the game add to the hub, built with it in the order
     // added. Panels lie under the shared dialogs (so a message box or a question shows
     // over them); covers lie over everything (the warp veil).
-    enum class Layer { Panels, Covers };
+    enum class Layer {
+        Panels,
+        Covers
+    };
     using Section = std::function<void(CommonCanvas& hub, engine::GameObject* root)>;
     static void AddSection(Layer layer, Section section);
     static void ClearSections();

@@ -17,7 +17,7 @@
 namespace engine {
 class Image;
 class Slider;
-}
+}  // namespace engine
 
 namespace game {
 

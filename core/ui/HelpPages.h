@@ -18,7 +18,14 @@ class HatenaPanel;
 namespace help {
 
 // In the guide's order.
-enum class Topic { Digging, Workshop, Enchants, Status, Camp, Fishing };
+enum class Topic {
+    Digging,
+    Workshop,
+    Enchants,
+    Status,
+    Camp,
+    Fishing
+};
 
 struct TopicKeys {
     Topic topic;

@@ -11,9 +11,7 @@ namespace game {
 
 const std::map<std::string, IDColors::Rgba>& IDColors::colorMap() {
     static const std::map<std::string, Rgba> m{
-        {"red", {1, 0, 0, 1}},         {"blue", {0, 0, 1, 1}},  {"yellow", {1, 0.92156863f, 0.015686275f, 1}},
-        {"green", {0, 1, 0, 1}},       {"purple", {0.5f, 0, 0.5f, 1}}, {"white", {1, 1, 1, 1}},
-        {"black", {0, 0, 0, 1}}};
+        {"red", {1, 0, 0, 1}}, {"blue", {0, 0, 1, 1}}, {"yellow", {1, 0.92156863f, 0.015686275f, 1}}, {"green", {0, 1, 0, 1}}, {"purple", {0.5f, 0, 0.5f, 1}}, {"white", {1, 1, 1, 1}}, {"black", {0, 0, 0, 1}}};
     return m;
 }
 

@@ -17,7 +17,14 @@ namespace game {
 // from the staged data folder (Settings::dataDir).
 class LocalizationManager : public engine::Component, public SingleInstance<LocalizationManager> {
 public:
-    enum Table { Home = 0, Kakin, Caution, Name, Npc, kTableCount };
+    enum Table {
+        Home = 0,
+        Kakin,
+        Caution,
+        Name,
+        Npc,
+        kTableCount
+    };
     static constexpr std::array<const char*, kTableCount> kTableNames{"home", "kakin", "caution", "name", "npc"};
 
     // "ja" when the settings ask for it or, without a setting, when the device speaks

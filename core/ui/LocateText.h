@@ -14,7 +14,7 @@
 namespace engine {
 class Image;
 class Slider;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -21,7 +21,7 @@ class ScrollView;
 namespace game {
 class CommonCanvas;
 struct TextSlot;
-}
+}  // namespace game
 
 namespace game::uiparts {
 
@@ -96,7 +96,15 @@ engine::GameObject* PanelsOf(CommonCanvas* hub);
 // The hub's menu bar above the drill bar: two rows of four slots, the lower row first. Each screen's
 // builder puts its own button in its slot; the upper row's last slot stays free for the header's
 // bomb button, which stands over it.
-enum class MenuSlot { Workshop, Status, Items, Shop, Materials, Online, Settings };
+enum class MenuSlot {
+    Workshop,
+    Status,
+    Items,
+    Shop,
+    Materials,
+    Online,
+    Settings
+};
 inline constexpr float kMenuBarHeight = 184;
 // Adds a button named name to the bar in that slot; null when the hub has no menu bar yet.
 engine::Button* MenuBarButton(CommonCanvas* hub, const std::string& name, const std::string& label, MenuSlot slot,

@@ -21,10 +21,17 @@ public:
     static T* Instance() { return instance_.Get(); }
 
 protected:
-    enum class Keep { AcrossScenes, InItsScene };
+    enum class Keep {
+        AcrossScenes,
+        InItsScene
+    };
     // What a later copy does: destroys its object, destroys only the component, or stays
     // where it is without ever being the instance.
-    enum class Later { DestroysItsObject, DestroysItself, StaysIdle };
+    enum class Later {
+        DestroysItsObject,
+        DestroysItself,
+        StaysIdle
+    };
 
     // From Awake: makes self the instance and returns true, or, when another instance
     // lives, deals with the later copy and returns false.

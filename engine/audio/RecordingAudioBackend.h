@@ -9,7 +9,14 @@ namespace engine {
 // Keeps what was played, when (game time, seconds) and at which volume. Tests read it.
 class RecordingAudioBackend : public AudioBackend {
 public:
-    enum class Kind { Music, StopMusic, MusicVolume, Effect, EffectVolume, StopEffects };
+    enum class Kind {
+        Music,
+        StopMusic,
+        MusicVolume,
+        Effect,
+        EffectVolume,
+        StopEffects
+    };
     struct Event {
         Kind kind;
         int channel;  // -1 for music

@@ -14,13 +14,13 @@ struct Settings {
     std::string otherGameStoreUrl;  // the maker's other game
     std::string privacyPolicyUrl;
     std::string adUnitId;
-    std::string tableKey;           // master tables: 32 ASCII characters
-    std::string tableIv;            // master tables: 16 ASCII characters
+    std::string tableKey;  // master tables: 32 ASCII characters
+    std::string tableIv;   // master tables: 16 ASCII characters
     std::string stringEncryptorPassword;
     std::string stringEncryptorSalt;
-    bool allowLoopbackHttp = false;  // development and tests only
-    std::string dataDir;             // the staged data folder (tables, sprites, scenes...)
-    std::string saveDir;             // the save-file store's root
+    bool allowLoopbackHttp = false;   // development and tests only
+    std::string dataDir;              // the staged data folder (tables, sprites, scenes...)
+    std::string saveDir;              // the save-file store's root
     std::optional<std::string> lang;  // "ja" or "en": overrides the system language
     std::optional<uint64_t> seed;     // seeds the engine random source
     // Display and capture options of the app.

@@ -12,7 +12,11 @@ namespace engine {
 // -1, 0 or 1.
 class FloatingJoystick : public Component, public IPointerDownHandler, public IPointerUpHandler, public IDragHandler {
 public:
-    enum class AxisOptions { Both, Horizontal, Vertical };
+    enum class AxisOptions {
+        Both,
+        Horizontal,
+        Vertical
+    };
 
     Ref<RectTransform> background;
     Ref<RectTransform> handle;

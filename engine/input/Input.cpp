@@ -16,7 +16,14 @@ namespace {
 Input* g_current = nullptr;
 
 struct Queued {
-    enum Kind { Down, Move, Up, Back, Text, Key } kind;
+    enum Kind {
+        Down,
+        Move,
+        Up,
+        Back,
+        Text,
+        Key
+    } kind;
     int id = 0;
     Vector2 pos;
     std::string text;

@@ -19,9 +19,9 @@ class Game;
 
 struct HttpResult {
     bool done = false;
-    int status = 0;          // HTTP status, 0 when no reply
+    int status = 0;  // HTTP status, 0 when no reply
     std::string body;
-    std::string error;       // transport error, empty when a reply came
+    std::string error;  // transport error, empty when a reply came
     bool ok() const { return done && error.empty() && status >= 200 && status < 300; }
 };
 

@@ -75,8 +75,10 @@ void Physics2D::Step() {
         return std::any_of(v.begin(), v.end(), [&](const Contact& o) { return o.a == k.a && o.b == k.b; });
     };
     std::vector<Contact> entered, exited;
-    for (auto& k : now) if (!has(contacts_, k)) entered.push_back(k);
-    for (auto& k : contacts_) if (!has(now, k)) exited.push_back(k);
+    for (auto& k : now)
+        if (!has(contacts_, k)) entered.push_back(k);
+    for (auto& k : contacts_)
+        if (!has(now, k)) exited.push_back(k);
     contacts_ = now;
     for (auto& k : exited) {
         Collider2D* a = k.ca.Get();

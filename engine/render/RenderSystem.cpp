@@ -45,8 +45,7 @@ WorldPose PoseOf(const Transform& t) {
 }  // namespace
 
 RenderSystem::RenderSystem(Game& game, std::unique_ptr<RenderBackend> backend)
-    : game_(&game), backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()), painter_(*backend_),
-      previous_(g_current) {
+    : game_(&game), backend_(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()), painter_(*backend_), previous_(g_current) {
     g_current = this;
     Vector2Int size = backend_->outputSize();
     Screen::SetSize(size.x, size.y);

@@ -29,7 +29,11 @@ public:
 
     // Picks the backend: headless when asked; else a window when a video device opens;
     // else nothing draws. Software gives the memory-surface renderer (screenshots).
-    enum class Mode { Headless, Window, Software };
+    enum class Mode {
+        Headless,
+        Window,
+        Software
+    };
     static std::unique_ptr<RenderBackend> MakeBackend(Mode mode, int width, int height);
 
     // A callback drawing over the world, in ascending order; returns an id.

@@ -192,7 +192,8 @@ bool SdlBackend::DrawUniform(const CachedTexture& t, const SDL_Rect& dst) {
     std::memcpy(c, &t.uniformColour, 4);
     auto product = [](uint8_t a, uint8_t b, uint8_t* out) {
         if (a == 255 || b == 255 || a == 0 || b == 0) {
-            *out = a == 255 ? b : b == 255 ? a : 0;
+            *out = a == 255 ? b : b == 255 ? a
+                                           : 0;
             return true;
         }
         return false;

@@ -34,9 +34,7 @@ bool ParseName(const std::string& name, Color* out) {
         const char* name;
         uint32_t rgba;
     };
-    static const Named names[] = {{"red", 0xFF0000FF},    {"green", 0x008000FF},  {"blue", 0x0000FFFF},
-                                  {"yellow", 0xFFFF00FF}, {"white", 0xFFFFFFFF},  {"black", 0x000000FF},
-                                  {"orange", 0xFFA500FF}, {"grey", 0x808080FF},   {"gray", 0x808080FF}};
+    static const Named names[] = {{"red", 0xFF0000FF}, {"green", 0x008000FF}, {"blue", 0x0000FFFF}, {"yellow", 0xFFFF00FF}, {"white", 0xFFFFFFFF}, {"black", 0x000000FF}, {"orange", 0xFFA500FF}, {"grey", 0x808080FF}, {"gray", 0x808080FF}};
     for (const Named& n : names) {
         if (name == n.name) {
             *out = Color::FromRGBA32(static_cast<uint8_t>(n.rgba >> 24), static_cast<uint8_t>(n.rgba >> 16),
@@ -102,13 +100,18 @@ std::vector<uint32_t> TextLayout::DecodeUtf8(const std::string& s) {
     size_t i = 0;
     while (i < s.size()) {
         unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2
+                             : (c >> 4) == 14  ? 3
+                             : (c >> 3) == 30  ? 4
+                                               : 0;
         if (len == 0 || i + static_cast<size_t>(len) > s.size()) {
             out.push_back(0xFFFD);
             ++i;
             continue;
         }
-        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+        uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F)
+                                 : len == 3   ? (c & 0x0F)
+                                              : (c & 0x07);
         bool bad = false;
         for (int k = 1; k < len; ++k) {
             unsigned char cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
@@ -133,9 +136,19 @@ std::string TextLayout::StripTags(const std::string& s) {
     for (const Run& r : Parse(s, st)) {
         uint32_t c = r.cp;
         if (c < 0x80) out.push_back(static_cast<char>(c));
-        else if (c < 0x800) { out.push_back(static_cast<char>(0xC0 | (c >> 6))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-        else if (c < 0x10000) { out.push_back(static_cast<char>(0xE0 | (c >> 12))); out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
-        else { out.push_back(static_cast<char>(0xF0 | (c >> 18))); out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F))); out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F))); out.push_back(static_cast<char>(0x80 | (c & 0x3F))); }
+        else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
     }
     return out;
 }
@@ -208,11 +221,13 @@ void TextLayout::Build(const std::string& text, float boxWidth, float boxHeight,
                      static_cast<float>(cache.lineHeight(px));
     int col = static_cast<int>(style.alignment) % 3;
     int row = static_cast<int>(style.alignment) / 3;
-    float top = row == 0 ? 0.0f : row == 1 ? (boxHeight - contentHeight_) * 0.5f : boxHeight - contentHeight_;
+    float top = row == 0 ? 0.0f : row == 1 ? (boxHeight - contentHeight_) * 0.5f
+                                           : boxHeight - contentHeight_;
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& L = lines[li];
         if (L.width > contentWidth_) contentWidth_ = L.width;
-        float x = col == 0 ? 0.0f : col == 1 ? (boxWidth - L.width) * 0.5f : boxWidth - L.width;
+        float x = col == 0 ? 0.0f : col == 1 ? (boxWidth - L.width) * 0.5f
+                                             : boxWidth - L.width;
         float y = top + lineStep * static_cast<float>(li);
         for (size_t k = L.begin; k < L.end; ++k) {
             const Glyph& g = cache.GetGlyph(runs[k].cp, px);

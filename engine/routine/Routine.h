@@ -29,7 +29,13 @@ class Routine;
 
 namespace detail {
 
-enum class WaitKind { None, Frames, ScaledUs, RealUs, Until };
+enum class WaitKind {
+    None,
+    Frames,
+    ScaledUs,
+    RealUs,
+    Until
+};
 
 struct WaitState {
     WaitKind kind = WaitKind::None;

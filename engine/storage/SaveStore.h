@@ -14,8 +14,18 @@ namespace engine {
 class SaveStore {
 public:
     // Steps of a write, for fault injection.
-    enum class Step { OpenTemp, WriteTemp, SyncTemp, Rename, SyncFolder };
-    enum class Fault { None, Fail, StopAfter };  // Fail: the step fails; StopAfter: the "process dies" after it
+    enum class Step {
+        OpenTemp,
+        WriteTemp,
+        SyncTemp,
+        Rename,
+        SyncFolder
+    };
+    enum class Fault {
+        None,
+        Fail,
+        StopAfter
+    };  // Fail: the step fails; StopAfter: the "process dies" after it
 
     // root: the folder holding the files (created when missing).
     explicit SaveStore(std::string root);
@@ -69,7 +79,7 @@ public:
 
 private:
     struct Cached {
-        std::string raw;  // the file's bytes when parsed or written
+        std::string raw;                             // the file's bytes when parsed or written
         std::map<std::string, std::string> encoded;  // key -> its JSON value text
         // key -> the value itself, decoded once (none when the value is damaged); a
         // packed value only once a read asked for it

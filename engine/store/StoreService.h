@@ -12,7 +12,11 @@
 
 namespace engine {
 
-enum class ProductType { Consumable, NonConsumable, Subscription };
+enum class ProductType {
+    Consumable,
+    NonConsumable,
+    Subscription
+};
 
 struct ProductDefinition {
     std::string id;

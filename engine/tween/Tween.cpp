@@ -23,7 +23,10 @@ TweenPtr Tween::Create(float duration, StartFn onStart, ApplyFn apply, Object* t
     return t;
 }
 
-TweenPtr Tween::SetEase(Ease e) { ease_ = e; return shared_from_this(); }
+TweenPtr Tween::SetEase(Ease e) {
+    ease_ = e;
+    return shared_from_this();
+}
 TweenPtr Tween::SetDelay(float s) {
     delay_ = s > 0.0f && std::isfinite(s) ? s : 0.0f;
     if (!started_) delayLeft_ = delay_;
@@ -34,10 +37,22 @@ TweenPtr Tween::SetLoops(int loops, LoopType type) {
     loopType_ = type;
     return shared_from_this();
 }
-TweenPtr Tween::SetRelative(bool r) { relative_ = r; return shared_from_this(); }
-TweenPtr Tween::SetUpdate(bool u) { unscaled_ = u; return shared_from_this(); }
-TweenPtr Tween::OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return shared_from_this(); }
-TweenPtr Tween::OnKill(std::function<void()> fn) { onKill_ = std::move(fn); return shared_from_this(); }
+TweenPtr Tween::SetRelative(bool r) {
+    relative_ = r;
+    return shared_from_this();
+}
+TweenPtr Tween::SetUpdate(bool u) {
+    unscaled_ = u;
+    return shared_from_this();
+}
+TweenPtr Tween::OnComplete(std::function<void()> fn) {
+    onComplete_ = std::move(fn);
+    return shared_from_this();
+}
+TweenPtr Tween::OnKill(std::function<void()> fn) {
+    onKill_ = std::move(fn);
+    return shared_from_this();
+}
 
 float Tween::fullDuration() const {
     if (loops_ < 0) return std::numeric_limits<float>::infinity();

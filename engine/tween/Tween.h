@@ -11,7 +11,10 @@ namespace engine {
 class Tween;
 using TweenPtr = std::shared_ptr<Tween>;
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopType {
+    Restart,
+    Yoyo
+};
 
 // A change over time. It starts after its delay (reading its start values then), runs
 // its loops and completes with its end values, then calls OnComplete. A tween with a

@@ -88,133 +88,159 @@ float Tweens::PunchCurve(float t, int vibrato, float elasticity) {
 
 TweenPtr Tweens::Move(GameObject* g, Vector3 end, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<Vector3>(g, d, end, [r] { return r->transform().position(); },
-                               [r](Vector3 v) { r->transform().SetPosition(v); }, Lerp3);
+    return ValueTween<Vector3>(
+        g, d, end, [r] { return r->transform().position(); },
+        [r](Vector3 v) { r->transform().SetPosition(v); }, Lerp3);
 }
 TweenPtr Tweens::MoveX(GameObject* g, float x, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<float>(g, d, x, [r] { return r->transform().position().x; },
-                             [r](float v) { Vector3 p = r->transform().position(); p.x = v; r->transform().SetPosition(p); },
-                             math::LerpUnclamped);
+    return ValueTween<float>(
+        g, d, x, [r] { return r->transform().position().x; },
+        [r](float v) { Vector3 p = r->transform().position(); p.x = v; r->transform().SetPosition(p); },
+        math::LerpUnclamped);
 }
 TweenPtr Tweens::MoveY(GameObject* g, float y, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<float>(g, d, y, [r] { return r->transform().position().y; },
-                             [r](float v) { Vector3 p = r->transform().position(); p.y = v; r->transform().SetPosition(p); },
-                             math::LerpUnclamped);
+    return ValueTween<float>(
+        g, d, y, [r] { return r->transform().position().y; },
+        [r](float v) { Vector3 p = r->transform().position(); p.y = v; r->transform().SetPosition(p); },
+        math::LerpUnclamped);
 }
 TweenPtr Tweens::LocalMove(GameObject* g, Vector3 end, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<Vector3>(g, d, end, [r] { return r->transform().localPosition(); },
-                               [r](Vector3 v) { r->transform().SetLocalPosition(v); }, Lerp3);
+    return ValueTween<Vector3>(
+        g, d, end, [r] { return r->transform().localPosition(); },
+        [r](Vector3 v) { r->transform().SetLocalPosition(v); }, Lerp3);
 }
 TweenPtr Tweens::LocalMoveX(GameObject* g, float x, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<float>(g, d, x, [r] { return r->transform().localPosition().x; },
-                             [r](float v) { Vector3 p = r->transform().localPosition(); p.x = v; r->transform().SetLocalPosition(p); },
-                             math::LerpUnclamped);
+    return ValueTween<float>(
+        g, d, x, [r] { return r->transform().localPosition().x; },
+        [r](float v) { Vector3 p = r->transform().localPosition(); p.x = v; r->transform().SetLocalPosition(p); },
+        math::LerpUnclamped);
 }
 TweenPtr Tweens::LocalMoveY(GameObject* g, float y, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<float>(g, d, y, [r] { return r->transform().localPosition().y; },
-                             [r](float v) { Vector3 p = r->transform().localPosition(); p.y = v; r->transform().SetLocalPosition(p); },
-                             math::LerpUnclamped);
+    return ValueTween<float>(
+        g, d, y, [r] { return r->transform().localPosition().y; },
+        [r](float v) { Vector3 p = r->transform().localPosition(); p.y = v; r->transform().SetLocalPosition(p); },
+        math::LerpUnclamped);
 }
 TweenPtr Tweens::AnchorPos(RectTransform* rt, Vector2 end, float d) {
     Ref<RectTransform> r = rt;
-    return ValueTween<Vector3>(rt, d, Vector3(end), [r] { return Vector3(r->anchoredPosition); },
-                               [r](Vector3 v) { r->anchoredPosition = v.xy(); }, Lerp3);
+    return ValueTween<Vector3>(
+        rt, d, Vector3(end), [r] { return Vector3(r->anchoredPosition); },
+        [r](Vector3 v) { r->anchoredPosition = v.xy(); }, Lerp3);
 }
 TweenPtr Tweens::AnchorPosX(RectTransform* rt, float x, float d) {
     Ref<RectTransform> r = rt;
-    return ValueTween<float>(rt, d, x, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; },
-                             math::LerpUnclamped);
+    return ValueTween<float>(
+        rt, d, x, [r] { return r->anchoredPosition.x; }, [r](float v) { r->anchoredPosition.x = v; },
+        math::LerpUnclamped);
 }
 TweenPtr Tweens::AnchorPosY(RectTransform* rt, float y, float d) {
     Ref<RectTransform> r = rt;
-    return ValueTween<float>(rt, d, y, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; },
-                             math::LerpUnclamped);
+    return ValueTween<float>(
+        rt, d, y, [r] { return r->anchoredPosition.y; }, [r](float v) { r->anchoredPosition.y = v; },
+        math::LerpUnclamped);
 }
 TweenPtr Tweens::Scale(GameObject* g, Vector3 end, float d) {
     Ref<GameObject> r = g;
-    return ValueTween<Vector3>(g, d, end, [r] { return r->transform().localScale(); },
-                               [r](Vector3 v) { r->transform().SetLocalScale(v); }, Lerp3);
+    return ValueTween<Vector3>(
+        g, d, end, [r] { return r->transform().localScale(); },
+        [r](Vector3 v) { r->transform().SetLocalScale(v); }, Lerp3);
 }
 
 TweenPtr Tweens::Fade(Graphic* gr, float a, float d) {
     Ref<Graphic> r = gr;
-    return ValueTween<float>(gr, d, a, [r] { return r->color.a; }, [r](float v) { r->color.a = v; }, math::LerpUnclamped);
+    return ValueTween<float>(
+        gr, d, a, [r] { return r->color.a; }, [r](float v) { r->color.a = v; }, math::LerpUnclamped);
 }
 TweenPtr Tweens::Fade(SpriteRenderer* sr, float a, float d) {
     Ref<SpriteRenderer> r = sr;
-    return ValueTween<float>(sr, d, a, [r] { return r->color.a; }, [r](float v) { r->color.a = v; }, math::LerpUnclamped);
+    return ValueTween<float>(
+        sr, d, a, [r] { return r->color.a; }, [r](float v) { r->color.a = v; }, math::LerpUnclamped);
 }
 TweenPtr Tweens::Fade(CanvasGroup* cg, float a, float d) {
     Ref<CanvasGroup> r = cg;
-    return ValueTween<float>(cg, d, a, [r] { return r->alpha; }, [r](float v) { r->alpha = v; }, math::LerpUnclamped);
+    return ValueTween<float>(
+        cg, d, a, [r] { return r->alpha; }, [r](float v) { r->alpha = v; }, math::LerpUnclamped);
 }
 TweenPtr Tweens::ColorTo(Graphic* gr, Color end, float d) {
     Ref<Graphic> r = gr;
     auto from = std::make_shared<Color>();
-    return Tween::Create(d, [from, r](bool) { *from = r->color; },
-                         [from, r, end](float k) { r->color = LerpC(*from, end, k); }, gr);
+    return Tween::Create(
+        d, [from, r](bool) { *from = r->color; },
+        [from, r, end](float k) { r->color = LerpC(*from, end, k); }, gr);
 }
 TweenPtr Tweens::ColorTo(SpriteRenderer* sr, Color end, float d) {
     Ref<SpriteRenderer> r = sr;
     auto from = std::make_shared<Color>();
-    return Tween::Create(d, [from, r](bool) { *from = r->color; },
-                         [from, r, end](float k) { r->color = LerpC(*from, end, k); }, sr);
+    return Tween::Create(
+        d, [from, r](bool) { *from = r->color; },
+        [from, r, end](float k) { r->color = LerpC(*from, end, k); }, sr);
 }
 
 TweenPtr Tweens::PunchScale(GameObject* g, Vector3 punch, float d, int vibrato, float elasticity) {
     Ref<GameObject> r = g;
-    return PunchTween(g, d, punch, vibrato, elasticity, [r] { return r->transform().localScale(); },
-                      [r](Vector3 v) { r->transform().SetLocalScale(v); });
+    return PunchTween(
+        g, d, punch, vibrato, elasticity, [r] { return r->transform().localScale(); },
+        [r](Vector3 v) { r->transform().SetLocalScale(v); });
 }
 TweenPtr Tweens::PunchPosition(GameObject* g, Vector3 punch, float d, int vibrato, float elasticity) {
     Ref<GameObject> r = g;
-    return PunchTween(g, d, punch, vibrato, elasticity, [r] { return r->transform().localPosition(); },
-                      [r](Vector3 v) { r->transform().SetLocalPosition(v); });
+    return PunchTween(
+        g, d, punch, vibrato, elasticity, [r] { return r->transform().localPosition(); },
+        [r](Vector3 v) { r->transform().SetLocalPosition(v); });
 }
 TweenPtr Tweens::PunchAnchorPos(RectTransform* rt, Vector2 punch, float d, int vibrato, float elasticity) {
     Ref<RectTransform> r = rt;
-    return PunchTween(rt, d, Vector3(punch), vibrato, elasticity, [r] { return Vector3(r->anchoredPosition); },
-                      [r](Vector3 v) { r->anchoredPosition = v.xy(); });
+    return PunchTween(
+        rt, d, Vector3(punch), vibrato, elasticity, [r] { return Vector3(r->anchoredPosition); },
+        [r](Vector3 v) { r->anchoredPosition = v.xy(); });
 }
 TweenPtr Tweens::ShakePosition(GameObject* g, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     Ref<GameObject> r = g;
-    return ShakeTween(g, d, strength, vibrato, randomness, fadeOut, [r] { return r->transform().localPosition(); },
-                      [r](Vector3 v) { r->transform().SetLocalPosition(v); });
+    return ShakeTween(
+        g, d, strength, vibrato, randomness, fadeOut, [r] { return r->transform().localPosition(); },
+        [r](Vector3 v) { r->transform().SetLocalPosition(v); });
 }
 TweenPtr Tweens::ShakeAnchorPos(RectTransform* rt, float d, Vector2 strength, int vibrato, float randomness, bool fadeOut) {
     Ref<RectTransform> r = rt;
-    return ShakeTween(rt, d, Vector3(strength), vibrato, randomness, fadeOut, [r] { return Vector3(r->anchoredPosition); },
-                      [r](Vector3 v) { r->anchoredPosition = v.xy(); });
+    return ShakeTween(
+        rt, d, Vector3(strength), vibrato, randomness, fadeOut, [r] { return Vector3(r->anchoredPosition); },
+        [r](Vector3 v) { r->anchoredPosition = v.xy(); });
 }
 TweenPtr Tweens::ShakeCamera(Camera* cam, float d, Vector3 strength, int vibrato, float randomness, bool fadeOut) {
     Ref<Camera> r = cam;
-    return ShakeTween(cam, d, strength, vibrato, randomness, fadeOut, [r] { return r->shakeOffset; },
-                      [r](Vector3 v) { r->shakeOffset = v; });
+    return ShakeTween(
+        cam, d, strength, vibrato, randomness, fadeOut, [r] { return r->shakeOffset; },
+        [r](Vector3 v) { r->shakeOffset = v; });
 }
 
 TweenPtr Tweens::Counter(int from, int to, float d, std::function<void(int)> write, Object* target) {
     auto last = std::make_shared<int>(from);
-    return Tween::Create(d, [](bool) {},
-                         [from, to, write, last](float t) {
-                             int v = math::RoundHalfEven<int>(static_cast<double>(from) +
-                                                              (static_cast<double>(to) - static_cast<double>(from)) * t);
-                             *last = v;
-                             if (write) write(v);
-                         },
-                         target);
+    return Tween::Create(
+        d, [](bool) {},
+        [from, to, write, last](float t) {
+            int v = math::RoundHalfEven<int>(static_cast<double>(from) +
+                                             (static_cast<double>(to) - static_cast<double>(from)) * t);
+            *last = v;
+            if (write) write(v);
+        },
+        target);
 }
 
 TweenPtr Tweens::Float(float from, float to, float d, std::function<void(float)> write, Object* target) {
-    return Tween::Create(d, [](bool) {}, [from, to, write](float t) { if (write) write(from + (to - from) * t); }, target);
+    return Tween::Create(
+        d, [](bool) {}, [from, to, write](float t) { if (write) write(from + (to - from) * t); }, target);
 }
 
 TweenPtr Tweens::DelayedCall(float delay, std::function<void()> fn, Object* target) {
-    return Tween::Create(0.0f, [](bool) {}, nullptr, target)->SetDelay(delay)->OnComplete(std::move(fn));
+    return Tween::Create(
+               0.0f, [](bool) {}, nullptr, target)
+        ->SetDelay(delay)
+        ->OnComplete(std::move(fn));
 }
 
 int Tweens::Kill(const Object* target, bool complete) { return TweenSystem::Kill(target, complete); }

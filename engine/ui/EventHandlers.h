@@ -10,9 +10,9 @@ class GameObject;
 
 struct PointerEventData {
     int pointerId = 0;
-    Vector2 position;       // screen pixels, origin bottom-left
+    Vector2 position;  // screen pixels, origin bottom-left
     Vector2 pressPosition;
-    Vector2 delta;          // since the last move
+    Vector2 delta;                // since the last move
     Ref<GameObject> pressTarget;  // the object the pointer went down on (the hit graphic)
 };
 
@@ -47,7 +47,15 @@ public:
     virtual void OnScroll(float delta) = 0;
 };
 
-enum class KeyCode { Backspace, Return, Escape, Left, Right, Delete, Other };
+enum class KeyCode {
+    Backspace,
+    Return,
+    Escape,
+    Left,
+    Right,
+    Delete,
+    Other
+};
 
 // The selected object's keyboard (input fields).
 class IKeyboardHandler {

@@ -8,9 +8,9 @@ namespace engine {
 class RectTransform;
 
 struct UiDrawContext {
-    Rect screenRect;    // the element's rect in screen pixels
-    float pixelScale;   // screen pixels per canvas unit, scales included
-    float alpha;        // product of the canvas groups above
+    Rect screenRect;   // the element's rect in screen pixels
+    float pixelScale;  // screen pixels per canvas unit, scales included
+    float alpha;       // product of the canvas groups above
 };
 
 // Something drawn on a canvas. A graphic that is a raycast target takes the pointer

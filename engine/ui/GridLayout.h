@@ -15,7 +15,11 @@ struct Padding {
 // width. With fitHeight the rect takes the height of its rows (scroll contents).
 class GridLayout : public Component {
 public:
-    enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
+    enum class Constraint {
+        Flexible,
+        FixedColumnCount,
+        FixedRowCount
+    };
 
     Vector2 cellSize{100, 100};
     Vector2 spacing{};

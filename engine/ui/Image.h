@@ -8,8 +8,14 @@ namespace engine {
 // colour. Filled images show fillAmount of the sprite (bars, gauges).
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
-    enum class FillMethod { Horizontal, Vertical };
+    enum class Type {
+        Simple,
+        Filled
+    };
+    enum class FillMethod {
+        Horizontal,
+        Vertical
+    };
 
     SpritePtr sprite;
     Type type = Type::Simple;

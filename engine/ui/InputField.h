@@ -14,7 +14,11 @@ namespace engine {
 // (0 = no limit); content types filter what can be typed.
 class InputField : public Selectable, public IPointerClickHandler, public IKeyboardHandler {
 public:
-    enum class ContentType { Standard, IntegerNumber, Alphanumeric };
+    enum class ContentType {
+        Standard,
+        IntegerNumber,
+        Alphanumeric
+    };
 
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;

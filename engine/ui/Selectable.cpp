@@ -24,7 +24,8 @@ bool Selectable::IsInteractable() const {
 void Selectable::RefreshTint() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
-    g->stateTint = !interactable_ ? disabledTint : pressed_ ? pressedTint : Color::White();
+    g->stateTint = !interactable_ ? disabledTint : pressed_ ? pressedTint
+                                                            : Color::White();
 }
 
 }  // namespace engine

@@ -11,7 +11,10 @@ namespace engine {
 // (left to right, or bottom to top). Pressing or dragging on it sets the value.
 class Slider : public Selectable, public IPointerDownHandler, public IDragHandler {
 public:
-    enum class Direction { LeftToRight, BottomToTop };
+    enum class Direction {
+        LeftToRight,
+        BottomToTop
+    };
 
     float minValue = 0.0f;
     float maxValue = 1.0f;

@@ -44,8 +44,7 @@ void Text::Draw(Painter& p, const UiDrawContext& ctx) {
         const std::string plain = plainText();
         // Eight copies around the glyphs, at least a pixel out.
         const float d = std::max(1.0f, w);
-        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f},
-                                              {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
+        static constexpr float kDirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7071f, 0.7071f}, {-0.7071f, 0.7071f}, {0.7071f, -0.7071f}, {-0.7071f, -0.7071f}};
         for (const auto& dir : kDirs) {
             Rect r = ctx.screenRect;
             r.x += dir[0] * d;

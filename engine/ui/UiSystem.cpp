@@ -45,7 +45,7 @@ void UiSystem::DrawAll(Painter& p) {
     Rect clip{};
     for (const EventSystem::Entry& e : EventSystem::CollectGraphics()) {
         if (e.clipped != clipped || (e.clipped && (e.clip.x != clip.x || e.clip.y != clip.y || e.clip.width != clip.width ||
-                                                  e.clip.height != clip.height))) {
+                                                   e.clip.height != clip.height))) {
             clipped = e.clipped;
             clip = e.clip;
             p.SetClip(clipped ? &clip : nullptr);

@@ -20,7 +20,7 @@ namespace game {
 
 class BombContent : public engine::Component {
 public:
-    TextSlot bombAmount;                       // "x" + the count
+    TextSlot bombAmount;  // "x" + the count
     engine::Ref<engine::Button> bombButton;
     engine::Ref<engine::RectTransform> overlay;  // the cooldown mask
     float cooldownTime = 0.443f;

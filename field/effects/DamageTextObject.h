@@ -22,7 +22,7 @@ public:
     static constexpr const char* kTemplate = "DamageText";
 
     engine::Ref<engine::Text> proText;
-    engine::Ref<engine::Text> shadowText;  // the same text in dark behind, for reading on light stones
+    engine::Ref<engine::Text> shadowText;    // the same text in dark behind, for reading on light stones
     engine::Ref<engine::CanvasGroup> group;  // fades the whole number
     engine::SequencePtr seq;
 

@@ -17,7 +17,12 @@ namespace game {
 // DropSozaiManager::CreateDropSozai (Install() connects the two).
 class DropSozai : public engine::Component {
 public:
-    enum Syurui { Sozai = 0, Item = 1, Accessory = 2, Fish = 5 };
+    enum Syurui {
+        Sozai = 0,
+        Item = 1,
+        Accessory = 2,
+        Fish = 5
+    };
     static constexpr const char* kTemplate = "DropSozai";
     static constexpr float MOVESPEED = 12.0f;
     // The icon's side at scale 1, in cells.

@@ -20,9 +20,9 @@ using engine::Tweens;
 using engine::Vector3;
 
 engine::Seam<std::optional<Vector3>()> EffectCanvas::heroPosition{"EffectCanvas.heroPosition", []() -> std::optional<Vector3> {
-    if (engine::GameObject* h = engine::GameObject::FindWithTag("Hero")) return h->transform().position();
-    return std::nullopt;
-}};
+                                                                      if (engine::GameObject* h = engine::GameObject::FindWithTag("Hero")) return h->transform().position();
+                                                                      return std::nullopt;
+                                                                  }};
 
 void EffectCanvas::Awake() { ClaimInstance(this); }
 

@@ -25,8 +25,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kCueNames[kEffectCueCount] = {"enemyAppear", "bossAppear",  "enemyHit",   "enemyDefeated", "bossDefeated",
-                                                     "overKill",    "heroDodge",   "petCreated", "countText"};
+constexpr const char* kCueNames[kEffectCueCount] = {"enemyAppear", "bossAppear", "enemyHit", "enemyDefeated", "bossDefeated",
+                                                    "overKill", "heroDodge", "petCreated", "countText"};
 
 std::optional<EffectCueData>& Override() {
     static std::optional<EffectCueData> d;
@@ -123,9 +123,9 @@ void PlayOne(const std::string& effect, const EffectCueArgs& a, const EffectCueD
 const char* EffectCueData::CueName(EffectCue c) { return kCueNames[static_cast<int>(c)]; }
 
 const std::vector<std::string>& EffectCueData::EffectNames() {
-    static const std::vector<std::string> names{"ShowEnemyCreate",  "ShowBossCreate", "MagicCircle", "DamageEffect",
-                                                "EnemyDeathEffect", "BossEffect",     "ShakeCamera", "ShowOverKillDamageText",
-                                                "ShowMissText",     "ShowPetCreateEffect", "CounterText"};
+    static const std::vector<std::string> names{"ShowEnemyCreate", "ShowBossCreate", "MagicCircle", "DamageEffect",
+                                                "EnemyDeathEffect", "BossEffect", "ShakeCamera", "ShowOverKillDamageText",
+                                                "ShowMissText", "ShowPetCreateEffect", "CounterText"};
     return names;
 }
 

@@ -14,7 +14,7 @@ inline Vector3 Flat(float s) { return {s, s, 1}; }
 
 // The picture swells from `from` to `to` and fades out over `duration`.
 inline engine::SequencePtr SwellAndFade(engine::SpriteRenderer* sr, float from, float to, float duration, engine::Ease swell,
-                                 engine::Ease fade) {
+                                        engine::Ease fade) {
     engine::GameObject* pic = sr->gameObject();
     pic->transform().SetLocalScale(Flat(from));
     sr->color.a = 1.0f;

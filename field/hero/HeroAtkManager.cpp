@@ -134,7 +134,7 @@ void HeroAtkManager::Update() {
 }
 
 std::vector<engine::Vector2Int> HeroAtkManager::AttackCells(int n, int hx, int hy, int facing, bool hori8,
-                                                           bool hori44) const {
+                                                            bool hori44) const {
     StoneManager* sm = StoneManager::Instance();
     if (!sm) return {};
     std::vector<engine::Vector2Int> cells = sm->GetPatternPositions(n, hx, hy, facing);

@@ -71,8 +71,7 @@ struct HeroSceneData {
                                                  {{0, 1.1f}, {2, 1.1f}},
                                                  {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}},
                                                  {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}, {3, 1.1f}},
-                                                 {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}, {3, 1.1f},
-                                                  {0, 2.1f}, {1, 2.1f}, {2, 2.1f}, {3, 2.1f}}};
+                                                 {{0, 1.1f}, {1, 1.1f}, {2, 1.1f}, {3, 1.1f}, {0, 2.1f}, {1, 2.1f}, {2, 2.1f}, {3, 2.1f}}};
     std::vector<std::vector<float>> syurikenLevels{{1.0f}, {1.0f, 3.5f}, {1.0f, 2.7f, 4.4f}};
     std::string seireImage = "Effect/seire";
     // The attack progress bar over the hero.

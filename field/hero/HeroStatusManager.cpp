@@ -160,7 +160,9 @@ void HeroStatusManager::CalculateCurrentStatus() {
             const float rate = GetGemAddRate();
             const DrillData* row = DrillRow(d->drillTableNumber);
             const int category = row ? row->Category : -1;
-            int target = category == 0 ? Mining : category == 1 ? Attack : category == 2 ? Fishing : -1;
+            int target = category == 0 ? Mining : category == 1 ? Attack
+                                              : category == 2   ? Fishing
+                                                                : -1;
             if (target >= 0) calc[static_cast<size_t>(target)] = Mul(rate, calc[static_cast<size_t>(target)]);
             for (size_t i = 0; i < 8; ++i) st[i] += calc[i];
             ShowDrillImage(d);

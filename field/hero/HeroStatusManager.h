@@ -21,7 +21,16 @@ class Stone;
 
 class HeroStatusManager : public engine::Component {
 public:
-    enum StatusType { Health = 0, Mining, Attack, AttackSpeed, MoveSpeed, Defense, Luck, Fishing };
+    enum StatusType {
+        Health = 0,
+        Mining,
+        Attack,
+        AttackSpeed,
+        MoveSpeed,
+        Defense,
+        Luck,
+        Fishing
+    };
 
     std::array<int, 8> currentStatus{};
     int maxHp = 0;

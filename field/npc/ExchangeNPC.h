@@ -14,15 +14,18 @@ namespace game {
 class SaveSlot;
 
 struct ExchangeRow {
-    enum class Cost { Sozai, BankGold };
+    enum class Cost {
+        Sozai,
+        BankGold
+    };
     std::string question;
     std::string complete;
     std::string cancel;
     std::string shortage;
     Cost cost = Cost::Sozai;
-    int sozaiNum = 0;       // the material paid with (Cost::Sozai)
-    int64_t price = 0;      // materials or bank gold
-    int drillNum = 0;       // the drill-table row given
+    int sozaiNum = 0;   // the material paid with (Cost::Sozai)
+    int64_t price = 0;  // materials or bank gold
+    int drillNum = 0;   // the drill-table row given
 
     bool CanPay(const SaveSlot& slot) const;
     // Takes the cost when it can be paid; false (nothing taken) otherwise.

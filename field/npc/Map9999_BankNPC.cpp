@@ -18,7 +18,9 @@ engine::Vector2 Map9999_BankNPC::NearCenter() const {
     return {p.x - 0.5f, p.y - 0.5f};
 }
 
-void Map9999_BankNPC::OnHeroNear() { npc::ShowTextThen(npc::NpcText("銀行NPC"), [] { OpenBankPanel(); }); }
+void Map9999_BankNPC::OnHeroNear() {
+    npc::ShowTextThen(npc::NpcText("銀行NPC"), [] { OpenBankPanel(); });
+}
 
 void Map9999_BankNPC::OpenBankPanel() {
     CommonCanvas* hub = CommonCanvas::Instance();

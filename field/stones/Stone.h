@@ -30,7 +30,11 @@ struct StoneHitRoll;
 // Stone_Enemy (enemies and bosses).
 class Stone : public engine::Component {
 public:
-    enum class Kind { Normal, Tresure, Enemy };
+    enum class Kind {
+        Normal,
+        Tresure,
+        Enemy
+    };
 
     // Fog colours by light level 0, 1, 2.
     static engine::Color stoneColorBlack();

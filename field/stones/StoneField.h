@@ -12,8 +12,7 @@ class StoneField {
 public:
     StoneField() = default;
     StoneField(int width, int height)
-        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0),
-          cells_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
+        : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), cells_(static_cast<size_t>(width_) * static_cast<size_t>(height_)) {}
 
     int width() const { return width_; }
     int height() const { return height_; }

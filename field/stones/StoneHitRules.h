@@ -17,10 +17,10 @@ struct HeroHitValues {
     float stoneKillRate = 0.0f;
     float enemyKillRate = 0.0f;
     float bossKillRate = 0.0f;
-    int atkCount = 1;      // hits per attack
+    int atkCount = 1;  // hits per attack
     bool hasDrill = false;
-    int goldAmount = 0;    // the drill's gold per hit
-    int expAmount = 0;     // the drill's experience per hit
+    int goldAmount = 0;  // the drill's gold per hit
+    int expAmount = 0;   // the drill's experience per hit
     int syurikenLevel = 0;
 };
 

@@ -136,7 +136,14 @@ struct Pattern {
     std::vector<PatternCell> leftRight;  // facing left or right
 };
 
-enum PatternId { kThree, kFive, kSix, kTen, kSeventySeven, kPatternCount };
+enum PatternId {
+    kThree,
+    kFive,
+    kSix,
+    kTen,
+    kSeventySeven,
+    kPatternCount
+};
 
 std::vector<PatternCell> Rows(std::initializer_list<int> aheads, std::initializer_list<int> sides) {
     std::vector<PatternCell> out;

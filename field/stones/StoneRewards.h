@@ -18,14 +18,14 @@ class StoneData;
 
 // The values the rewards read, taken at the moment of the destruction.
 struct StoneRewardInputs {
-    int luck = 0;            // hero currentStatus[6]
-    int fishing = 0;         // hero currentStatus[7]
-    int kokuin2Level = 0;    // artifact 2 (0 while switched off)
-    int dropItemKouka = 0;   // kakinItemKouka of the Drop boost (11)
-    int expItemKouka = 0;    // kakinItemKouka of the Exp boost (13)
-    int rareItem0 = 0;       // held rare item 0
-    int rareItem4 = 0;       // held rare item 4
-    int is100Catch = 0;      // sure-capture charges left
+    int luck = 0;           // hero currentStatus[6]
+    int fishing = 0;        // hero currentStatus[7]
+    int kokuin2Level = 0;   // artifact 2 (0 while switched off)
+    int dropItemKouka = 0;  // kakinItemKouka of the Drop boost (11)
+    int expItemKouka = 0;   // kakinItemKouka of the Exp boost (13)
+    int rareItem0 = 0;      // held rare item 0
+    int rareItem4 = 0;      // held rare item 4
+    int is100Catch = 0;     // sure-capture charges left
 
     // The slot's values with the hero's luck and fishing.
     static StoneRewardInputs From(const SaveSlot& slot, int luck, int fishing);

@@ -12,17 +12,32 @@ namespace game {
 class Stone;
 
 struct StoneSkillRow {
-    enum class Kind { Heel, RateHeel, Shoot, FullHp };
-    enum class Shot { None, Bullet, BrewBullet, HanmerBullet, Bullet10 };
-    enum class Sound { None, FirstOfBurst, Every };
+    enum class Kind {
+        Heel,
+        RateHeel,
+        Shoot,
+        FullHp
+    };
+    enum class Shot {
+        None,
+        Bullet,
+        BrewBullet,
+        HanmerBullet,
+        Bullet10
+    };
+    enum class Sound {
+        None,
+        FirstOfBurst,
+        Every
+    };
     Kind kind = Kind::Heel;
-    float time = 0.0f;         // heelTime or atkTime
-    long long heel = 0;        // Heel: the amount
-    float heelRate = 0.0f;     // RateHeel: the share of the maximum
+    float time = 0.0f;      // heelTime or atkTime
+    long long heel = 0;     // Heel: the amount
+    float heelRate = 0.0f;  // RateHeel: the share of the maximum
     Shot shot = Shot::None;
-    float range = 0.0f;        // the hero within this distance of the stone's centre
-    int burst = 1;             // shots of a burst
-    float pause = 0.0f;        // the timer after the last shot of a burst
+    float range = 0.0f;            // the hero within this distance of the stone's centre
+    int burst = 1;                 // shots of a burst
+    float pause = 0.0f;            // the timer after the last shot of a burst
     bool resetOutOfRange = false;  // out of range: timer -2, count 0
     Sound sound = Sound::None;
     // BrewBullet: speed, life, size, damage factor; HanmerBullet: life.

@@ -42,7 +42,9 @@ SpriteHandle PresentSprite(int kind, int row) {
 
 bool HeroDeadPanel::isOpen() const { return gameObject()->activeSelf(); }
 
-CloseAction HeroDeadPanel::BackKeyAction() { return CloseAction{this, "BackKeyIgnored", [] {}}; }
+CloseAction HeroDeadPanel::BackKeyAction() {
+    return CloseAction{this, "BackKeyIgnored", [] {}};
+}
 
 void HeroDeadPanel::PanelInit() {
     Panel::PanelInit();
@@ -78,11 +80,26 @@ HeroDeadPanel::Present HeroDeadPanel::PresentFor(int level, float r, Present pre
         int from, to, syurui, num, amount;  // amount 0: level - from + 1
     };
     static constexpr Band bands[] = {
-        {-2147483647, 9, SOZAI, 50, 1}, {10, 19, SOZAI, 51, 1},   {20, 29, SOZAI, 59, 1},       {30, 39, SOZAI, 60, 1},
-        {40, 49, SOZAI, 83, 1},         {50, 59, ITEM, 8, 1},     {60, 69, SOZAI, 90, 1},       {70, 74, SOZAI, 62, 1},
-        {75, 79, SOZAI, 62, 2},         {80, 89, ITEM, 9, 1},     {90, 99, ITEM, 9, 2},         {100, 109, SOZAI, 101, 10},
-        {110, 119, SOZAI, 114, 10},     {120, 124, RARE_ITEM, 4, 1}, {125, 129, RARE_ITEM, 4, 2}, {130, 134, RARE_ITEM, 5, 1},
-        {135, 139, RARE_ITEM, 5, 2},    {140, 149, RARE_ITEM, 6, 0}, {150, 159, SOZAI, 116, 0},  {160, 200, SOZAI, 61, 0},
+        {-2147483647, 9, SOZAI, 50, 1},
+        {10, 19, SOZAI, 51, 1},
+        {20, 29, SOZAI, 59, 1},
+        {30, 39, SOZAI, 60, 1},
+        {40, 49, SOZAI, 83, 1},
+        {50, 59, ITEM, 8, 1},
+        {60, 69, SOZAI, 90, 1},
+        {70, 74, SOZAI, 62, 1},
+        {75, 79, SOZAI, 62, 2},
+        {80, 89, ITEM, 9, 1},
+        {90, 99, ITEM, 9, 2},
+        {100, 109, SOZAI, 101, 10},
+        {110, 119, SOZAI, 114, 10},
+        {120, 124, RARE_ITEM, 4, 1},
+        {125, 129, RARE_ITEM, 4, 2},
+        {130, 134, RARE_ITEM, 5, 1},
+        {135, 139, RARE_ITEM, 5, 2},
+        {140, 149, RARE_ITEM, 6, 0},
+        {150, 159, SOZAI, 116, 0},
+        {160, 200, SOZAI, 61, 0},
     };
     Present p{previous.syurui, previous.num, 1};
     for (const Band& b : bands) {

@@ -19,7 +19,11 @@ class NagaoshiButton;
 
 class HeroDeadPanel : public Panel {
 public:
-    enum PresentKind { SOZAI = 0, ITEM = 1, RARE_ITEM = 99 };
+    enum PresentKind {
+        SOZAI = 0,
+        ITEM = 1,
+        RARE_ITEM = 99
+    };
     struct Present {
         int syurui = SOZAI;
         int num = 50;

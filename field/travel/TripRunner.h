@@ -17,9 +17,9 @@ namespace game {
 class TripRunner : public engine::Component, public SingleInstance<TripRunner> {
 public:
     struct Steps {
-        std::function<void()> start;         // right after the veil (sounds)
-        std::function<void()> middle;        // after the first wait
-        std::function<void()> final;         // after the second wait
+        std::function<void()> start;   // right after the veil (sounds)
+        std::function<void()> middle;  // after the first wait
+        std::function<void()> final;   // after the second wait
         // After the last wait: closes the starter panel if it is still open.
         std::function<void()> closeStarter;
     };

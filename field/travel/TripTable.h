@@ -18,9 +18,9 @@ struct TripWait {
 
 struct TripRow {
     std::string name;
-    TripWait first;        // after the veil
-    TripWait second;       // after the middle step
-    TripWait afterFinal;   // after the final step, before the starter closes
+    TripWait first;       // after the veil
+    TripWait second;      // after the middle step
+    TripWait afterFinal;  // after the final step, before the starter closes
     // The trip stays in the map: the runner lowers the veil at its end (a map change
     // leaves it up until the new field is ready).
     bool inMap = false;

@@ -6,7 +6,11 @@
 namespace game {
 
 struct RaceFinish {
-    enum class Reward { None, FirstClear, FastClear };
+    enum class Reward {
+        None,
+        FirstClear,
+        FastClear
+    };
     Reward reward = Reward::None;
     // The best time before this run (shown), and whether there was one.
     float previousBest = 0.0f;

@@ -53,8 +53,8 @@ namespace P = uiparts;
 namespace {
 
 using palette::kMoveColor;
-using palette::kTitleInk;
 using palette::kPaperRowColor;
+using palette::kTitleInk;
 
 using panelparts::PanelRoot;
 using panelparts::Picture;

@@ -4,8 +4,12 @@ namespace velmora::fuzz {
 
 const std::vector<Target>& Targets() {
     static const std::vector<Target> all = {
-        {"save_store", SaveStoreFile}, {"save_document", SaveDocument}, {"map_file", MapFile},
-        {"server_reply", ServerReply}, {"master_table", MasterTable},   {"scene_file", SceneFile},
+        {"save_store", SaveStoreFile},
+        {"save_document", SaveDocument},
+        {"map_file", MapFile},
+        {"server_reply", ServerReply},
+        {"master_table", MasterTable},
+        {"scene_file", SceneFile},
     };
     return all;
 }

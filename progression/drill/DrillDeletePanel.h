@@ -27,7 +27,7 @@ public:
     engine::Ref<DrillContent> showDrillContent;
     engine::Ref<engine::GameObject> redWaku;
     engine::Ref<NagaoshiButton> nagaoshiButton;
-    int currentSaveData = 0;  // the drill's uniqueId
+    int currentSaveData = 0;                                           // the drill's uniqueId
     std::vector<engine::Ref<EnchantListContent>> enchantListContents;  // 5
     int keepSlotNum = -1;
 

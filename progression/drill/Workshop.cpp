@@ -162,7 +162,10 @@ std::string CleanNickname(const std::string& text) {
     size_t i = 0;
     while (i < text.size() && chars < NICKNAME_MAX_CHARS) {
         const auto c = static_cast<unsigned char>(text[i]);
-        size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        size_t len = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2
+                                : (c & 0xF0) == 0xE0   ? 3
+                                : (c & 0xF8) == 0xF0   ? 4
+                                                       : 0;
         if (len == 0 || i + len > text.size()) break;  // not UTF-8 from here on
         bool ok = true;
         for (size_t k = 1; k < len; ++k) ok = ok && (static_cast<unsigned char>(text[i + k]) & 0xC0) == 0x80;

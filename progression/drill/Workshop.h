@@ -19,7 +19,7 @@
 namespace engine {
 class Image;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -48,21 +48,21 @@ inline GameObject* Box(const std::string& name, GameObject* parent, Vector2 pos,
 
 // Labels here take no taps (they lie over the lists and buttons).
 inline engine::Text* Label(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize, Color color,
-                    TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
+                           TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
     engine::Text* t = uiparts::Label(name, parent, anchor, pos, size, fontSize, color, align);
     t->raycastTarget = false;
     return t;
 }
 
 inline engine::Text* Bound(TextSlot& slot, const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float fontSize,
-                    Color color, TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
+                           Color color, TextAnchor align = TextAnchor::MiddleCenter, Vector2 anchor = {0.5f, 0.5f}) {
     engine::Text* t = Label(name, parent, pos, size, fontSize, color, align, anchor);
     CommonCanvasBuilder::BindText(slot, t);
     return t;
 }
 
 inline engine::Button* ButtonAt(const std::string& name, GameObject* parent, const std::string& label, Vector2 pos, Vector2 size,
-                         Color color, float fontSize = 40, Vector2 anchor = {0.5f, 0.5f}) {
+                                Color color, float fontSize = 40, Vector2 anchor = {0.5f, 0.5f}) {
     engine::Button* b = uiparts::ButtonAt(name, parent, label, anchor, pos, size, color, fontSize);
     if (auto* text = b->gameObject()->transform().Find(name + "Text")) {
         if (auto* t = text->gameObject()->GetComponent<engine::Text>()) t->raycastTarget = false;
@@ -75,7 +75,7 @@ inline engine::Slider* Bar(const std::string& name, GameObject* parent, Vector2 
 }
 
 inline engine::Image* Picture(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, engine::SpritePtr sprite = nullptr,
-                       Color color = Color::White()) {
+                              Color color = Color::White()) {
     engine::Image* img = UiBuilder::CreateImage(name, parent, color, std::move(sprite));
     img->raycastTarget = false;
     img->preserveAspect = true;
@@ -102,7 +102,7 @@ inline NagaoshiButton* LongPress(const std::string& name, GameObject* parent, co
 }
 
 inline BairituButton* Multiplier(const std::string& name, GameObject* parent, Vector2 pos, BairituButton::BairituType type,
-                          const std::vector<int64_t>& steps) {
+                                 const std::vector<int64_t>& steps) {
     engine::Button* b = ButtonAt(name, parent, "", pos, {200, 80}, kNoColor, 36);
     auto* m = b->gameObject()->AddComponent<BairituButton>();
     m->selectedType = type;
@@ -118,7 +118,7 @@ inline BairituButton* Multiplier(const std::string& name, GameObject* parent, Ve
 }
 
 inline EnchantListContent* BuildEnchantRow(const std::string& name, GameObject* parent, Vector2 pos, Vector2 size, float font,
-                                    engine::Button** buttonOut) {
+                                           engine::Button** buttonOut) {
     engine::Button* b = ButtonAt(name, parent, "", pos, size, kRowColor, font);
     auto* e = b->gameObject()->AddComponent<EnchantListContent>();
     engine::Image* waku = UiBuilder::CreateImage(name + "Waku", b->gameObject(), Color::FromRGBA32(255, 190, 40, 120));

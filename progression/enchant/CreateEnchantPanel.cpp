@@ -72,8 +72,8 @@ bool CreateEnchantPanel::Start(int count, Pay pay, int cost, const char* refusal
     }
     *counter += count;
     const bool item = pay == Pay::TreasureBox || pay == Pay::GoldenBox;
-    const int what = pay == Pay::StarCoin ? enchant::STAR_COIN
-                     : pay == Pay::DarkStar ? enchant::DARK_STAR
+    const int what = pay == Pay::StarCoin      ? enchant::STAR_COIN
+                     : pay == Pay::DarkStar    ? enchant::DARK_STAR
                      : pay == Pay::TreasureBox ? enchant::TREASURE_BOX
                                                : enchant::GOLDEN_BOX;
     const int held = item ? s->GetItemData(what).haveAmount : Held(what);

@@ -56,7 +56,12 @@ public:
     bool isRevealing() const;
 
 private:
-    enum class Pay { StarCoin, TreasureBox, GoldenBox, DarkStar };
+    enum class Pay {
+        StarCoin,
+        TreasureBox,
+        GoldenBox,
+        DarkStar
+    };
     // The common steps of a press: count, check the pools and the payment, pay.
     bool Start(int count, Pay pay, int cost, const char* refusal, const std::vector<enchant::Pool>& pools, int* counter);
     void TenDraw(Pay pay, int cost, float threshold, int* counter);

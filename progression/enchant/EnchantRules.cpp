@@ -32,9 +32,9 @@ std::vector<int> PoolRows(Pool pool) {
 
 int Draw(Pool pool) {
     switch (pool) {
-    case Pool::A: return EnchantFactory::GetRandomEnchantByRank(0);
-    case Pool::B: return EnchantFactory::GetRandomEnchantByRank(4);
-    case Pool::C: return EnchantFactory::GetRandomEnchantUpToRank3();
+        case Pool::A: return EnchantFactory::GetRandomEnchantByRank(0);
+        case Pool::B: return EnchantFactory::GetRandomEnchantByRank(4);
+        case Pool::C: return EnchantFactory::GetRandomEnchantUpToRank3();
     }
     return -1;
 }

@@ -26,7 +26,11 @@ constexpr float TREASURE_THRESHOLD = 0.0f;
 constexpr float GOLDEN_THRESHOLD = 101.0f;
 
 // The pools: A rank 0, B ranks 1 to 4, C ranks 2 to 5 (released rows only).
-enum class Pool { A, B, C };
+enum class Pool {
+    A,
+    B,
+    C
+};
 
 // Whether a draw of random number r (0 to 100) takes pool B under threshold.
 inline bool TakesPoolB(float r, float threshold) { return r < threshold; }

@@ -11,7 +11,7 @@
 namespace engine {
 class RectTransform;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -10,7 +10,7 @@
 namespace engine {
 class GameObject;
 class Slider;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -13,7 +13,7 @@
 namespace engine {
 class Image;
 class InputField;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -10,7 +10,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 

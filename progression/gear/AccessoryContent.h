@@ -11,7 +11,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 class RectTransform;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 

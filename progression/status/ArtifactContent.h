@@ -13,7 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Toggle;
-}
+}  // namespace engine
 
 namespace game {
 

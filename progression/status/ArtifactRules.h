@@ -15,8 +15,20 @@ constexpr int COUNT = 20;
 
 // What an unlock condition measures in the slot (or the hero).
 enum class Measure {
-    Gold, FishingCount, MadeDrills, StoryRank, Stone150Or102, GateTrips, LargestFish, DestroyedInCategory,
-    HealItemsUsed, BankGold, AccessoryPlusTotal, HeldMaterials, HeroLevel, CapturedBosses
+    Gold,
+    FishingCount,
+    MadeDrills,
+    StoryRank,
+    Stone150Or102,
+    GateTrips,
+    LargestFish,
+    DestroyedInCategory,
+    HealItemsUsed,
+    BankGold,
+    AccessoryPlusTotal,
+    HeldMaterials,
+    HeroLevel,
+    CapturedBosses
 };
 
 // Shown when the measure is strictly above the threshold.
@@ -32,7 +44,12 @@ bool CanUnlock(int n, SaveSlot& slot, int heroLevel);
 // A price band from a level on: k + (k/10)·L, k + m·k·L, a flat k, or a fixed
 // (L − base) · step that no longer counts k.
 struct PriceBand {
-    enum Kind { Tenth, Times, Flat, Fixed } kind;
+    enum Kind {
+        Tenth,
+        Times,
+        Flat,
+        Fixed
+    } kind;
     int fromLevel;
     int64_t factor;  // m of Times, the step of Fixed
     int base;        // the base level of Fixed
@@ -44,7 +61,11 @@ constexpr int64_t PRICE_OVERFLOW = INT64_MAX;
 
 // The effect line: name, a joiner, the value of the level, a suffix.
 struct EffectRule {
-    enum Kind { Level, Bomb, Heal } kind;
+    enum Kind {
+        Level,
+        Bomb,
+        Heal
+    } kind;
     const char* joiner;
     int64_t factor;
     const char* suffix;

@@ -9,7 +9,7 @@
 namespace engine {
 class Image;
 class Toggle;
-}
+}  // namespace engine
 
 namespace game {
 

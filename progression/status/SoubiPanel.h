@@ -9,7 +9,7 @@
 namespace engine {
 class RectTransform;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -10,7 +10,7 @@
 namespace engine {
 class RectTransform;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 

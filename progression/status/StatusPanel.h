@@ -18,7 +18,7 @@ namespace engine {
 class GameObject;
 class Image;
 class InputField;
-}
+}  // namespace engine
 
 namespace game {
 

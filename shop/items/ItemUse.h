@@ -19,8 +19,26 @@ class SaveSlot;
 // The item kinds: a kind's number is its item table row and its index in the slot's
 // item records and boost switches.
 enum ItemName : int {
-    Heel_0 = 0, Heel_1, Heel_2, Heel_MAX, BackHome, Warp, Memory, PointReset, RandomEnchant, AllEnchant,
-    Mining, Drop, Speed, Exp, item14, item15, Compass, Sokan, Rainbow, Ball,
+    Heel_0 = 0,
+    Heel_1,
+    Heel_2,
+    Heel_MAX,
+    BackHome,
+    Warp,
+    Memory,
+    PointReset,
+    RandomEnchant,
+    AllEnchant,
+    Mining,
+    Drop,
+    Speed,
+    Exp,
+    item14,
+    item15,
+    Compass,
+    Sokan,
+    Rainbow,
+    Ball,
 };
 
 namespace items {
@@ -31,15 +49,27 @@ inline constexpr int WARP_LIMIT_PER_MAP = 12;
 inline constexpr int TICKET_SOZAI = 59;  // the material a ticket gives for an enchantment held in full
 inline constexpr int HEAL_BASE = 500;
 
-enum class Press { Direct, Confirm, MessageOnly };
-enum class SoundGroup { None, System, Long };
+enum class Press {
+    Direct,
+    Confirm,
+    MessageOnly
+};
+enum class SoundGroup {
+    None,
+    System,
+    Long
+};
 struct Sound {
     SoundGroup group = SoundGroup::None;
     int number = 0;
 };
 // When the one item is taken: with the effect, by the kind's trip or reveal as it
 // runs, or never.
-enum class Taken { Now, ByRoutine, Never };
+enum class Taken {
+    Now,
+    ByRoutine,
+    Never
+};
 
 // A refusal: the caution shown in the message box, only system sound 1, or nothing
 // at all (a press that is ignored).
@@ -61,13 +91,13 @@ using Effect = bool (*)(SaveSlot&, int kind);
 struct ItemRow {
     int kind = 0;
     Press press = Press::Direct;
-    Check check = nullptr;       // before the effect (on confirm for the kinds that ask)
-    bool checkOnPress = false;   // tested on the press as well (the warp item)
+    Check check = nullptr;      // before the effect (on confirm for the kinds that ask)
+    bool checkOnPress = false;  // tested on the press as well (the warp item)
     Effect effect = nullptr;
     Sound sound;
-    bool soundFirst = false;     // the sound goes before the checks
+    bool soundFirst = false;  // the sound goes before the checks
     Taken taken = Taken::Now;
-    bool saved = false;          // the slot is saved at once after the use
+    bool saved = false;  // the slot is saved at once after the use
 };
 
 const std::vector<ItemRow>& Rows();

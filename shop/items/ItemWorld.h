@@ -12,11 +12,11 @@ namespace game::items {
 
 struct ItemWorld {
     std::function<engine::Vector2Int()> heroCell;
-    std::function<int()> fieldRows;       // rows of the stone grid, surface rows included
-    std::function<int()> groundHeight;    // surface rows of the map in play
+    std::function<int()> fieldRows;               // rows of the stone grid, surface rows included
+    std::function<int()> groundHeight;            // surface rows of the map in play
     std::function<engine::Vector2Int()> mapSize;  // [W, H] of the map in play
-    std::function<bool()> warpSetEnable;  // no warp marker within 10 units of the hero
-    std::function<bool(float)> nearObject;  // a map object closer than this to the hero
+    std::function<bool()> warpSetEnable;          // no warp marker within 10 units of the hero
+    std::function<bool(float)> nearObject;        // a map object closer than this to the hero
     std::function<void(const WarpSaveData&)> showWarpPoint;
     std::function<std::vector<engine::Vector2Int>()> bossPositions;
     // The boss placed at this cell still stands there.

@@ -50,7 +50,12 @@ std::vector<int> Rows(const nlohmann::json& j, const char* key, const std::strin
 
 bool ShopSceneData::IsUnsoldItem(int itemRow) {
     switch (itemRow) {
-        case 1: case 2: case 3: case 14: case 15: case 18: return true;
+        case 1:
+        case 2:
+        case 3:
+        case 14:
+        case 15:
+        case 18: return true;
         default: return false;
     }
 }

@@ -63,7 +63,10 @@ size_t SourceLines(const std::string& name) {
     std::string line;
     bool header = true;
     while (std::getline(in, line)) {
-        if (header) { header = false; continue; }
+        if (header) {
+            header = false;
+            continue;
+        }
         if (line.find_first_not_of(" \t\r") != std::string::npos) ++n;
     }
     return n;
@@ -454,8 +457,7 @@ TEST_F(DataCheck, EveryImagePassAndSoundHasItsFile) {
         for (int i = 0; i < n; ++i) v[static_cast<size_t>(i)] = i;
         return v;
     };
-    const Sounds groups[] = {{"BGM", "bgm", music}, {"System", "system", upTo(20)}, {"Long", "long", upTo(19)},
-                             {"Battle", "battle", upTo(15)}};
+    const Sounds groups[] = {{"BGM", "bgm", music}, {"System", "system", upTo(20)}, {"Long", "long", upTo(19)}, {"Battle", "battle", upTo(15)}};
     for (const Sounds& g : groups) {
         std::set<std::string> distinct;
         std::set<int> numbers(g.numbers.begin(), g.numbers.end());

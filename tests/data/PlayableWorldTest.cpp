@@ -107,8 +107,8 @@ bool Shows(const Offer& o, const Player& p) { return o.rank <= p.rank && (o.mate
 // A generated field reduced to what the search needs.
 struct Grid {
     int map = 0, w = 0, h = 0, underground = 0;
-    std::vector<int> stone;   // per cell: the stone row covering it, -1 open, -2 solid
-    std::vector<int> origin;  // per cell: the index of the covering stone's origin
+    std::vector<int> stone;                  // per cell: the stone row covering it, -1 open, -2 solid
+    std::vector<int> origin;                 // per cell: the index of the covering stone's origin
     std::vector<engine::Vector2Int> bosses;  // origins, (0, 0) for a boss that was not placed
     std::vector<engine::Vector2Int> bottom;  // cells of the objects in the bottom row
     engine::Vector2Int start{};
@@ -627,7 +627,9 @@ FightOdds Fight(const StoneData& boss, const Fighter& hero) {
         if (r.kind != K::Shoot) continue;
         // A burst of shots `time` apart, then the timer set to `pause` (below 0: a wait).
         const double cycle = r.burst * r.time + std::max(0.0f, -r.pause);
-        const int64_t factor = r.shot == S::Bullet ? 5 : r.shot == S::Bullet10 ? 20 : r.shot == S::HanmerBullet ? 10 : r.atkRate;
+        const int64_t factor = r.shot == S::Bullet ? 5 : r.shot == S::Bullet10   ? 20
+                                                     : r.shot == S::HanmerBullet ? 10
+                                                                                 : r.atkRate;
         taken += blow(boss._atk * factor) * r.burst / cycle;
     }
     const HeroAtkManager::Interval every = HeroAtkManager::IntervalFor(static_cast<float>(speed));

@@ -200,9 +200,14 @@ TEST(HanmerThrower, ThrowsOnlyWhileTheHeroIsOnItsStretch) {
         int hammers;  // after 12 s
     };
     const Case cases[] = {
-        {"no hero", false, 200, 0},       {"below the stretch", true, 150, 0}, {"on its lower bound", true, 189, 0},
-        {"on its upper bound", true, 220, 0}, {"above the stretch", true, 260, 0}, {"just inside the bottom", true, 189.5f, 2},
-        {"in the middle", true, 200, 2},  {"just inside the top", true, 219.5f, 2},
+        {"no hero", false, 200, 0},
+        {"below the stretch", true, 150, 0},
+        {"on its lower bound", true, 189, 0},
+        {"on its upper bound", true, 220, 0},
+        {"above the stretch", true, 260, 0},
+        {"just inside the bottom", true, 189.5f, 2},
+        {"in the middle", true, 200, 2},
+        {"just inside the top", true, 219.5f, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

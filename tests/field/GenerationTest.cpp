@@ -78,9 +78,13 @@ TEST(Generation, FitTestOfBigStones) {
         bool fits;
     };
     const Case cases[] = {
-        {0, 26, 2, true},   {0, 27, 2, false},  // y + 2n must not pass H
-        {18, 0, 2, true},   {19, 0, 2, false},  // x + n must not pass W
-        {0, 0, 9, true},    {12, 12, 9, false}, {-1, 0, 2, false},
+        {0, 26, 2, true},
+        {0, 27, 2, false},  // y + 2n must not pass H
+        {18, 0, 2, true},
+        {19, 0, 2, false},  // x + n must not pass W
+        {0, 0, 9, true},
+        {12, 12, 9, false},
+        {-1, 0, 2, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(w.sm().CanPlaceIrregularObject(c.x, c.y, c.n), c.fits) << c.x << "," << c.y << " n " << c.n;

@@ -27,8 +27,8 @@ TEST(Lighting, FrameAroundAStoneIsLitAndTheNextRingDimmed) {
         int size, offset, drillLight, lit, dim;
     };
     const Case cases[] = {
-        {1, 1, 0, 8, 16},   // the 8 neighbours, then the 16 cells of the next ring
-        {1, 0, 1, 8, 16},   // the drill's bonus counts like the offset
+        {1, 1, 0, 8, 16},  // the 8 neighbours, then the 16 cells of the next ring
+        {1, 0, 1, 8, 16},  // the drill's bonus counts like the offset
         {1, 1, 1, 24, 24},
         {2, 1, 0, 12, 20},  // the frame follows the stone's size
         {1, 0, 0, 0, 8},    // offset 0: only the dim ring
@@ -69,10 +69,12 @@ TEST(Lighting, MinimapColourOfACell) {
         int row, alive, color, index;
     };
     const Case cases[] = {
-        {0, 0, 2, 0},    // never shown: dark on the map even when lit
-        {0, 2, 0, 1},    // empty
-        {-1, 3, 2, 1},   // solid
-        {0, 1, 0, 0},    {0, 1, 1, 2},    {0, 1, 2, 3},
+        {0, 0, 2, 0},   // never shown: dark on the map even when lit
+        {0, 2, 0, 1},   // empty
+        {-1, 3, 2, 1},  // solid
+        {0, 1, 0, 0},
+        {0, 1, 1, 2},
+        {0, 1, 2, 3},
         {124, 1, 2, 7},  // enemy
         {150, 1, 2, 7},  // boss
         {107, 1, 2, 5},  // chest

@@ -76,8 +76,7 @@ TEST(ReturnPositions, FieldReadyStoresTheEntryOfTheMapLeftAndMapZeroEntersThere)
 }
 
 TEST(ReturnPositions, AStoredPositionOutsideTheGridEntersAtTheMapsDefault) {
-    const engine::Vector2Int bad[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {-1, 513}, {201, 513},
-                                      {100, 514},         {100, -1},         {INT_MAX, 0}};
+    const engine::Vector2Int bad[] = {{INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {-1, 513}, {201, 513}, {100, 514}, {100, -1}, {INT_MAX, 0}};
     for (engine::Vector2Int b : bad) {
         SCOPED_TRACE("stored (" + std::to_string(b.x) + ", " + std::to_string(b.y) + ")");
         FieldWorld w;

@@ -86,8 +86,8 @@ bool Ticking(const std::string& name) {
 class ButtonSweep : public Scenario {
 protected:
     std::shared_ptr<game::RecordingSoundBackend> sounds;
-    std::vector<std::string> dead;     // pressed, nothing happened
-    std::vector<std::string> stuck;    // left something the back key cannot close
+    std::vector<std::string> dead;   // pressed, nothing happened
+    std::vector<std::string> stuck;  // left something the back key cannot close
     std::map<std::string, int> kindCount;
     int presses = 0;
     // Writes the save every new game starts from.

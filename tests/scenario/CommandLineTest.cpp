@@ -51,7 +51,8 @@ TEST(CommandLine, HelpListsTheOptionsAndAnUnknownOptionIsAnError) {
                    Case{"--lang fr", "--lang takes ja or en"}, Case{"--seed", "--seed needs a value"}}) {
         Outcome r = Velmora(c.args);
         EXPECT_EQ(r.exitCode, 2) << c.args;
-        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ":\n" << r.out;
+        EXPECT_NE(r.out.find(c.says), std::string::npos) << c.args << ":\n"
+                                                         << r.out;
         EXPECT_NE(r.out.find("--help"), std::string::npos) << "points to the help";
     }
 }

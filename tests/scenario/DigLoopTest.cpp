@@ -266,8 +266,7 @@ TEST_F(DigScenario, BareHandedTheTopBandGivesTheFirstDrillsMaterials) {
     const int H = Sm().currentMap->mapSize.y;
     // Down the shaft to the first underground row, then to a wooden chest and coal in the
     // top 60 rows of depth, keeping clear of enemies.
-    ASSERT_TRUE(Follow({{100, 512}, {100, 511}, {100, 510}, {100, 509}, {100, 508}, {100, 507}, {100, 506},
-                        {100, 505}, {100, 504}, {100, 503}, {100, 502}, {100, 501}, {100, 500}},
+    ASSERT_TRUE(Follow({{100, 512}, {100, 511}, {100, 510}, {100, 509}, {100, 508}, {100, 507}, {100, 506}, {100, 505}, {100, 504}, {100, 503}, {100, 502}, {100, 501}, {100, 500}},
                        3));
     std::vector<Vector2Int> toChest = PathToRow({107}, 1, H - 60, H + 13);
     ASSERT_FALSE(toChest.empty()) << "no wooden chest reachable bare-handed";

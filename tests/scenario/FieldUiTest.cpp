@@ -244,9 +244,9 @@ struct TripCase {
     const char* name;
     int from;  // the map the save starts in
     std::function<void(game::SaveSlot&)> seed;
-    int to;                     // the destination map (-1: any other map)
-    const char* starter;        // the panel that starts the trip ("" for none)
-    const char* onArrival;      // a panel the arrival opens ("" for none)
+    int to;                 // the destination map (-1: any other map)
+    const char* starter;    // the panel that starts the trip ("" for none)
+    const char* onArrival;  // a panel the arrival opens ("" for none)
 };
 
 TEST_F(FieldUi, TheBackKeyIsIgnoredWhileAnyKindOfTripRuns) {
@@ -307,11 +307,13 @@ TEST_F(FieldUi, TheBackKeyIsIgnoredWhileAnyKindOfTripRuns) {
         {"mushroom", 0, [](game::SaveSlot& s) {
              s.storyRank = 6;
              s.GetSozaiData(88).haveAmount = 1;
-         }, 300, "", ""},
+         },
+         300, "", ""},
         {"warp to a point", 0, [](game::SaveSlot& s) {
              s.GetSozaiData(50).haveAmount = 2;
              s.warpSaveDataList.emplace_back(0, engine::Vector2Int{100, 400});
-         }, 0, "WarpSelectPanel", ""},
+         },
+         0, "WarpSelectPanel", ""},
         // Home on the gate's ring (the return place of map 1): the gate offers itself
         // once the veil lifts.
         {"arrow", 1, {}, 0, "", "GatePanel"},

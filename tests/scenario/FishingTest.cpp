@@ -104,11 +104,13 @@ protected:
             if (set->ukiShown()) {
                 ASSERT_TRUE(Press("FishingButton"));  // reel in empty
             }
-            ASSERT_TRUE(Press("FishingButton"));                       // cast again
+            ASSERT_TRUE(Press("FishingButton"));  // cast again
         }
         FAIL() << "no fish in 30 casts";
     }
-    void WaitForBite() { ASSERT_TRUE(RunUntil([] { return Set() && Set()->hitUkiShown(); }, 7)); }
+    void WaitForBite() {
+        ASSERT_TRUE(RunUntil([] { return Set() && Set()->hitUkiShown(); }, 7));
+    }
 
     game::RecordingSoundBackend* Sounds() {
         game::SoundManager* s = game::SoundManager::Instance();

@@ -71,10 +71,10 @@ TEST_F(ReachedControls, EveryHelpPageOpensFromItsScreenAndLeadsToTheGuide) {
     Boot();
     EnterHomeMap();
     struct Screen {
-        std::string help;                       // the help button's prefix
+        std::string help;            // the help button's prefix
         std::function<void()> open;  // the player's way to the screen
-        std::string textKey;                    // the page's text
-        int guidePage;                          // the same topic in the guide
+        std::string textKey;         // the page's text
+        int guidePage;               // the same topic in the guide
     };
     const std::vector<Screen> screens = {
         {"WorkshopHelp", [this] { PressAll({"MenuBarWorkshopButton"}); }, "ガイド工房説明", 1},

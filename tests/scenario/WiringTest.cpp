@@ -55,7 +55,8 @@ std::vector<std::string> GameSources(const std::set<std::string>& extensions) {
 
 // Past the '>' that closes the '<' just before `i`.
 size_t PastTemplate(const std::string& text, size_t i) {
-    for (int depth = 1; i < text.size() && depth > 0; ++i) depth += text[i] == '<' ? 1 : text[i] == '>' ? -1 : 0;
+    for (int depth = 1; i < text.size() && depth > 0; ++i) depth += text[i] == '<' ? 1 : text[i] == '>' ? -1
+                                                                                                        : 0;
     return i;
 }
 
@@ -135,7 +136,8 @@ TEST_F(Wiring, EverySeamIsInstalledOrDeclaredOptional) {
             EXPECT_TRUE(s.set) << s.name << " is not installed";
         }
     }
-    std::cout << "The seams of the booted game (" << seams.size() << "):\n" << list.str();
+    std::cout << "The seams of the booted game (" << seams.size() << "):\n"
+              << list.str();
 
     const std::map<std::string, std::string> declared = SeamNamesInSources();
     EXPECT_FALSE(declared.empty());

@@ -170,9 +170,7 @@ bool AssetGenerator::Sprites() {
         const char* table;
         const char* folder;
     };
-    const Job jobs[] = {{"stone", "StoneImage"}, {"mapGate", "StoneImage"}, {"sozai", "Sozai"},
-                        {"fish", "Fish"},        {"item", "Item"},          {"drill", "Drill"},
-                        {"accessory", "Accessory"}, {"rareItem", "RareItem"}};
+    const Job jobs[] = {{"stone", "StoneImage"}, {"mapGate", "StoneImage"}, {"sozai", "Sozai"}, {"fish", "Fish"}, {"item", "Item"}, {"drill", "Drill"}, {"accessory", "Accessory"}, {"rareItem", "RareItem"}};
     for (const Job& job : jobs) {
         Table t;
         if (!Load(job.table, t)) return false;

@@ -27,8 +27,8 @@ public:
     // Music numbers of the maps listed in the README's map table, plus the camp and boss clips.
     static bool ReadMusicNumbers(const std::string& readmePath, std::vector<int>& out, std::string& error);
 
-    static constexpr int kSkins = 11;       // hero looks 0 to 10
-    static constexpr int kNpcSheets = 12;   // NPC/001 to NPC/012
+    static constexpr int kSkins = 11;      // hero looks 0 to 10
+    static constexpr int kNpcSheets = 12;  // NPC/001 to NPC/012
     static constexpr int kSystemSounds = 20;
     static constexpr int kLongSounds = 19;
     static constexpr int kBattleSounds = 15;

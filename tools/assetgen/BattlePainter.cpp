@@ -60,8 +60,8 @@ Image BattlePainter::Bullet10() {
 
 Image BattlePainter::Hanmer() {
     Image img(32, 32);
-    img.FillRect(14, 10, 17, 30, {140, 90, 50, 255});   // handle
-    img.FillRect(5, 3, 26, 11, {150, 155, 165, 255});   // head
+    img.FillRect(14, 10, 17, 30, {140, 90, 50, 255});  // handle
+    img.FillRect(5, 3, 26, 11, {150, 155, 165, 255});  // head
     img.FillRect(5, 3, 26, 4, {210, 215, 225, 255});
     img.Outline({40, 35, 35, 255});
     return img;
@@ -80,9 +80,7 @@ Image BattlePainter::BarFill() {
 }
 
 std::vector<BattlePainter::Picture> BattlePainter::All() {
-    return {{"seire", Seire()},           {"syuriken", Syuriken()},     {"red_bullet", RedBullet()},
-            {"brew_bullet", BrewBullet()}, {"bullet10", Bullet10()},     {"hanmer", Hanmer()},
-            {"hp_bar_back", BarBack()},    {"hp_bar_fill", BarFill()}};
+    return {{"seire", Seire()}, {"syuriken", Syuriken()}, {"red_bullet", RedBullet()}, {"brew_bullet", BrewBullet()}, {"bullet10", Bullet10()}, {"hanmer", Hanmer()}, {"hp_bar_back", BarBack()}, {"hp_bar_fill", BarFill()}};
 }
 
 }  // namespace assetgen

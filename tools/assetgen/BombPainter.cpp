@@ -31,9 +31,9 @@ Image BombPainter::Blast() {
             const float rim = 0.82f + 0.18f * std::cos(8.0f * angle);
             const float r = std::sqrt(dx * dx + dy * dy) / c / rim;
             if (r > 1.0f) continue;
-            Rgba p = r < 0.35f   ? Mix({255, 255, 235, 255}, {255, 230, 90, 255}, r / 0.35f)
-                     : r < 0.7f  ? Mix({255, 230, 90, 255}, {255, 130, 30, 255}, (r - 0.35f) / 0.35f)
-                                 : Mix({255, 130, 30, 255}, {200, 40, 20, 255}, (r - 0.7f) / 0.3f);
+            Rgba p = r < 0.35f  ? Mix({255, 255, 235, 255}, {255, 230, 90, 255}, r / 0.35f)
+                     : r < 0.7f ? Mix({255, 230, 90, 255}, {255, 130, 30, 255}, (r - 0.35f) / 0.35f)
+                                : Mix({255, 130, 30, 255}, {200, 40, 20, 255}, (r - 0.7f) / 0.3f);
             p.a = static_cast<uint8_t>(255.0f * std::min(1.0f, (1.0f - r) / 0.2f));
             img.Set(x, y, p);
         }

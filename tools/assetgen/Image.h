@@ -20,7 +20,7 @@ public:
     int height() const { return height_; }
 
     Rgba Get(int x, int y) const;
-    void Set(int x, int y, Rgba c);  // outside the canvas: ignored
+    void Set(int x, int y, Rgba c);                         // outside the canvas: ignored
     void FillRect(int x0, int y0, int x1, int y1, Rgba c);  // inclusive corners
     void FillEllipse(float cx, float cy, float rx, float ry, Rgba c);
     void Line(int x0, int y0, int x1, int y1, Rgba c);

@@ -81,7 +81,8 @@ std::vector<int16_t> SoundSynth::Music(int number) {
     bool minor = number == 11 || rng.Int(0, 2) == 0;
     const int* scale = minor ? kMinor : kMajor;
     int key = rng.Int(-5, 6);
-    double beat = number == 11 ? 0.16 : number == 10 ? 0.32 : 0.2 + 0.02 * rng.Int(0, 4);
+    double beat = number == 11 ? 0.16 : number == 10 ? 0.32
+                                                     : 0.2 + 0.02 * rng.Int(0, 4);
     int steps = 16;
     double length = beat * steps * 1.0;
     std::vector<float> buf(static_cast<size_t>(length * kRate) + 1, 0.0f);
@@ -113,10 +114,13 @@ std::vector<int16_t> SoundSynth::SystemEffect(int number) {
     std::vector<float> buf(static_cast<size_t>(len * 2 * kRate), 0.0f);
     double f = 500.0 + 45.0 * number;
     switch (number % 4) {
-        case 0: Tone(buf, 0, len, f, f, 0, 0.4); break;                          // blip
-        case 1: Tone(buf, 0, len, f * 1.5, f, 1, 0.5); break;                     // down
-        case 2: Tone(buf, 0, len / 2, f, f, 0, 0.4); Tone(buf, len / 2, len, f * 1.5, f * 1.5, 0, 0.4); break;
-        default: Tone(buf, 0, len * 1.5, f, f * 2, 2, 0.6); break;                // rising
+        case 0: Tone(buf, 0, len, f, f, 0, 0.4); break;        // blip
+        case 1: Tone(buf, 0, len, f * 1.5, f, 1, 0.5); break;  // down
+        case 2:
+            Tone(buf, 0, len / 2, f, f, 0, 0.4);
+            Tone(buf, len / 2, len, f * 1.5, f * 1.5, 0, 0.4);
+            break;
+        default: Tone(buf, 0, len * 1.5, f, f * 2, 2, 0.6); break;  // rising
     }
     return ToPcm(buf);
 }

@@ -289,7 +289,10 @@ Image SpritePainter::Item(int row) {
     Image img(kSize, kSize);
     Rgba c = RowColour(row, 0.9f, 0.7f, 0.95f);
     switch (row) {
-        case 0: case 1: case 2: case 3:  // potions
+        case 0:
+        case 1:
+        case 2:
+        case 3:  // potions
             img.FillEllipse(16, 20, 9, 9, Hsv(0.98f - 0.08f * static_cast<float>(row), 0.75f, 0.95f));
             img.FillRect(13, 6, 19, 12, Hsv(0.55f, 0.15f, 0.95f));
             img.FillRect(12, 4, 20, 6, Hsv(0.08f, 0.6f, 0.6f));
@@ -306,7 +309,10 @@ Image SpritePainter::Item(int row) {
             break;
         case 6:  // memory chip
             img.FillRect(7, 9, 24, 23, Hsv(0.33f, 0.6f, 0.5f));
-            for (int x = 8; x <= 23; x += 3) { img.FillRect(x, 5, x, 8, kWhite); img.FillRect(x, 24, x, 27, kWhite); }
+            for (int x = 8; x <= 23; x += 3) {
+                img.FillRect(x, 5, x, 8, kWhite);
+                img.FillRect(x, 24, x, 27, kWhite);
+            }
             img.FillRect(12, 13, 19, 19, kInk);
             break;
         case 7:  // book
@@ -314,13 +320,17 @@ Image SpritePainter::Item(int row) {
             img.FillRect(9, 7, 24, 25, Hsv(0.1f, 0.1f, 0.95f));
             img.FillRect(7, 5, 9, 27, Hsv(0.0f, 0.6f, 0.45f));
             break;
-        case 8: case 9:  // treasure boxes
+        case 8:
+        case 9:  // treasure boxes
             img.FillRect(5, 12, 26, 27, row == 9 ? Hsv(0.13f, 0.8f, 1.0f) : Hsv(0.0f, 0.7f, 0.8f));
             img.FillRect(5, 8, 26, 13, row == 9 ? Hsv(0.13f, 0.6f, 1.0f) : Hsv(0.0f, 0.5f, 0.9f));
             img.FillRect(14, 8, 17, 27, kWhite);
             img.FillRect(5, 15, 26, 17, kWhite);
             break;
-        case 10: case 11: case 12: case 13:  // boosts: an up arrow in a circle
+        case 10:
+        case 11:
+        case 12:
+        case 13:  // boosts: an up arrow in a circle
             img.FillEllipse(16, 16, 13, 13, c);
             img.FillTriangle(8, 17, 24, 17, 16, 6, kWhite);
             img.FillRect(13, 17, 19, 26, kWhite);
@@ -436,7 +446,7 @@ Image SpritePainter::Accessory(int row) {
     } else {  // crowns
         img.FillRect(5, 16, 26, 25, band);
         for (int x : {6, 16, 26}) img.FillTriangle(static_cast<float>(x) - 4, 17, static_cast<float>(x) + 4, 17,
-                                                    static_cast<float>(x), 5, band);
+                                                   static_cast<float>(x), 5, band);
         img.FillRect(13, 19, 18, 22, gem);
     }
     img.Shade();
@@ -517,7 +527,8 @@ Image SpritePainter::Character(int look, int frame, bool npc) {
         img.FillEllipse(16, 9 + static_cast<float>(bob), 8, 7, hair);
     } else {
         img.FillEllipse(16, 5 + static_cast<float>(bob), 8, 4, hair);
-        int ex = dir == 1 ? -3 : dir == 2 ? 3 : 0;
+        int ex = dir == 1 ? -3 : dir == 2 ? 3
+                                          : 0;
         if (dir != 2) img.FillRect(12 + ex, 10 + bob, 13 + ex, 12 + bob, kInk);
         if (dir != 1) img.FillRect(19 + ex, 10 + bob, 20 + ex, 12 + bob, kInk);
     }
@@ -528,7 +539,8 @@ Image SpritePainter::Character(int look, int frame, bool npc) {
         img.FillRect(14, 1 + bob, 18, 3 + bob, Hsv(0.13f, 0.8f, 1.0f));
     }
     // arms swing with the step
-    int as = step == 1 ? 1 : step == 2 ? -1 : 0;
+    int as = step == 1 ? 1 : step == 2 ? -1
+                                       : 0;
     img.FillRect(6, 16 + bob + as, 8, 23 + as, skin);
     img.FillRect(24, 16 + bob - as, 26, 23 - as, skin);
     img.Outline(kInk);
@@ -582,9 +594,9 @@ Image SpritePainter::Hokori() {
 
 Image SpritePainter::DrillFrame(int enchants) {
     // A rounded rim: grey with no enchant, then bronze, silver, gold, violet and rainbow.
-    static const Rgba rims[6] = {{120, 124, 136, 255}, {176, 116, 64, 255}, {196, 204, 216, 255},
-                                 {240, 196, 60, 255},  {168, 96, 220, 255}, {240, 96, 140, 255}};
-    const int n = enchants < 0 ? 0 : enchants > 5 ? 5 : enchants;
+    static const Rgba rims[6] = {{120, 124, 136, 255}, {176, 116, 64, 255}, {196, 204, 216, 255}, {240, 196, 60, 255}, {168, 96, 220, 255}, {240, 96, 140, 255}};
+    const int n = enchants < 0 ? 0 : enchants > 5 ? 5
+                                                  : enchants;
     Image img(kSize, kSize);
     const Rgba rim = rims[n];
     img.FillRect(1, 1, kSize - 2, kSize - 2, Darker(rim, 0.35f));

@@ -119,9 +119,7 @@ Image TravelPainter::PresentHighlight() {
 }
 
 std::vector<TravelPainter::Picture> TravelPainter::All() {
-    return {{"warp_veil", Veil()},     {"stairs", Stairs()},           {"arrow", Arrow()},
-            {"camp", Camp()},          {"warp_marker", WarpMarker()},  {"dead_panel", DeadPanel()},
-            {"present_highlight", PresentHighlight()}};
+    return {{"warp_veil", Veil()}, {"stairs", Stairs()}, {"arrow", Arrow()}, {"camp", Camp()}, {"warp_marker", WarpMarker()}, {"dead_panel", DeadPanel()}, {"present_highlight", PresentHighlight()}};
 }
 
 }  // namespace assetgen

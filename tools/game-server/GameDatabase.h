@@ -32,7 +32,12 @@ struct GiftCode {
     bool expired = false;
 };
 
-enum class GiftRedeem { Granted, Unknown, AlreadyUsed, Expired };
+enum class GiftRedeem {
+    Granted,
+    Unknown,
+    AlreadyUsed,
+    Expired
+};
 
 struct FishRecord {
     std::string uid;

@@ -25,9 +25,9 @@ namespace devserver {
 struct GameServerOptions {
     std::string dbPath;
     std::string host = "127.0.0.1";
-    int port = 0;          // 0: an ephemeral port
-    int version = 29;      // the current application version number (update.php)
-    int transAvailable = 1;  // the take-over availability number (trans.php)
+    int port = 0;               // 0: an ephemeral port
+    int version = 29;           // the current application version number (update.php)
+    int transAvailable = 1;     // the take-over availability number (trans.php)
     std::string giftCodesPath;  // JSON list of {code, crystals, message, expired}; optional
     // The largest post taken: the largest save a player can make, compressed and sent
     // as the form does, is 1.4 MB (measured by LargestSaveTest); this leaves room.

@@ -88,7 +88,12 @@ std::string ReplyBytes(const HttpReply& r) {
 }  // namespace
 
 struct HttpFront::Loop {
-    enum class State { Reading, Working, Writing, Draining };
+    enum class State {
+        Reading,
+        Working,
+        Writing,
+        Draining
+    };
     struct Conn {
         int fd = -1;
         uint64_t id = 0;

@@ -70,13 +70,13 @@ using game::HeroStatusManager;
 using game::StoneManager;
 using game::StoneParent;
 
-constexpr double kStuckSeconds = 600;   // no progress for 10 minutes of game time
-constexpr double kHealBelow = 0.30;     // go home to heal under this share of hit points
+constexpr double kStuckSeconds = 600;  // no progress for 10 minutes of game time
+constexpr double kHealBelow = 0.30;    // go home to heal under this share of hit points
 constexpr int kHomeMap = 0;
-constexpr int kTenDrawCoins = 50;       // star coins of a ten draw
+constexpr int kTenDrawCoins = 50;  // star coins of a ten draw
 constexpr int kStarCoin = 59;
-constexpr int kGateCrystal = 52;       // one per gate trip
-const Vector2Int kCamp{60, 502};        // the camp on the home map's surface
+constexpr int kGateCrystal = 52;  // one per gate trip
+const Vector2Int kCamp{60, 502};  // the camp on the home map's surface
 const engine::Vector2 kStickAt{270, 330};
 
 const char* const kNames[10] = {"title, consent, prologue, home map",
@@ -142,7 +142,7 @@ const game::StoneData* Row(const StoneParent* o) { return o ? o->stoneData() : n
 std::string StoneName(int row) {
     const auto& m = game::ResourcesMaster::Instance()->stoneTable->masters;
     return row >= 0 && static_cast<size_t>(row) < m.size() ? "stone " + std::to_string(row) + " " + m[static_cast<size_t>(row)].Name_en
-                                                          : "stone " + std::to_string(row);
+                                                           : "stone " + std::to_string(row);
 }
 std::string SozaiName(int row) {
     const auto* t = game::ResourcesMaster::Instance()->sozaiTable.get();
@@ -516,7 +516,7 @@ private:
         if (CellOf<game::BackHomeKaidan>(&at)) places.push_back({at, 0});
         if (CellOf<game::BackHomeYazirushi>(&at)) places.push_back({at, 0});
         if (CellOf<game::KinkoPoint>(&at)) places.push_back({at, 1});  // the vault portal takes him within 1.5
-        for (auto& o : engine::World::Get().objects()) {  // the open ring around each fishing spot's water
+        for (auto& o : engine::World::Get().objects()) {               // the open ring around each fishing spot's water
             if (o->IsDestroying() || !o->activeInHierarchy() || !o->GetComponent<game::FishingPoint>()) continue;
             const engine::Vector3 p = o->transform().position();
             places.push_back({{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))}, kSpotRing});
@@ -653,7 +653,8 @@ private:
         return id != 0 ? Slot().GetDrillData(id) : nullptr;
     }
     static int Value(const game::DrillData& r, int category) {
-        return category == kDigging ? r.Mining : category == kWeapon ? r.Attack : r.Fishing;
+        return category == kDigging ? r.Mining : category == kWeapon ? r.Attack
+                                                                     : r.Fishing;
     }
     // The tool of a kind (0 digging, 1 fighting, 2 fishing) to make next: among the released ones
     // the hero can open that beat the one in its slot, the best whose materials are all
@@ -715,7 +716,8 @@ private:
             path = PathTo([](Vector2Int, StoneParent& p) {
                 StoneParent* o = p.GetOriginalParent();
                 return o && o->IsStanding() && o->mySize == 1 && o->category() <= 9;
-            }, false);
+            },
+                          false);
             if (path.empty()) return false;
         }
         Follow(path, 30);
@@ -1101,7 +1103,8 @@ private:
                 Progress();  // the boss is losing hit points
             }
             return !b || !b->IsStanding() || Interrupted();
-        }, 20);
+        },
+                20);
         fighting_ = false;
         const auto& st = Status().currentStatus;
         Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " at level " +
@@ -1165,7 +1168,7 @@ private:
                            ", map " + std::to_string(Slot().currentMapNumber) + ")"};
             Wait(2);
             tripBossesLeft_ = true;
-            healedForTrip_ = false;  // the next start from home heals first again
+            healedForTrip_ = false;             // the next start from home heals first again
             gatherUntil_ = frames_ + 5 * 3600;  // what the tour lacks, dug for a while first
             return;
         }
@@ -1214,7 +1217,8 @@ private:
         std::vector<Vector2Int> path = PathTo([](Vector2Int, StoneParent& p) {
             StoneParent* o = p.GetOriginalParent();
             return o && o->IsStanding() && o->category() == 11;
-        }, false);
+        },
+                                              false);
         if (path.empty()) {
             DigForMaterials();
             return;
@@ -1271,8 +1275,8 @@ private:
         const std::string diff = Compare(before, after);
         if (!diff.empty()) throw Stop{"after the restart: " + diff};
         Reached(milestone, "quit at frame " + std::to_string(before.frame) + "; " + std::to_string(before.cells.size()) + " cells, " +
-                        std::to_string(before.materials.size()) + " material counts, " + std::to_string(before.drills.size()) +
-                        " drills as they were");
+                               std::to_string(before.materials.size()) + " material counts, " + std::to_string(before.drills.size()) +
+                               " drills as they were");
     }
     struct Snapshot {
         int64_t frame = 0;
@@ -1304,7 +1308,9 @@ private:
         for (int y = 0; y < Sm().height(); ++y)
             for (int x = 0; x < Sm().width(); ++x) {
                 StoneParent* p = Sm().GetParent(x, y);
-                s.cells.push_back(p ? p->stoneIndexNum * 4 + (p->aliveStatusInt == 2 ? 2 : p->aliveStatusInt == 3 ? 3 : 0) : -1);
+                s.cells.push_back(p ? p->stoneIndexNum * 4 + (p->aliveStatusInt == 2 ? 2 : p->aliveStatusInt == 3 ? 3
+                                                                                                                  : 0)
+                                    : -1);
             }
         return s;
     }
@@ -1337,7 +1343,7 @@ private:
     bool FishingIsNext() const { return options_.lastMilestone >= 9 && Has(7) && Has(8) && !Has(9); }
     // A rod is made once, when fishing is next and its slot is empty.
     bool RodWanted() const { return FishingIsNext() && !InSlot(kFishing); }
-    static constexpr int kSpotRing = 3;        // the open ring around a spot's water, in cells
+    static constexpr int kSpotRing = 3;           // the open ring around a spot's water, in cells
     static constexpr double kBiteReaction = 0.3;  // seconds from the bite float to the tap
     static int Ring(Vector2Int a, Vector2Int b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
     static std::string DrillName(const game::DrillSaveData* d) {
@@ -1398,7 +1404,8 @@ private:
         // back from the ring, and in again.
         std::vector<Vector2Int> path = PathTo([&](Vector2Int c, StoneParent&) {
             return Ring(c, spot) == (byTheWater ? kSpotRing + 1 : kSpotRing);
-        }, false);
+        },
+                                              false);
         if (path.empty()) {
             Note("no way to the fishing spot at " + CellText(spot) + " (Mining " + std::to_string(Mining()) + ")");
             DigForMaterials();
@@ -1514,7 +1521,8 @@ void PrintTable(const PlayResult& r, std::ostream& out) {
     out << line;
     if (!r.finalState.empty()) out << "at the end: " << r.finalState << "\n";
     if (!r.stopReason.empty()) out << "stopped: " << r.stopReason << "\n";
-    if (!r.waiting.empty()) out << "the world milestones not reached, and what they waited for:\n" << r.waiting;
+    if (!r.waiting.empty()) out << "the world milestones not reached, and what they waited for:\n"
+                                << r.waiting;
     if (!r.missed.empty()) {
         out << "expected but not reached:";
         for (int m : r.missed) out << " " << m;

@@ -71,9 +71,9 @@ struct PlayResult {
     int64_t frames = 0;
     double gameSeconds = 0;
     double wallSeconds = 0;
-    std::string stopReason;  // empty when every milestone asked for was reached
-    std::string finalState;  // the hero and his stock when the play ended
-    std::string waiting;     // the world milestones not reached and what each waited for
+    std::string stopReason;   // empty when every milestone asked for was reached
+    std::string finalState;   // the hero and his stock when the play ended
+    std::string waiting;      // the world milestones not reached and what each waited for
     std::vector<int> missed;  // the expected milestones not met
     double speed() const { return wallSeconds > 0 ? gameSeconds / wallSeconds : 0; }
     int reachedCount() const;

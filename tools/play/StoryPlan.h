@@ -12,7 +12,7 @@ namespace play {
 
 class StoryPlan {
 public:
-    static constexpr int kFirst = 25;    // the milestone of story rank 2 (after the world tour's)
+    static constexpr int kFirst = 25;  // the milestone of story rank 2 (after the world tour's)
     static constexpr int kLastRank = 12;
     static constexpr int kEnd = kFirst + kLastRank - 1;  // the milestone after story rank 12
     static std::vector<std::string> Names();

@@ -39,8 +39,8 @@ constexpr int kHome = 0;
 constexpr int kElfGarden = 200;
 constexpr int kVaultMap = game::KinkoPoint::VAULT_MAP;
 constexpr const char* kGiftCode = "WELC100";  // the local server's welcome code
-constexpr int kPotion = 0;                     // the crystal shop's first row
-constexpr int kFeather = 4;                    // the Return Feather: home from anywhere
+constexpr int kPotion = 0;                    // the crystal shop's first row
+constexpr int kFeather = 4;                   // the Return Feather: home from anywhere
 // The elf and the time attack point stand on the home map's surface, where a walk
 // onto the cell shows their panels.
 const Vector2Int kElfCell{90, 513};
@@ -162,11 +162,7 @@ bool WorldTour::Step() {
     // On the home map with the menu bar in view (no veil, no panel, no notice over it).
     if (!InMap(kHome) || !Shown("MenuBarStatusButton")) return false;
     using Fn = bool (WorldTour::*)();
-    const std::pair<int, Fn> order[] = {{kSell, &WorldTour::Sell},     {kGift, &WorldTour::Gift},         {kShop, &WorldTour::Shop},
-                                        {kArtifact, &WorldTour::Artifact}, {kPurify, &WorldTour::Purify}, {kBomb, &WorldTour::Bomb},
-                                        {kElf, &WorldTour::Elf},       {kRace, &WorldTour::Race},         {kAccessory, &WorldTour::Accessory},
-                                        {kAwaken, &WorldTour::Awaken}, {kRetune, &WorldTour::Retune},     {kVault, &WorldTour::Vault},
-                                        {kUnder, &WorldTour::Under},   {kTakeOver, &WorldTour::TakeOver}};
+    const std::pair<int, Fn> order[] = {{kSell, &WorldTour::Sell}, {kGift, &WorldTour::Gift}, {kShop, &WorldTour::Shop}, {kArtifact, &WorldTour::Artifact}, {kPurify, &WorldTour::Purify}, {kBomb, &WorldTour::Bomb}, {kElf, &WorldTour::Elf}, {kRace, &WorldTour::Race}, {kAccessory, &WorldTour::Accessory}, {kAwaken, &WorldTour::Awaken}, {kRetune, &WorldTour::Retune}, {kVault, &WorldTour::Vault}, {kUnder, &WorldTour::Under}, {kTakeOver, &WorldTour::TakeOver}};
     for (const auto& [m, fn] : order) {
         if (!Due(m)) continue;
         if ((this->*fn)()) return true;
@@ -382,8 +378,7 @@ bool WorldTour::Purify() {
 
 bool WorldTour::Bomb() {
     if (Slot().bombAmount == 0 && !Wanted().empty() && (Held(1) < 1 || Held(5) < 3 || Held(51) < 1)) {
-        Later(kBomb, "the recipe: Stone " + std::to_string(Held(1)) + "/1, Gunpowder " + std::to_string(Held(5)) + "/3, Fuse " +
-                         std::to_string(Held(51)) + "/1 (fuse blocks lie in the gate maps)", 120);
+        Later(kBomb, "the recipe: Stone " + std::to_string(Held(1)) + "/1, Gunpowder " + std::to_string(Held(5)) + "/3, Fuse " + std::to_string(Held(51)) + "/1 (fuse blocks lie in the gate maps)", 120);
         return false;
     }
     h_.Lift();

@@ -38,7 +38,23 @@ namespace play {
 class WorldTour {
 public:
     static constexpr int kFirst = 11;  // the first milestone number of the tour
-    enum : int { kSell = 11, kGift, kShop, kArtifact, kPurify, kBomb, kElf, kRace, kAccessory, kAwaken, kRetune, kVault, kUnder, kTakeOver, kEnd };
+    enum : int {
+        kSell = 11,
+        kGift,
+        kShop,
+        kArtifact,
+        kPurify,
+        kBomb,
+        kElf,
+        kRace,
+        kAccessory,
+        kAwaken,
+        kRetune,
+        kVault,
+        kUnder,
+        kTakeOver,
+        kEnd
+    };
     static const std::vector<std::string>& Names();  // kFirst to kEnd - 1
 
     explicit WorldTour(Hands& hands) : h_(hands) {}

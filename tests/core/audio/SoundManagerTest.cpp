@@ -51,14 +51,17 @@ TEST_F(SoundManagerTest, ReplayGuardPerGroup) {
         bool plays;
     };
     const Step steps[] = {
-        {0, 's', 0, true},   {0, 's', 0, false},   // same number, same frame: once
-        {0, 's', 1, true},                          // another number in the group
-        {0, 'l', 0, true},   {0, 'b', 0, true},    // groups don't hold each other back
-        {3, 'l', 4, true},                          // long: 4 at 0.05 s
-        {5, 'l', 4, false},                         // still guarded
-        {6, 's', 1, true},                          // 0.1 s after the first plays
-        {6, 'l', 4, true},                          // the 0 s routine cleared long's guard
-        {7, 'b', -1, false}, {7, 'b', 15, false},  // out of range
+        {0, 's', 0, true},
+        {0, 's', 0, false},  // same number, same frame: once
+        {0, 's', 1, true},   // another number in the group
+        {0, 'l', 0, true},
+        {0, 'b', 0, true},   // groups don't hold each other back
+        {3, 'l', 4, true},   // long: 4 at 0.05 s
+        {5, 'l', 4, false},  // still guarded
+        {6, 's', 1, true},   // 0.1 s after the first plays
+        {6, 'l', 4, true},   // the 0 s routine cleared long's guard
+        {7, 'b', -1, false},
+        {7, 'b', 15, false},  // out of range
         {7, 'b', 14, true},
     };
     int frame = 0;

@@ -26,8 +26,8 @@ struct Values {
 };
 
 Values Take(const HeroStatusValues& v) {
-    return {v.currentStatus,  v.expRate,         v.duraRate,        v.stoneKillRate,
-            v.enemyKillRate,  v.bossKillRate,    v.lastAtkBombRate, v.fishingGoldRate,
+    return {v.currentStatus, v.expRate, v.duraRate, v.stoneKillRate,
+            v.enemyKillRate, v.bossKillRate, v.lastAtkBombRate, v.fishingGoldRate,
             v.bombDamageDecRate, v.bombAddRange};
 }
 
@@ -117,25 +117,18 @@ TEST_F(AccessoryEffectTest, RulesTable) {
         void (*check)(const HeroStatusValues&);
     };
     const Case cases[] = {
-        {"8 at level 5: + 5 to all eight", {{8, 5}},
-         [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus, (std::array<int, 8>{15, 25, 35, 45, 55, 65, 75, 85})); }},
-        {"10 at level 5: + 10 to Health only", {{10, 5}},
-         [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus, (std::array<int, 8>{20, 20, 30, 40, 50, 60, 70, 80})); }},
+        {"8 at level 5: + 5 to all eight", {{8, 5}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus, (std::array<int, 8>{15, 25, 35, 45, 55, 65, 75, 85})); }},
+        {"10 at level 5: + 10 to Health only", {{10, 5}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus, (std::array<int, 8>{20, 20, 30, 40, 50, 60, 70, 80})); }},
         {"19 at level 150: 0.75", {{19, 150}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.duraRate, 0.75f); }},
-        {"19 at level 198 (its table maximum): 0.98999995, each attack still wears 0.0100000501", {{19, 198}},
-         [](const HeroStatusValues& v) {
+        {"19 at level 198 (its table maximum): 0.98999995, each attack still wears 0.0100000501", {{19, 198}}, [](const HeroStatusValues& v) {
              EXPECT_EQ(v.duraRate, 0.98999995f);
              EXPECT_EQ(1.0f - v.duraRate, 0.0100000501f);
          }},
         {"19 at level 250: 1.25 capped at 0.99", {{19, 250}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.duraRate, 0.99f); }},
-        {"19 twice at 150: capped after each addition", {{19, 150}, {19, 150}},
-         [](const HeroStatusValues& v) { EXPECT_EQ(v.duraRate, 0.99f); }},
-        {"9, 18 and 28 at level 10: expRate 1.55f exactly", {{9, 10}, {18, 10}, {28, 10}},
-         [](const HeroStatusValues& v) { EXPECT_EQ(v.expRate, 1.55f); }},
-        {"26 at level 2: bombAddRange 2 (bombs of size 5)", {{26, 2}},
-         [](const HeroStatusValues& v) { EXPECT_EQ(v.bombAddRange, 2); }},
-        {"10 at the largest level: Health saturates", {{10, kMax}},
-         [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus[0], kMax); }},
+        {"19 twice at 150: capped after each addition", {{19, 150}, {19, 150}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.duraRate, 0.99f); }},
+        {"9, 18 and 28 at level 10: expRate 1.55f exactly", {{9, 10}, {18, 10}, {28, 10}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.expRate, 1.55f); }},
+        {"26 at level 2: bombAddRange 2 (bombs of size 5)", {{26, 2}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.bombAddRange, 2); }},
+        {"10 at the largest level: Health saturates", {{10, kMax}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus[0], kMax); }},
         {"8 and 0 add up", {{8, 3}, {0, 4}}, [](const HeroStatusValues& v) { EXPECT_EQ(v.currentStatus[0], 17); }},
     };
     for (const auto& c : cases) {

@@ -24,16 +24,16 @@ struct SplitCase {
 
 TEST(CsvLoaderTest, SplitsLinesIntoCells) {
     const SplitCase cases[] = {
-        {"a,\"b,c\",d", {"a", "b,c", "d"}},                          // quoted comma
-        {"\"say \"\"hi\"\" now\"", {"say \"hi\" now"}},              // doubled quotes in a quoted cell
-        {"a\\\"b,x", {"a\\\"b", "x"}},                               // backslash quote: kept, no flip
-        {"a,\"b,c,d", {"a", "\"b,c,d"}},                             // unpaired quote swallows the commas
-        {"a,\"", {"a", "\""}},                                       // a lone quote cell stays
-        {"a,b,", {"a", "b", ""}},                                    // trailing comma: empty last cell
-        {"  12 ,\tx  , ", {"12", "x", ""}},                          // cells trimmed
-        {"\"\",\" padded \"", {"", " padded "}},                     // unwrapped after trimming only
-        {"", {""}},                                                  // a line always has one cell
-        {"\xE3\x80\x80名前\xE3\x80\x80,b", {"名前", "b"}},           // ideographic spaces trimmed
+        {"a,\"b,c\",d", {"a", "b,c", "d"}},                 // quoted comma
+        {"\"say \"\"hi\"\" now\"", {"say \"hi\" now"}},     // doubled quotes in a quoted cell
+        {"a\\\"b,x", {"a\\\"b", "x"}},                      // backslash quote: kept, no flip
+        {"a,\"b,c,d", {"a", "\"b,c,d"}},                    // unpaired quote swallows the commas
+        {"a,\"", {"a", "\""}},                              // a lone quote cell stays
+        {"a,b,", {"a", "b", ""}},                           // trailing comma: empty last cell
+        {"  12 ,\tx  , ", {"12", "x", ""}},                 // cells trimmed
+        {"\"\",\" padded \"", {"", " padded "}},            // unwrapped after trimming only
+        {"", {""}},                                         // a line always has one cell
+        {"\xE3\x80\x80名前\xE3\x80\x80,b", {"名前", "b"}},  // ideographic spaces trimmed
     };
     for (const auto& c : cases) {
         EXPECT_EQ(mastercsv::ParseCSVLine(c.line), c.cells) << "line: " << c.line;

@@ -30,8 +30,25 @@ constexpr int kMin = std::numeric_limits<int>::min();
 // Everything an effect may change, in one array: the eight values, then the durability cap
 // and the extras.
 enum Field {
-    H, MI, AT, AS, MS, DF, LU, FI,  // calcStatusList
-    DUR, NONE_DESTROY, LIGHT, SEIRE, SYURIKEN, EXP, GOLD, VISION, HORI8, HORI44, FIELD_COUNT
+    H,
+    MI,
+    AT,
+    AS,
+    MS,
+    DF,
+    LU,
+    FI,  // calcStatusList
+    DUR,
+    NONE_DESTROY,
+    LIGHT,
+    SEIRE,
+    SYURIKEN,
+    EXP,
+    GOLD,
+    VISION,
+    HORI8,
+    HORI44,
+    FIELD_COUNT
 };
 using Snapshot = std::array<int, FIELD_COUNT>;
 
@@ -257,11 +274,9 @@ TEST_F(ShareEffectTest, ShareTable) {
     };
     // The drill in hand starts at 0 everywhere, except the last case.
     const Case cases[] = {
-        {"111: 110/1000 of the other drill, truncated toward zero", {22, 11, 0}, 1, {111},
-         {11, -1099, 0, 0, 1, 110, -11, 236223201}},
+        {"111: 110/1000 of the other drill, truncated toward zero", {22, 11, 0}, 1, {111}, {11, -1099, 0, 0, 1, 110, -11, 236223201}},
         {"112: 130/1000", {22, 11, 0}, 1, {112}, {13, -1299, 0, 1, 1, 130, -13, 279172874}},
-        {"111 then 112: each truncated separately", {22, 11, 0}, 1, {111, 112},
-         {24, -2398, 0, 1, 2, 240, -24, 515396075}},
+        {"111 then 112: each truncated separately", {22, 11, 0}, 1, {111, 112}, {24, -2398, 0, 1, 2, 240, -24, 515396075}},
         {"two other drills, in slot order", {22, 11, 33}, 1, {111}, {22, -1088, 11, 11, 12, 121, 0, 236223212}},
         {"not in hand: nothing", {22, 11, 0}, 0, {111, 112}, {}},
         {"other slots empty: nothing", {0, 11, 0}, 1, {111, 112}, {}},

@@ -62,9 +62,7 @@ TEST(ResourcesMasterTest, ReturnPositionIsChosenByMapRange) {
         int map;
         int entry;  // -1: nothing changes
     };
-    const Case cases[] = {{0, 0},     {1, 2},     {49, 2},  {50, 3},  {99, 3},   {100, 6}, {150, 6}, {199, 6},
-                          {200, 1},   {299, 1},   {300, 5}, {399, 5}, {9999, 4}, {500, -1}, {-1, -1}, {400, -1},
-                          {9998, -1}, {10000, -1}};
+    const Case cases[] = {{0, 0}, {1, 2}, {49, 2}, {50, 3}, {99, 3}, {100, 6}, {150, 6}, {199, 6}, {200, 1}, {299, 1}, {300, 5}, {399, 5}, {9999, 4}, {500, -1}, {-1, -1}, {400, -1}, {9998, -1}, {10000, -1}};
     for (const auto& c : cases) {
         map = c.map;
         stored.reset();
@@ -165,9 +163,21 @@ TEST(ResourcesMasterTest, LoadRoutineTakesThirteenFramesOneStepAFrame) {
     ProbedMaster* rm = engine::GameObject::Create("rm")->AddComponent<ProbedMaster>();
     Timeline tl = RunLoad(game, rm, 30);
     const std::map<std::string, int64_t> expected = {
-        {"stone", 2},     {"sozai", 3},   {"fish", 4},      {"item", 5},   {"drill", 5},  {"gate", 6},
-        {"mapStone", 6},  {"enchant", 7}, {"accessory", 8}, {"rare", 8},   {"hero", 9},   {"common", 9},
-        {"cover", 10},    {"owabi", 11},  {"loaded", 12},
+        {"stone", 2},
+        {"sozai", 3},
+        {"fish", 4},
+        {"item", 5},
+        {"drill", 5},
+        {"gate", 6},
+        {"mapStone", 6},
+        {"enchant", 7},
+        {"accessory", 8},
+        {"rare", 8},
+        {"hero", 9},
+        {"common", 9},
+        {"cover", 10},
+        {"owabi", 11},
+        {"loaded", 12},
     };
     EXPECT_EQ(tl.firstFrame, expected);
     EXPECT_EQ(rm->stoneTable->bossNumberList, (std::vector<int>{1}));

@@ -90,10 +90,10 @@ TEST(TableRecordOpsTest, MaterialPriceUsesArtifactZeroAndRareItemsOneAndFive) {
         int64_t price;
     };
     const Case cases[] = {
-        {100, 50, 1, 0, 300},   // v = 150, x 200%
+        {100, 50, 1, 0, 300},  // v = 150, x 200%
         {100, 0, 0, 0, 100},
-        {100, 0, 0, 1, 103},    // + 3% per rare item 5
-        {7, 33, 0, 2, 9},       // v = trunc(7 x 1.33) = 9, x 106% = 9.54 -> 9
+        {100, 0, 0, 1, 103},  // + 3% per rare item 5
+        {7, 33, 0, 2, 9},     // v = trunc(7 x 1.33) = 9, x 106% = 9.54 -> 9
         {1000000, 0, 2, 0, 3000000},
         // The order of the single-precision products shows: 50 x 106 / 100 = 53, where
         // 50 x (106 / 100) gives 52; (18 / 100 + 1) x 50 = 59, then x 103 / 100 = 60.77 -> 60,

@@ -208,8 +208,7 @@ TEST(DrillSlotsTest, SlotCountsTable) {
 }
 
 TEST(DrillSlotsTest, PlusAmountTextTable) {
-    const std::pair<int, const char*> cases[] = {{0, ""},    {1, "+1"},    {99, "+99"},     {100, "MAX"},
-                                                 {150, "MAX"}, {12, "+12"}, {1000, "MAX"}};
+    const std::pair<int, const char*> cases[] = {{0, ""}, {1, "+1"}, {99, "+99"}, {100, "MAX"}, {150, "MAX"}, {12, "+12"}, {1000, "MAX"}};
     for (auto [level, text] : cases) {
         DrillSaveData d;
         d.plusAmount = level;

@@ -34,7 +34,10 @@ std::string StoreFile(const std::string& key, const std::string& text) {
     return file.dump();
 }
 
-enum class Outcome { SetAside, Repaired };
+enum class Outcome {
+    SetAside,
+    Repaired
+};
 
 class HostileSaveTest : public savetest::SaveFolderTest {
 public:
@@ -140,25 +143,25 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         {"300,000 drills",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 auto drills = nlohmann::ordered_json::array();
-                 for (int i = 0; i < 300000; ++i) drills.push_back({{"uniqueId", i + 1}});
-                 j["saveSlots"][0]["drillSaveList"] = std::move(drills);
-             })));
+                            auto drills = nlohmann::ordered_json::array();
+                            for (int i = 0; i < 300000; ++i) drills.push_back({{"uniqueId", i + 1}});
+                            j["saveSlots"][0]["drillSaveList"] = std::move(drills);
+                        })));
          },
          Outcome::SetAside, SaveFile()},
         {"100,000 enchant records",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 j["saveSlots"][0]["enchantSaveList"] = nlohmann::ordered_json::array();
-                 for (int i = 0; i < 100000; ++i) j["saveSlots"][0]["enchantSaveList"].push_back(nlohmann::ordered_json::object());
-             })));
+                            j["saveSlots"][0]["enchantSaveList"] = nlohmann::ordered_json::array();
+                            for (int i = 0; i < 100000; ++i) j["saveSlots"][0]["enchantSaveList"].push_back(nlohmann::ordered_json::object());
+                        })));
          },
          Outcome::SetAside, SaveFile()},
         {"a document longer than any save",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 j["saveSlots"][0]["slotName"] = std::string(savelimits::MAX_DOCUMENT_BYTES, 'a');
-             })));
+                            j["saveSlots"][0]["slotName"] = std::string(savelimits::MAX_DOCUMENT_BYTES, 'a');
+                        })));
          },
          Outcome::SetAside, SaveFile()},
         {"a packed document of a few KB that unpacks to 64 MB",
@@ -173,11 +176,11 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         {"five slots and 2,000 warp points",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 for (int i = 0; i < 4; ++i) j["saveSlots"].push_back(j["saveSlots"][0]);
-                 auto warps = nlohmann::ordered_json::array();
-                 for (int i = 0; i < 2000; ++i) warps.push_back({{"mapNumber", i % 50}});
-                 j["saveSlots"][0]["warpSaveDataList"] = std::move(warps);
-             })));
+                            for (int i = 0; i < 4; ++i) j["saveSlots"].push_back(j["saveSlots"][0]);
+                            auto warps = nlohmann::ordered_json::array();
+                            for (int i = 0; i < 2000; ++i) warps.push_back({{"mapNumber", i % 50}});
+                            j["saveSlots"][0]["warpSaveDataList"] = std::move(warps);
+                        })));
          },
          Outcome::Repaired, "",
          [](const SaveModel& m) {
@@ -233,11 +236,11 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         {"crystals and gold above the game's limits",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 j["commonSaveData"]["crystal"] = 1e300;
-                 j["commonSaveData"]["freeCrystal"] = 2147483647;
-                 j["saveSlots"][0]["gold"] = 1e300;
-                 j["saveSlots"][0]["bankGold"] = INT64_MAX;
-             })));
+                            j["commonSaveData"]["crystal"] = 1e300;
+                            j["commonSaveData"]["freeCrystal"] = 2147483647;
+                            j["saveSlots"][0]["gold"] = 1e300;
+                            j["saveSlots"][0]["bankGold"] = INT64_MAX;
+                        })));
          },
          Outcome::Repaired, "",
          [](const SaveModel& m) {
@@ -249,11 +252,11 @@ TEST_F(HostileSaveTest, DamagedSaveFilesAreSetAsideOrRepairedNeverTakenAsAnEmpty
         {"negative money, crystals and hit points",
          [](HostileSaveTest& t) {
              t.WriteRaw(SaveFile(), StoreFile(Key(), t.Edited([](auto& j) {
-                 j["commonSaveData"]["freeCrystal"] = -5;
-                 j["saveSlots"][0]["gold"] = -1;
-                 j["saveSlots"][0]["bankGold"] = -100;
-                 j["saveSlots"][0]["heroData"]["currentHp"] = -7;
-             })));
+                            j["commonSaveData"]["freeCrystal"] = -5;
+                            j["saveSlots"][0]["gold"] = -1;
+                            j["saveSlots"][0]["bankGold"] = -100;
+                            j["saveSlots"][0]["heroData"]["currentHp"] = -7;
+                        })));
          },
          Outcome::Repaired, "",
          [](const SaveModel& m) {
@@ -303,7 +306,7 @@ TEST_F(HostileSaveTest, ATemporaryFileIsPreferredOnlyWhenItHoldsAWholeDocument) 
     SaveModel* m = MakeModel();
     EXPECT_EQ(m->commonSaveData.crystal, 50);
     EXPECT_TRUE(Exists(SaveFile() + SaveModel::corruptSuffix));  // the damaged one kept aside
-    EXPECT_FALSE(Exists(TempFile()));  // the unfinished rename was finished
+    EXPECT_FALSE(Exists(TempFile()));                            // the unfinished rename was finished
     EXPECT_FALSE(Exists(TempFile() + SaveModel::corruptSuffix));
 }
 
@@ -313,7 +316,9 @@ TEST_F(HostileSaveTest, TextThatIsNotUtf8IsSavedWithTheBadBytesReplaced) {
     m->GetNowSaveSlot().slotName = std::string("\xc3");  // a cut sequence
     m->GetNowSaveSlot().GetAccePresetData().presetName = std::string("set\x80");
     m->GetNowSaveSlot().warpSaveDataList.emplace_back(3, engine::Vector2Int{1, 2});
-    m->GetNowSaveSlot().warpSaveDataList.back().pointName = std::string("\xed\xa0\x80" "camp");
+    m->GetNowSaveSlot().warpSaveDataList.back().pointName = std::string(
+        "\xed\xa0\x80"
+        "camp");
     ASSERT_TRUE(m->SaveCall());
     Start();
     SaveModel* back = MakeModel();
@@ -377,7 +382,7 @@ TEST_F(HostileSaveTest, TheSettingsAndHitPointsAreBroughtIntoRange) {
         {INT32_MAX, INT32_MIN, 1e30f, INT32_MIN, 10, 0, 3.0f, 0},
         {0, 10, std::numeric_limits<float>::quiet_NaN(), 0, 0, 10, 1.0f, 0},
         {3, 4, std::numeric_limits<float>::infinity(), 1, 3, 4, 3.0f, 1},
-        {0, 0, 0.0f, 1, 0, 0, 0.3f, 1},   // every long press at once: the shortest allowed
+        {0, 0, 0.0f, 1, 0, 0, 0.3f, 1},  // every long press at once: the shortest allowed
         {10, 10, 3.0f, 1, 10, 10, 3.0f, 1},
     };
     for (const Case& c : cases) {
@@ -435,8 +440,8 @@ TEST_F(HostileMapTest, AStoredFieldIsCheckedBeforeItIsUnpackedAndSetAsideWhenDam
     flipped[flipped.find("\"cells\":\"") + 14] ^= 0x01;
     struct Case {
         const char* what;
-        std::string text;      // under the map's key
-        bool setAside;         // else the file stays where it is (whole)
+        std::string text;  // under the map's key
+        bool setAside;     // else the file stays where it is (whole)
         bool restored = false;
     };
     const Case cases[] = {

@@ -71,8 +71,11 @@ TEST_F(SaveModelTest, AKillAtAnyStepLeavesTheNewestWholeDocument) {
         int64_t goldAfter;  // the temporary file is whole once its rename is done
     };
     const Case cases[] = {
-        {SaveStore::Step::OpenTemp, 100}, {SaveStore::Step::WriteTemp, 100}, {SaveStore::Step::SyncTemp, 100},
-        {SaveStore::Step::Rename, 200},   {SaveStore::Step::SyncFolder, 200},
+        {SaveStore::Step::OpenTemp, 100},
+        {SaveStore::Step::WriteTemp, 100},
+        {SaveStore::Step::SyncTemp, 100},
+        {SaveStore::Step::Rename, 200},
+        {SaveStore::Step::SyncFolder, 200},
     };
     for (const auto& c : cases) {
         SaveWithGold(100);

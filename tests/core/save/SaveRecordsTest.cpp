@@ -47,8 +47,12 @@ TEST(CommonSaveDataTest, CrystalsSpendFreeOnesFirst) {
         int freeBefore, paidBefore, use, freeAfter, paidAfter;
     };
     const Case cases[] = {
-        {3, 20, 10, 0, 13}, {12, 20, 10, 2, 20}, {4, 5, 10, 4, 5},  // 9 in all: nothing
-        {3, 20, 0, 3, 20},  {3, 20, -4, 3, 20},  {10, 0, 10, 0, 0},
+        {3, 20, 10, 0, 13},
+        {12, 20, 10, 2, 20},
+        {4, 5, 10, 4, 5},  // 9 in all: nothing
+        {3, 20, 0, 3, 20},
+        {3, 20, -4, 3, 20},
+        {10, 0, 10, 0, 0},
     };
     for (const auto& c : cases) {
         CommonSaveData d;
@@ -98,8 +102,13 @@ TEST(SaveSlotTest, AccessoryPlusAmountTexts) {
         const char* textWith;
     };
     const Case cases[] = {
-        {5, 0, "", ""},         {5, 1, "", ""},          {5, 3, "+3", "+3"},       {5, 5, "+MAX", "+MAX(5)"},
-        {5, 7, "+MAX", "+MAX(7)"}, {1, 1, "+MAX", "+MAX(1)"}, {1, 0, "+MAX", "+MAX(0)"},
+        {5, 0, "", ""},
+        {5, 1, "", ""},
+        {5, 3, "+3", "+3"},
+        {5, 5, "+MAX", "+MAX(5)"},
+        {5, 7, "+MAX", "+MAX(7)"},
+        {1, 1, "+MAX", "+MAX(1)"},
+        {1, 0, "+MAX", "+MAX(0)"},
     };
     for (const auto& c : cases) {
         AccessorySaveData a;

@@ -41,7 +41,7 @@ TEST_F(ServerClientTest, PlayerDataGoesToTheNewPlayerPathOnceThenToTheRegularOne
     const auto& r = news[0];
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(Keys(r), (std::vector<std::string>{"uid", "name", "savedata", "gold", "bank", "crystal",
-                                                  "freecrystal", "kakin", "language", "version"}));
+                                                 "freecrystal", "kakin", "language", "version"}));
     EXPECT_EQ(r.Field("uid"), uid);
     EXPECT_EQ(r.Field("name"), "ミナ & co");
     EXPECT_EQ(r.Field("gold"), "2147483647");
@@ -110,7 +110,7 @@ TEST_F(ServerClientTest, GiftRepliesGiveTheirStatusesAndAGrantAddsCrystalsThenRe
         int freeCrystalAfter;
     };
     const Case cases[] = {
-        {"NOSUCH", 1, 0},    // "[]"
+        {"NOSUCH", 1, 0},     // "[]"
         {"GIFT100", 2, 100},  // granted
         {"GIFT100", 3, 100},  // already received
         {"OLD", 1, 100},      // expired: read as an unknown code ("invalid"), nothing granted
@@ -347,8 +347,7 @@ TEST_F(ServerClientTest, VersionAndTakeOverAvailabilityReportTheIntegerOrZero) {
         int status;
         int want;
     };
-    const Case cases[] = {{"29", 200, 29}, {" 31\r\n", 200, 31}, {"abc", 200, 0}, {"3 1", 200, 0},
-                          {"99999999999", 200, 0}, {"30", 503, 0}, {"", 200, 0}};
+    const Case cases[] = {{"29", 200, 29}, {" 31\r\n", 200, 31}, {"abc", 200, 0}, {"3 1", 200, 0}, {"99999999999", 200, 0}, {"30", 503, 0}, {"", 200, 0}};
     for (const auto& c : cases) {
         fake.Set(c.body, c.status);
         Status v, t;

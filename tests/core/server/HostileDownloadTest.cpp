@@ -66,7 +66,8 @@ TEST_F(ServerClientTest, HostileDownloadsAreFailedTransfersOrRepaired) {
         {"300,000 drills", Reply(Doc([](json& j) {
              j["saveSlots"][0]["drillSaveList"] = json::array();
              for (int i = 0; i < 300000; ++i) j["saveSlots"][0]["drillSaveList"].push_back(json::object());
-         })), 0},
+         })),
+         0},
         {"a save longer than any save",
          Reply(Doc([](json& j) { j["saveSlots"][0]["slotName"] = std::string(game::savelimits::MAX_DOCUMENT_BYTES, 'a'); })), 0},
         {"a whole save with gold below 0", Reply(Doc([](json& j) { j["saveSlots"][0]["gold"] = -5; })), 2},

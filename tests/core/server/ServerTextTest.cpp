@@ -57,15 +57,12 @@ TEST(PasswordGenerator, DrawsTheRequestedLengthFromTheAlphabetUsingEveryCharacte
 
 TEST(ServerReply, IntegerRepliesAllowSurroundingBlanksOnly) {
     const std::pair<std::string, std::optional<int>> cases[] = {
-        {"29", 29}, {" 29\n", 29}, {"\t-4 ", -4}, {"+7", 7}, {"", std::nullopt}, {" ", std::nullopt},
-        {"2 9", std::nullopt}, {"29a", std::nullopt}, {"1.5", std::nullopt}, {"2147483648", std::nullopt},
-        {"-2147483648", std::numeric_limits<int>::min()}, {"null", std::nullopt}};
+        {"29", 29}, {" 29\n", 29}, {"\t-4 ", -4}, {"+7", 7}, {"", std::nullopt}, {" ", std::nullopt}, {"2 9", std::nullopt}, {"29a", std::nullopt}, {"1.5", std::nullopt}, {"2147483648", std::nullopt}, {"-2147483648", std::numeric_limits<int>::min()}, {"null", std::nullopt}};
     for (const auto& [text, want] : cases) EXPECT_EQ(game::ServerReply::ParseInt(text), want) << text;
 }
 
 TEST(BackendMaster, RaceTimeIsMillisecondsInSinglePrecisionAndNamesCountCharacters) {
-    const std::pair<float, int> times[] = {{0.7f, 700}, {83.4567f, 83456}, {0.0f, 0}, {1e12f, 2147483647},
-                                           {std::nanf(""), 0}, {-1.5f, -1500}};
+    const std::pair<float, int> times[] = {{0.7f, 700}, {83.4567f, 83456}, {0.0f, 0}, {1e12f, 2147483647}, {std::nanf(""), 0}, {-1.5f, -1500}};
     for (const auto& [s, ms] : times) EXPECT_EQ(BackendMaster::CronoMilliseconds(s), ms) << s;
     const std::pair<std::string, size_t> names[] = {{"", 0}, {"abc", 3}, {"名前", 2}, {"😀a", 2}};
     for (const auto& [name, n] : names) EXPECT_EQ(BackendMaster::CharacterCount(name), n) << name;

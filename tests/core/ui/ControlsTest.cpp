@@ -88,8 +88,7 @@ TEST(ColorIDConverterTest, FirstThreeCharactersAsSixColours) {
 
 TEST(TextFormatTest, ThousandsSeparators) {
     const std::pair<int64_t, const char*> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"},
-        {INT64_MIN, "-9,223,372,036,854,775,808"}};
+        {0, "0"}, {999, "999"}, {1000, "1,000"}, {-1234567, "-1,234,567"}, {INT64_MIN, "-9,223,372,036,854,775,808"}};
     for (const auto& [v, text] : cases) EXPECT_EQ(FormatN0(v), text) << v;
 }
 

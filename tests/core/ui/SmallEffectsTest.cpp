@@ -15,7 +15,7 @@ TEST(StableAspectTest, DesignWidthAlwaysFits) {
     const float design = 2208.0f * 0.5f / 300.0f;  // 3.68
     const Case cases[] = {
         {1080, 2400, design * (2400.0f / 1080.0f) / (2208.0f / 1242.0f)},  // taller: about 4.6
-        {1536, 2048, design},                                             // wider: kept
+        {1536, 2048, design},                                              // wider: kept
         {1242, 2208, design},
     };
     for (const Case& c : cases) {

@@ -60,9 +60,12 @@ TEST(FloatForStringTest, TimeTexts) {
 // Race times from whole milliseconds: every millisecond reads as itself.
 TEST(FloatForStringTest, MillisecondTimeTexts) {
     const std::pair<int64_t, const char*> cases[] = {
-        {65123, "01:05.123"}, {251, "00:00.251"}, {599999, "09:59.999"},
+        {65123, "01:05.123"},
+        {251, "00:00.251"},
+        {599999, "09:59.999"},
         {61001, "01:01.01"},  // the two-digit pattern
-        {0, "00:00.00"},      {3600000 + 62500, "01:02.500"},  // whole hours dropped
+        {0, "00:00.00"},
+        {3600000 + 62500, "01:02.500"},  // whole hours dropped
         {-5, "00:00.00"},
     };
     for (const auto& [ms, text] : cases) EXPECT_EQ(FloatForString::ChangeMillisecondsForMinMillString(ms), text) << ms;

@@ -85,11 +85,11 @@ TEST(LocalBannerHeight, AdaptiveHeightFollowsTheScreen) {
         int w, h, expected;
     };
     const Case cases[] = {
-        {320, 480, 50},    // reference width
-        {360, 640, 56},    // 360 * 50 / 320
-        {1080, 1920, 169}, // wide screen: scaled, under 15 % of the height
-        {1080, 800, 120},  // a short screen caps it at 15 %
-        {200, 1000, 50},   // never under 50 when the height allows
+        {320, 480, 50},     // reference width
+        {360, 640, 56},     // 360 * 50 / 320
+        {1080, 1920, 169},  // wide screen: scaled, under 15 % of the height
+        {1080, 800, 120},   // a short screen caps it at 15 %
+        {200, 1000, 50},    // never under 50 when the height allows
         {0, 100, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(LocalBanner::AdaptiveHeight(c.w, c.h), c.expected) << c.w << "x" << c.h;

@@ -56,9 +56,7 @@ TEST_F(AudioTest, MusicLoopsOnOneChannelAndKeepsPlayingTheSameClip) {
     audio->StopMusic();
     std::vector<std::pair<Kind, float>> got;
     for (auto& e : rec->events()) got.push_back({e.kind, e.volume});
-    std::vector<std::pair<Kind, float>> want = {{Kind::Music, 1.0f},       {Kind::MusicVolume, 0.5f},
-                                                {Kind::MusicVolume, 0.0f}, {Kind::Music, 0.0f},
-                                                {Kind::MusicVolume, 0.5f}, {Kind::StopMusic, 0.0f}};
+    std::vector<std::pair<Kind, float>> want = {{Kind::Music, 1.0f}, {Kind::MusicVolume, 0.5f}, {Kind::MusicVolume, 0.0f}, {Kind::Music, 0.0f}, {Kind::MusicVolume, 0.5f}, {Kind::StopMusic, 0.0f}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(audio->currentMusic(), "");
 }

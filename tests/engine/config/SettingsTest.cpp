@@ -35,9 +35,8 @@ TEST(Settings, CommandLineOverridesAndBadValues) {
     Settings s;
     s.serverUrl = "https://old.example.com";
     std::string error;
-    auto rest = ApplyArgs(s, {"game", "--server", "http://127.0.0.1:9000", "--save-dir=/tmp/saves", "--lang", "ja", "--seed",
-                        "18446744073709551615", "--headless", "--frames", "30", "--unknown", "extra"},
-                    &error);
+    auto rest = ApplyArgs(s, {"game", "--server", "http://127.0.0.1:9000", "--save-dir=/tmp/saves", "--lang", "ja", "--seed", "18446744073709551615", "--headless", "--frames", "30", "--unknown", "extra"},
+                          &error);
     EXPECT_TRUE(error.empty()) << error;
     EXPECT_EQ(s.serverUrl, "http://127.0.0.1:9000");
     EXPECT_EQ(s.saveDir, "/tmp/saves");
@@ -48,8 +47,12 @@ TEST(Settings, CommandLineOverridesAndBadValues) {
     EXPECT_EQ(rest, (std::vector<std::string>{"--unknown", "extra"}));
 
     const std::vector<std::string> bad[] = {
-        {"game", "--lang", "fr"}, {"game", "--seed", "-1"}, {"game", "--seed", "12x"},
-        {"game", "--seed", "99999999999999999999"}, {"game", "--frames", "-3"}, {"game", "--server"},
+        {"game", "--lang", "fr"},
+        {"game", "--seed", "-1"},
+        {"game", "--seed", "12x"},
+        {"game", "--seed", "99999999999999999999"},
+        {"game", "--frames", "-3"},
+        {"game", "--server"},
     };
     for (const auto& args : bad) {
         Settings t;

@@ -18,8 +18,13 @@ Bytes Hex(std::string_view h) {
 
 TEST(Base64, KnownVectorsEncodeAndDecode) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"f", "Zg=="},        {"fo", "Zm8="},         {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (auto [plain, enc] : cases) {
         EXPECT_EQ(Base64Encode(std::string_view(plain)), enc);
@@ -38,15 +43,15 @@ TEST(Base64, KnownVectorsEncodeAndDecode) {
 
 TEST(Base64, RejectsMalformedInput) {
     const char* bad[] = {
-        "Zg",        // missing padding
-        "Zg=",       // short
-        "Z===",      // too much padding
-        "Zg==Zg==",  // padding in the middle
-        "Zm9v-_8=",  // URL-safe alphabet
-        "Zm9\x80",   // byte outside the alphabet
-        "Zh==",      // non-zero bits under the padding
-        "Zm9=",      // likewise for one '='
-        "Zm9v Zg==", // white space when not allowed
+        "Zg",         // missing padding
+        "Zg=",        // short
+        "Z===",       // too much padding
+        "Zg==Zg==",   // padding in the middle
+        "Zm9v-_8=",   // URL-safe alphabet
+        "Zm9\x80",    // byte outside the alphabet
+        "Zh==",       // non-zero bits under the padding
+        "Zm9=",       // likewise for one '='
+        "Zm9v Zg==",  // white space when not allowed
         "=Zg=",
     };
     for (const char* b : bad) EXPECT_FALSE(Base64Decode(b)) << b;

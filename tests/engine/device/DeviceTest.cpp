@@ -40,12 +40,12 @@ TEST_F(DeviceTest, LanguageFromEnvironmentInOrderAndSettingOverride) {
         {nullptr, nullptr, nullptr, nullptr, false},
         {nullptr, nullptr, nullptr, "ja_JP.UTF-8", true},
         {nullptr, nullptr, nullptr, "en_US.UTF-8", false},
-        {nullptr, nullptr, "ja_JP", "en_US.UTF-8", true},      // LC_MESSAGES before LANG
-        {nullptr, "en_GB.UTF-8", "ja_JP", "ja_JP", false},     // LC_ALL before both
-        {"ja:en", "en_GB.UTF-8", nullptr, nullptr, true},      // LANGUAGE first, its first entry
+        {nullptr, nullptr, "ja_JP", "en_US.UTF-8", true},   // LC_MESSAGES before LANG
+        {nullptr, "en_GB.UTF-8", "ja_JP", "ja_JP", false},  // LC_ALL before both
+        {"ja:en", "en_GB.UTF-8", nullptr, nullptr, true},   // LANGUAGE first, its first entry
         {"en:ja", nullptr, nullptr, "ja_JP.UTF-8", false},
-        {"", nullptr, nullptr, "ja", true},                    // empty values are skipped
-        {nullptr, nullptr, nullptr, "jav_ID", false},          // Javanese is not Japanese
+        {"", nullptr, nullptr, "ja", true},            // empty values are skipped
+        {nullptr, nullptr, nullptr, "jav_ID", false},  // Javanese is not Japanese
         {nullptr, nullptr, nullptr, "JA_jp", true},
         {nullptr, nullptr, nullptr, "C", false},
     };

@@ -26,7 +26,7 @@ TEST(Joystick, DeadZoneAxisOptionsAndSnapping) {
         Vector2 offset, expected;
     };
     const std::vector<Case> cases = {
-        {A::Both, 0.2f, false, false, {0.1f, 0.1f}, {0, 0}},        // inside the dead zone
+        {A::Both, 0.2f, false, false, {0.1f, 0.1f}, {0, 0}},  // inside the dead zone
         {A::Both, 0.2f, false, false, {0.3f, 0.0f}, {0.3f, 0}},
         {A::Both, 0.0f, false, false, {3.0f, 4.0f}, {0.6f, 0.8f}},  // clamped to length 1
         {A::Horizontal, 0.0f, false, false, {0.5f, 0.9f}, {0.5f, 0}},

@@ -27,7 +27,7 @@ TEST(JsonTest, TextDepthCountsBracketsOutsideStrings) {
     EXPECT_EQ(ej::TextDepth("[]"), 1);
     EXPECT_EQ(ej::TextDepth("{\"a\":[1,{\"b\":[]}]}"), 4);
     EXPECT_EQ(ej::TextDepth("[\"[[[[\"]"), 1);
-    EXPECT_EQ(ej::TextDepth("[\"\\\"[[[[\"]"), 1);  // an escaped quote does not end the string
+    EXPECT_EQ(ej::TextDepth("[\"\\\"[[[[\"]"), 1);   // an escaped quote does not end the string
     EXPECT_EQ(ej::TextDepth(Nested(1000), 64), 65);  // stops counting past the limit
 }
 
@@ -68,10 +68,13 @@ TEST(JsonTest, MalformedTextIsDiscardedNotThrown) {
 }
 
 TEST(JsonTest, DumpReplacesInvalidUtf8AndNeverThrows) {
-    nlohmann::ordered_json j = {{"name", std::string("ab\xff\xfe" "c")}};
+    nlohmann::ordered_json j = {{"name", std::string("ab\xff\xfe"
+                                                     "c")}};
     auto text = ej::Dump(j);
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(*text, "{\"name\":\"ab\xEF\xBF\xBD\xEF\xBF\xBD" "c\"}");
+    EXPECT_EQ(*text,
+              "{\"name\":\"ab\xEF\xBF\xBD\xEF\xBF\xBD"
+              "c\"}");
     // The text parses back.
     EXPECT_FALSE(ej::ParseOrdered(*text).is_discarded());
     nlohmann::json k = std::string("\xc3");  // a cut sequence

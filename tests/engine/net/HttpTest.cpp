@@ -105,8 +105,9 @@ TEST_F(HttpTest, PostFieldsArriveDecodedAndInOrder) {
     ASSERT_TRUE(res.ok()) << res.error;
     std::string expected = "application/x-www-form-urlencoded\n";
     for (auto& [k, v] : fields) expected += k + "=" + v + "\n";
-    expected += "raw:uid=ABC123&name=%E3%83%89%E3%83%AA%E3%83%AB%E8%81%B7%E4%BA%BA%20Lv.5&savedata=H4sI%2B%2F%3D%3D"
-                "&a%26b=x%3Dy%26z&empty=&pass=100%25%20sure";
+    expected +=
+        "raw:uid=ABC123&name=%E3%83%89%E3%83%AA%E3%83%AB%E8%81%B7%E4%BA%BA%20Lv.5&savedata=H4sI%2B%2F%3D%3D"
+        "&a%26b=x%3Dy%26z&empty=&pass=100%25%20sure";
     EXPECT_EQ(res.body, expected);
 }
 

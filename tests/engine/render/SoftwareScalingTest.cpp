@@ -31,8 +31,7 @@ std::shared_ptr<PixelImage> Textured(int w, int h, bool nearest = false) {
     auto img = std::make_shared<PixelImage>(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            img->SetPixel(x, y, Color{x / float(w), y / float(h), ((x * 7 + y * 3) % 11) / 10.0f,
-                                      x + y < 4 ? 0.4f : 1.0f});
+            img->SetPixel(x, y, Color{x / float(w), y / float(h), ((x * 7 + y * 3) % 11) / 10.0f, x + y < 4 ? 0.4f : 1.0f});
     img->nearestFilter = nearest;
     return img;
 }

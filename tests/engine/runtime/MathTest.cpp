@@ -21,7 +21,10 @@ constexpr int64_t kI64Max = std::numeric_limits<int64_t>::max();
 constexpr int64_t kI64Min = std::numeric_limits<int64_t>::min();
 
 TEST(Math, SaturatingToIntKeepsTheRangeAndClampsBeyondIt) {
-    struct Case { int64_t in; int out; };
+    struct Case {
+        int64_t in;
+        int out;
+    };
     const Case cases[] = {
         {0, 0},
         {-1, -1},

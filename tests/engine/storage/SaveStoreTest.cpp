@@ -90,7 +90,7 @@ TEST_F(SaveStoreTest, RoundTripOfKeysAndFiles) {
     EXPECT_FALSE(store.FileExists("tempData.es3"));
     EXPECT_EQ(again.Load("dorvaneSaveDataFile.es3", "dorvaneSaveData"), "v3");
     EXPECT_FALSE(again.KeyExists("dorvaneSaveDataFile.es3", "empty"));  // replaced whole
-    EXPECT_FALSE(store.RenameFile("tempData.es3", "x.es3"));             // source gone
+    EXPECT_FALSE(store.RenameFile("tempData.es3", "x.es3"));            // source gone
 
     EXPECT_TRUE(store.DeleteFile("mapData_3.es3"));
     EXPECT_FALSE(again.FileExists("mapData_3.es3"));
@@ -173,11 +173,16 @@ TEST_F(SaveStoreTest, AFaultAtAnyStepLeavesTheOldOrTheNewFileWhole) {
         bool newOnDisk;  // what a restart must find
     };
     const Case cases[] = {
-        {Step::OpenTemp, Fault::Fail, false},      {Step::WriteTemp, Fault::Fail, false},
-        {Step::SyncTemp, Fault::Fail, false},      {Step::Rename, Fault::Fail, false},
-        {Step::SyncFolder, Fault::Fail, true},     {Step::OpenTemp, Fault::StopAfter, false},
-        {Step::WriteTemp, Fault::StopAfter, false}, {Step::SyncTemp, Fault::StopAfter, false},
-        {Step::Rename, Fault::StopAfter, true},    {Step::SyncFolder, Fault::StopAfter, true},
+        {Step::OpenTemp, Fault::Fail, false},
+        {Step::WriteTemp, Fault::Fail, false},
+        {Step::SyncTemp, Fault::Fail, false},
+        {Step::Rename, Fault::Fail, false},
+        {Step::SyncFolder, Fault::Fail, true},
+        {Step::OpenTemp, Fault::StopAfter, false},
+        {Step::WriteTemp, Fault::StopAfter, false},
+        {Step::SyncTemp, Fault::StopAfter, false},
+        {Step::Rename, Fault::StopAfter, true},
+        {Step::SyncFolder, Fault::StopAfter, true},
     };
     const std::string oldBig = BigValue('o'), newBig = BigValue('n');
     int n = 0;

@@ -23,9 +23,9 @@ protected:
 };
 
 TEST_F(TweenTest, EveryEaseEndsAtItsValueAfterItsDuration) {
-    const Ease eases[] = {Ease::Linear,   Ease::InQuad,    Ease::OutQuad,    Ease::InOutQuad,   Ease::InCubic,
-                          Ease::OutCubic, Ease::InOutCubic, Ease::InQuart,   Ease::OutQuart,    Ease::InOutQuart,
-                          Ease::InBack,   Ease::OutBack,   Ease::InOutBack,  Ease::InBounce,    Ease::OutBounce,
+    const Ease eases[] = {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+                          Ease::OutCubic, Ease::InOutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart,
+                          Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::InBounce, Ease::OutBounce,
                           Ease::InOutBounce, Ease::InElastic, Ease::OutElastic, Ease::InOutElastic};
     for (Ease e : eases) {
         GameObject* g = GameObject::Create("Mover");
@@ -132,7 +132,8 @@ TEST_F(TweenTest, HiddenObjectsKeepTweeningAndDestroyedOnesAreLeftAlone) {
     bool completed = false;
     auto t = Tweens::Fade(img, 0.0f, 1.0f)->OnComplete([&completed] { completed = true; });
     int counted = 0;
-    auto c = Tweens::Counter(0, 100, 1.0f, [&counted](int v) { counted = v; }, doomed);
+    auto c = Tweens::Counter(
+        0, 100, 1.0f, [&counted](int v) { counted = v; }, doomed);
     game.Advance(0.5);
     EXPECT_FLOAT_EQ(hidden->transform().localScale().x, 3.0f);
     int before = counted;

@@ -120,7 +120,7 @@ TEST(UiLayout, AnchoredRectsFollowTheScreenSize) {
     rt->anchorMin = {0, 1};
     rt->anchorMax = {1, 1};
     rt->pivot = {0.5f, 1};
-    rt->sizeDelta = {-40, 200};     // 20 units in from each side, 200 tall
+    rt->sizeDelta = {-40, 200};  // 20 units in from each side, 200 tall
     rt->anchoredPosition = {0, -50};
     GameObject* box = UiBuilder::CreateRect("Box", bar, {100, 60});
     auto* brt = UiBuilder::Rect(box);

@@ -57,8 +57,14 @@ TEST(BombRules, ReachOfTheBlastAndOfTheHero) {
         int size;
         bool hit;
     } cases[] = {
-        {{0, 0}, 3, true},  {{2, 1}, 3, true},  {{2, 2}, 3, false}, {{3, 0}, 3, false},
-        {{3, 3}, 5, true},  {{4, 3}, 5, false}, {{2.7f, 0}, 3, true}, {{2.8f, 0}, 3, false},
+        {{0, 0}, 3, true},
+        {{2, 1}, 3, true},
+        {{2, 2}, 3, false},
+        {{3, 0}, 3, false},
+        {{3, 3}, 5, true},
+        {{4, 3}, 5, false},
+        {{2.7f, 0}, 3, true},
+        {{2.8f, 0}, 3, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(rules::HeroInReach(c.hero, {0, 0}, c.size), c.hit) << c.hero.x << "," << c.hero.y << " size " << c.size;
@@ -168,8 +174,13 @@ TEST(Bomb, HurtsTheHeroOnlyWhenClose) {
         float dec;
         int taken;  // before defence
     } cases[] = {
-        {0, 0, true, 0.0f, 50},   {0, 1, true, 0.0f, 20},    {0, 1, false, 0.0f, 50}, {5, 3, true, 0.0f, 110},
-        {5, 3, true, 0.5f, 55},   {5, 0, true, 0.0f, 200},   {0, 2, true, 0.0f, 0},
+        {0, 0, true, 0.0f, 50},
+        {0, 1, true, 0.0f, 20},
+        {0, 1, false, 0.0f, 50},
+        {5, 3, true, 0.0f, 110},
+        {5, 3, true, 0.5f, 55},
+        {5, 0, true, 0.0f, 200},
+        {0, 2, true, 0.0f, 0},
     };
     w.move().SetHeroPos(20, 20);
     for (const auto& c : cases) {

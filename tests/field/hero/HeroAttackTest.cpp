@@ -57,9 +57,17 @@ TEST(HeroAttackInterval, TheCurveBySpeedAndTheFramesOfTheFirstAttack) {
         int frames;  // 0: not measured
     };
     const Case cases[] = {
-        {0, 1.0f, 1, 61},      {-100, 2.0f, 1, 121},  {1, 0.7f, 1, 43},      {1000, 0.0875f, 1, 6},
-        {1001, 0.088f, 1, 0},  {10000, 0.068999f, 1, 0}, {15000, 0.05f, 2, 0}, {20000, 0.05f, 3, 0},
-        {89999, 0.05f, 9, 0},  {90000, 0.05f, 10, 0},  {500000, 0.05f, 10, 0},
+        {0, 1.0f, 1, 61},
+        {-100, 2.0f, 1, 121},
+        {1, 0.7f, 1, 43},
+        {1000, 0.0875f, 1, 6},
+        {1001, 0.088f, 1, 0},
+        {10000, 0.068999f, 1, 0},
+        {15000, 0.05f, 2, 0},
+        {20000, 0.05f, 3, 0},
+        {89999, 0.05f, 9, 0},
+        {90000, 0.05f, 10, 0},
+        {500000, 0.05f, 10, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
@@ -336,14 +344,17 @@ namespace {
 TEST(HeroAttackSwing, EachAttackSwingsTowardTheFacingAndComesBackToRest) {
     struct Case {
         int facing;
-        int x, y;  // the target cell, the hero on (10, 10)
-        int row;   // the stone row (10 has StoneRank 1)
+        int x, y;               // the target cell, the hero on (10, 10)
+        int row;                // the stone row (10 has StoneRank 1)
         engine::Vector2 lunge;  // the sign of the picture's push
     };
     using C = game::HeroImageChanger;
     const Case cases[] = {
-        {C::kDown, 10, 9, 0, {0, -1}}, {C::kLeft, 9, 10, 0, {-1, 0}}, {C::kRight, 11, 10, 0, {1, 0}},
-        {C::kUp, 10, 11, 0, {0, 1}},   {C::kDown, 10, 9, 10, {0, -1}},
+        {C::kDown, 10, 9, 0, {0, -1}},
+        {C::kLeft, 9, 10, 0, {-1, 0}},
+        {C::kRight, 11, 10, 0, {1, 0}},
+        {C::kUp, 10, 11, 0, {0, 1}},
+        {C::kDown, 10, 9, 10, {0, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.facing) + " row " + std::to_string(c.row));

@@ -68,7 +68,7 @@ TEST(HeroLook, DustEveryTenthOfASecondWhileTheStickIsHeldEvenAgainstAWall) {
     w.EmptyField(30, 30, 0, 10);
     HokoriPool& pool = *w.move().hokoriPool;
     EXPECT_TRUE(pool.gameObject()->activeSelf());  // started by HeroInit
-    w.Push(-1, 0);  // off the grid: he cannot move
+    w.Push(-1, 0);                                 // off the grid: he cannot move
     w.game.Advance(1.0);
     // Every 0.1 s of frame time (every seventh frame at 60 frames a second).
     EXPECT_GE(pool.played(), 8);

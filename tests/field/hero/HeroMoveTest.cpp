@@ -23,9 +23,17 @@ TEST(HeroMove, SpeedCurve) {
         float cells;
     };
     const Case cases[] = {
-        {0, false, 5.0f},        {100, false, 7.5f},       {600, false, 20.0f},    {601, false, 20.005175f},
-        {1200, false, 22.15361f}, {15000, false, 30.0f},    {-1000, false, 5.0f},   {400, true, 19.5f},
-        {600, true, 20.0f},      {601, true, 20.82034f},   {100000, true, 30.0f},
+        {0, false, 5.0f},
+        {100, false, 7.5f},
+        {600, false, 20.0f},
+        {601, false, 20.005175f},
+        {1200, false, 22.15361f},
+        {15000, false, 30.0f},
+        {-1000, false, 5.0f},
+        {400, true, 19.5f},
+        {600, true, 20.0f},
+        {601, true, 20.82034f},
+        {100000, true, 30.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.spd) + (c.item ? " with the item" : ""));
@@ -232,8 +240,12 @@ TEST(HeroImage, FacingFromTheStickAndTheWeaponPose) {
         int pos;
     };
     const Case cases[] = {
-        {1, 0, 6, -134, 2, 2}, {-1, 0, 3, -315, 0, 1}, {0, 1, 9, -45, 0, 3},
-        {0, -1, 0, -224, 0, 0}, {0.5f, 0.5f, 9, -45, 0, 3}, {0.5f, -0.5f, 0, -224, 0, 0},
+        {1, 0, 6, -134, 2, 2},
+        {-1, 0, 3, -315, 0, 1},
+        {0, 1, 9, -45, 0, 3},
+        {0, -1, 0, -224, 0, 0},
+        {0.5f, 0.5f, 9, -45, 0, 3},
+        {0.5f, -0.5f, 0, -224, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));

@@ -67,8 +67,7 @@ TEST(NpcLook, FacesTheHeroByTheAngleTowardsHim) {
         engine::Vector2 hero;
         int facing;
     };
-    const Case cases[] = {{{1, 0}, 6}, {{1, 1}, 6}, {{1, -1}, 6}, {{0, 1}, 9},
-                          {{-1, 0}, 3}, {{-1, 1}, 3}, {{-1, -1}, 3}, {{0, -1}, 0}};
+    const Case cases[] = {{{1, 0}, 6}, {{1, 1}, 6}, {{1, -1}, 6}, {{0, 1}, 9}, {{-1, 0}, 3}, {{-1, 1}, 3}, {{-1, -1}, 3}, {{0, -1}, 0}};
     for (const Case& c : cases) {
         const float a = NPC::GetAim({5, 5}, {5 + c.hero.x, 5 + c.hero.y});
         EXPECT_EQ(NPC::FacingForAngle(a), c.facing) << c.hero.x << "," << c.hero.y << " at " << a;

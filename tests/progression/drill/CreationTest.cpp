@@ -41,13 +41,12 @@ TEST_F(Creation, ValuePreview) {
         int d, bonus;
         const char* text;
     };
-    const Case cases[] = {{3, 0, "2 ~ 4"},  {5, 0, "4 ~ 6"}, {10, 0, "8 ~ 12"}, {21, 0, "17 ~ 25"},
-                          {-5, 10, "4 ~ 6"}, {0, 0, "0"},     {-5, 0, "-5"},     {1000, 0, "800 ~ 1,200"}};
+    const Case cases[] = {{3, 0, "2 ~ 4"}, {5, 0, "4 ~ 6"}, {10, 0, "8 ~ 12"}, {21, 0, "17 ~ 25"}, {-5, 10, "4 ~ 6"}, {0, 0, "0"}, {-5, 0, "-5"}, {1000, 0, "800 ~ 1,200"}};
     for (const Case& c : cases) EXPECT_EQ(DrillCreatePanel::PreviewText(c.d, c.bonus), c.text) << c.d << " + " << c.bonus;
 }
 
 TEST_F(Creation, ArtifactNineteenMarksOneStatusYellowOnlyWhileSwitchedOn) {
-    Give(0, 1);  // opens the Wood Drill's recipe
+    Give(0, 1);                                             // opens the Wood Drill's recipe
     EffectSeams::randomRange = [](int, int) { return 1; };  // Mining
     Slot().kokuinEnableBool[19] = true;
     Slot().kokuinLevelList[19] = 3;

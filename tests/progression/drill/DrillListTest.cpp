@@ -134,8 +134,8 @@ TEST_F(DrillList, DetailViewValuesEnchantRowsAndRecipe) {
 }
 
 TEST_F(DrillList, AViewedDrillHandsTheHeroBackTheExtrasOfTheDrillInHand) {
-    const int inHand = AddDrill(0, {96});   // spirit level 1
-    const int viewed = AddDrill(0, {97});   // spirit level 2
+    const int inHand = AddDrill(0, {96});  // spirit level 1
+    const int viewed = AddDrill(0, {97});  // spirit level 2
     heldId = inHand;
     OpenList();
     Select(viewed);
@@ -155,7 +155,10 @@ TEST_F(DrillList, NicknamesArePlainTextOfAtMostSixteenCharacters) {
     ui.nameField->SetTextWithoutNotify("ドリルの名前は十六文字までですよ長い");
     ui.ChangeDrillName();
     EXPECT_EQ(Drill(id).GetDrillNickName(), "ドリルの名前は十六文字までですよ");
-    EXPECT_EQ(workshop::CleanNickname(std::string("ab\x01" "c\n" "d\xff")), "abcd");
+    EXPECT_EQ(workshop::CleanNickname(std::string("ab\x01"
+                                                  "c\n"
+                                                  "d\xff")),
+              "abcd");
     EXPECT_EQ(workshop::CleanNickname("ドリルの名前は十六文字までですよ長い"), "ドリルの名前は十六文字までですよ");
     EXPECT_GT(saves, before);
     // An empty name shows the row's name again; a stored name that is not Base64 of

@@ -215,8 +215,12 @@ TEST_F(RevealTest, EachRankOpensItsOwnWay) {
         int sys18, sys19, long18;
     };
     const Case cases[] = {
-        {r0, false, 8, false, 1, 0, 0}, {r0, true, 8, false, 0, 0, 0}, {r2, false, 9, true, 0, 1, 0},
-        {r2, true, 9, true, 0, 1, 0},   {r5, false, 18, true, 0, 0, 1}, {r5, true, 18, true, 0, 0, 1},
+        {r0, false, 8, false, 1, 0, 0},
+        {r0, true, 8, false, 0, 0, 0},
+        {r2, false, 9, true, 0, 1, 0},
+        {r2, true, 9, true, 0, 1, 0},
+        {r5, false, 18, true, 0, 0, 1},
+        {r5, true, 18, true, 0, 0, 1},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];

@@ -28,8 +28,8 @@ TEST(CollectionRules, CaptureChancesShowTwoDecimalsHalvesAwayFromZero) {
     const Case cases[] = {
         {0, 500, "0.05%\n( 0.05% )"},
         {1000, 500, "0.05%\n( 0.10% )"},
-        {0, 20000, "2.00%\n( 2.00% )"},       // the Slime King
-        {0, 21250, "2.13%\n( 2.13% )"},       // 2.125 is exact in float: the half goes up
+        {0, 20000, "2.00%\n( 2.00% )"},           // the Slime King
+        {0, 21250, "2.13%\n( 2.13% )"},           // 2.125 is exact in float: the half goes up
         {1000, 1000000, "100.00%\n( 100.00% )"},  // the effective chance is capped
     };
     for (const Case& c : cases) EXPECT_EQ(collection::CaptureRateText(c.fishing, c.pet), c.text) << c.fishing << " " << c.pet;

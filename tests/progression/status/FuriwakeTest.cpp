@@ -15,8 +15,11 @@ TEST(FuriwakeRules, FreePoints) {
         int64_t sum;
         int free;
     } cases[] = {
-        {0, 1, 0, 0, 8, 0},     {0, 2, 0, 0, 8, 3},       {5, 10, 4, 1, 20, 34},
-        {0, 1, 0, 0, 500, 0},   {0, 1, 0, 0, INT64_MAX / 2, 0},
+        {0, 1, 0, 0, 8, 0},
+        {0, 2, 0, 0, 8, 3},
+        {5, 10, 4, 1, 20, 34},
+        {0, 1, 0, 0, 500, 0},
+        {0, 1, 0, 0, INT64_MAX / 2, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(FuriwakePanel::FreePoints(c.a, c.level, c.fish, c.rare, c.sum), c.free);
 }

@@ -15,9 +15,8 @@ namespace {
 
 TEST(RankingRowTest, FishSizesInTheShortestFormThatReadsBack) {
     const std::pair<int, const char*> cases[] = {
-        {12345, "123.45cm"}, {12000, "120cm"}, {1, "0.01cm"}, {0, "0cm"}, {10, "0.1cm"}, {99999, "999.99cm"},
-        {10000000, "100000cm"},  // no exponent
-        {2147483647, "21474836cm"},  // the float nearest 21474836.47
+        {12345, "123.45cm"}, {12000, "120cm"}, {1, "0.01cm"}, {0, "0cm"}, {10, "0.1cm"}, {99999, "999.99cm"}, {10000000, "100000cm"},  // no exponent
+        {2147483647, "21474836cm"},                                                                                                    // the float nearest 21474836.47
     };
     for (const auto& [size, text] : cases) EXPECT_EQ(FishRankingContent::SizeText(size), text) << size;
 }

@@ -71,8 +71,22 @@ TEST(KirokuTest, SixteenLabelledLinesInTheirOrder) {
     const std::string text = KirokuPanel::BuildText(label, slot);
     ASSERT_EQ(text.back(), '\n');
     const std::vector<std::string> want = {
-        "L0: 100:00:00", "L1: 115", "L2: 22", ": 23",     "L4: 24",   "L5: 1,234,567", "L6: 21", "L15: 33",
-        "L7: 7",         "L8: 8",   "L9: 9",  "L10: 10", "L11: 11", "L12: 12",       "L13: 6", "L14: 14",
+        "L0: 100:00:00",
+        "L1: 115",
+        "L2: 22",
+        ": 23",
+        "L4: 24",
+        "L5: 1,234,567",
+        "L6: 21",
+        "L15: 33",
+        "L7: 7",
+        "L8: 8",
+        "L9: 9",
+        "L10: 10",
+        "L11: 11",
+        "L12: 12",
+        "L13: 6",
+        "L14: 14",
     };
     EXPECT_EQ(Lines(text), want);
 }

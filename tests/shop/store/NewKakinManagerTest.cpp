@@ -67,8 +67,8 @@ TEST_F(StoreFixture, PurchasesThatCannotStartChangeNothing) {
     NewKakinManager& k = Client({Item("crystal100", "com.velmora.crystal100", 100, 0), Item("  ", "crystal99", 99, 0)});
     k.Purchase(0);  // not connected yet: "IAP not ready"
     Run(kReady);
-    k.Purchase(1);   // a blank catalogId is not offered: "Product not fetched"
-    k.Purchase(2);   // outside the list
+    k.Purchase(1);  // a blank catalogId is not offered: "Product not fetched"
+    k.Purchase(2);  // outside the list
     k.Purchase(-1);
     Run(kBought);
     EXPECT_EQ(Store().openOrderCount(), 0u);

@@ -49,7 +49,8 @@ TEST(ShopSceneData, BadRowsAreDroppedAndTheRestKept) {
         "MaterialShop": [{"sozaiNum": 53, "value": 5, "amount": 10}, {"sozaiNum": 53, "value": 0, "amount": 10}],
         "GoldShop": [{"value": 10, "addAmount": 0}, {"value": 10, "addAmount": 100}],
         "SellSteps": [1, 0]
-    })", "test");
+    })",
+                                                        "test");
     ASSERT_EQ(d.products.size(), 1u);
     EXPECT_EQ(d.products[0].ResolveStoreId(), "g.a");
     EXPECT_EQ(d.buffItems, (std::vector<int>{0, 10}));

@@ -321,9 +321,7 @@ TEST_F(RankingTest, TheReplyStaysWithinTheClientsLimitWhateverIsStored) {
     for (int i = 0; i < 50; ++i) {
         std::string uid = "p";
         uid += std::to_string(i);
-        ASSERT_EQ(Post(kUser + "fishdata_post.php", {{"uid", uid}, {"name", "player"},
-                                                      {"fish", "1"}, {"fishsize", std::to_string(100 + i)},
-                                                      {"version", "29"}}),
+        ASSERT_EQ(Post(kUser + "fishdata_post.php", {{"uid", uid}, {"name", "player"}, {"fish", "1"}, {"fishsize", std::to_string(100 + i)}, {"version", "29"}}),
                   200);
     }
     const std::string body = Get(kUser + "fishranking_get.php");

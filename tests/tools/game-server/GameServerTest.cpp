@@ -138,8 +138,7 @@ TEST_F(GameServerTest, RankingsKeepEachPlayersBestAndReadNullWhenEmpty) {
     EXPECT_EQ(Get(kUser + "raceranking_get.php", rq), "null");
 
     auto fish = [&](const char* uid, const char* row, const char* size) {
-        return Post(kUser + "fishdata_post.php", {{"uid", uid}, {"name", std::string("<b>") + uid}, {"fish", row},
-                                                   {"fishsize", size}, {"version", "29"}});
+        return Post(kUser + "fishdata_post.php", {{"uid", uid}, {"name", std::string("<b>") + uid}, {"fish", row}, {"fishsize", size}, {"version", "29"}});
     };
     EXPECT_EQ(fish("a", "3", "1500"), 200);
     EXPECT_EQ(fish("b", "7", "9000"), 200);
@@ -168,9 +167,7 @@ TEST_F(GameServerTest, RankingsKeepEachPlayersBestAndReadNullWhenEmpty) {
 }
 
 TEST_F(GameServerTest, PlayerDataIsStoredWithBankInFullAndMalformedUploadsAreRefused) {
-    httplib::Params form{{"uid", "u1"}, {"name", "名前 & co"}, {"savedata", "x"}, {"gold", "2147483647"},
-                         {"bank", "9000000000000"}, {"crystal", "5"}, {"freecrystal", "6"}, {"kakin", "1"},
-                         {"language", "22"}, {"version", "29"}};
+    httplib::Params form{{"uid", "u1"}, {"name", "名前 & co"}, {"savedata", "x"}, {"gold", "2147483647"}, {"bank", "9000000000000"}, {"crystal", "5"}, {"freecrystal", "6"}, {"kakin", "1"}, {"language", "22"}, {"version", "29"}};
     EXPECT_EQ(Post(kUser + "newmydata_post.php", form), 200);
     auto p = server_->database().GetPlayer("u1");
     ASSERT_TRUE(p);
@@ -201,8 +198,7 @@ TEST_F(GameServerTest, AOneMegabyteSaveIsAcceptedByThePlayerUploadAndTheTakeOver
     std::mt19937 rng(7);
     const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     while (save.size() < (1u << 20)) save += alphabet[rng() % 64];
-    httplib::Params player{{"uid", "u1"}, {"name", "n"}, {"savedata", save}, {"gold", "1"}, {"bank", "0"},
-                           {"crystal", "0"}, {"freecrystal", "0"}, {"kakin", "0"}, {"language", "22"}, {"version", "29"}};
+    httplib::Params player{{"uid", "u1"}, {"name", "n"}, {"savedata", save}, {"gold", "1"}, {"bank", "0"}, {"crystal", "0"}, {"freecrystal", "0"}, {"kakin", "0"}, {"language", "22"}, {"version", "29"}};
     EXPECT_EQ(Post(kUser + "newmydata_post.php", player), 200);
     auto p = server_->database().GetPlayer("u1");
     ASSERT_TRUE(p);
