@@ -153,7 +153,7 @@ void StartupScenes::BuildTitle() {
         colors->idImageList.emplace_back(square);
     }
     auto* idHead = code->AddComponent<VersionAndId>();
-    engine::Text* idHeadText = MakeText("IdHeadText", code, "", {100, 0}, {220, 50}, 34, kBoxColor, TextAnchor::MiddleLeft);
+    engine::Text* idHeadText = MakeText("IdHeadText", code, "", {150, 0}, {250, 50}, 34, kBoxColor, TextAnchor::MiddleLeft);
     engine::Ref<engine::Text> idHeadRef(idHeadText);
     idHead->versionText.Bind([idHeadRef](const std::string& s) {
         if (engine::Text* t = idHeadRef.Get()) t->text = s;

@@ -22,6 +22,7 @@
 #include "engine/runtime/Prefab.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -256,6 +257,9 @@ void BuildDialogs(CommonCanvas* hub, GameObject* root) {
     engine::Text* hint = Label("TextWindowHint", bg, {1, 0}, {-170, 40}, {300, 40}, 28, Color::FromRGBA32(140, 110, 80),
                                TextAnchor::MiddleRight);
     hint->text = Home("タップで次へ");
+    // The box and its texts only show: a finger on them reaches the cover beneath, so a
+    // tap on the box turns the page as one beside it does.
+    for (engine::Graphic* g : bg->GetComponentsInChildren<engine::Graphic>(true)) g->raycastTarget = false;
     OnClick(cover, tw, [](TextWindowPanel& p) { p.PressBoxButton(); });
     hub->textWindowPanel = tw;
     window->SetActive(false);

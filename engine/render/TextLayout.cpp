@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace engine {
 namespace {
@@ -10,6 +11,18 @@ namespace {
 bool IsCjk(uint32_t c) {
     return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
            (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+// Japanese line breaking: closing marks, the full stop and comma, the long-vowel mark and
+// the small kana never begin a line; opening brackets never end one.
+bool NoLineStart(uint32_t c) {
+    static const std::u32string kMarks =
+        U"、。，．・：；？！ー‐～…」』）］｝〕〉》】ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ";
+    return kMarks.find(static_cast<char32_t>(c)) != std::u32string::npos;
+}
+bool NoLineEnd(uint32_t c) {
+    static const std::u32string kMarks = U"「『（［｛〔〈《【";
+    return kMarks.find(static_cast<char32_t>(c)) != std::u32string::npos;
 }
 
 struct Run {
@@ -177,6 +190,9 @@ void TextLayout::Build(const std::string& text, float boxWidth, float boxHeight,
         bool newline = false;
         for (; i < runs.size(); ++i) {
             uint32_t c = runs[i].cp;
+            // A CJK character may start the next line unless it is a mark that must
+            // not, or the one before it must not end this one.
+            const bool cjkBreak = IsCjk(c) && !NoLineStart(c) && !(i > start && NoLineEnd(runs[i - 1].cp));
             if (c == '\n') {
                 newline = true;
                 break;
@@ -186,7 +202,7 @@ void TextLayout::Build(const std::string& text, float boxWidth, float boxHeight,
                 if (c == ' ') {
                     lastBreak = i;
                     widthAtBreak = w;
-                } else if (lastBreak == std::string::npos || IsCjk(c)) {
+                } else if (lastBreak == std::string::npos || cjkBreak) {
                     lastBreak = i;  // break before this character
                     widthAtBreak = w;
                 }
@@ -195,7 +211,7 @@ void TextLayout::Build(const std::string& text, float boxWidth, float boxHeight,
             if (c == ' ') {
                 lastBreak = i;
                 widthAtBreak = w;
-            } else if (IsCjk(c) && i > start) {
+            } else if (cjkBreak && i > start) {
                 lastBreak = i;
                 widthAtBreak = w;
             }

@@ -37,7 +37,8 @@ struct PlacedGlyph {
 };
 
 // Lines of glyphs laid out in a box: greedy wrapping at spaces, and between any two
-// CJK characters; explicit newlines always break.
+// CJK characters except before a mark that may not begin a line (。、」ー, small kana) or
+// after one that may not end it (「); explicit newlines always break.
 class TextLayout {
 public:
     static std::vector<uint32_t> DecodeUtf8(const std::string& s);

@@ -20,6 +20,7 @@
 #include "core/ui/InfoContent.h"
 #include "core/ui/InfoShowPanel.h"
 #include "core/ui/LocalizationManager.h"
+#include "core/ui/TextWindowPanel.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -133,6 +134,37 @@ TEST_F(FieldUi, TheUnlockNoticeComesWhollyOnScreenReadableAndClearOfTheMapButton
         ASSERT_TRUE(RunUntil([] { return !Shown("InfoContent"); }, 3));
         const Rect gone = ScreenRectOf("InfoContent");
         EXPECT_GE(gone.x, screen.width) << "it waits off screen";
+    }
+}
+
+// --- The message window ---
+
+// "Tap to continue" is written inside the box: a finger on the box itself (its middle, its
+// hint, its text) turns the page and closes the window as a tap beside it does.
+TEST_F(FieldUi, ATapOnTheMessageBoxItselfTurnsThePageAndClosesIt) {
+    Start(0);
+    game::TextWindowPanel& window = *Hub().textWindowPanel;
+    for (const char* spot : {"TextBG", "TextWindowHint", "TalkText"}) {
+        SCOPED_TRACE(spot);
+        int actions = 0;
+        window.ShowText_CallBack(std::vector<std::string>{"first page", "second page"}, [&actions] { ++actions; });
+        app->game().RunFrames(2);
+        ASSERT_TRUE(window.isShown());
+        auto tap = [this, spot] {
+            const Rect r = ScreenRectOf(spot);
+            ASSERT_GT(r.width, 0.0f);
+            const engine::Vector2 c{r.x + r.width / 2, r.y + r.height / 2};
+            app->events().PointerDown(7, c);
+            app->game().RunFrames(2);
+            app->events().PointerUp(7, c);
+            app->game().RunFrames(2);
+        };
+        tap();
+        EXPECT_TRUE(window.isShown());
+        EXPECT_EQ(window.talkText.value, "second page") << "the tap turns the page";
+        tap();
+        EXPECT_FALSE(window.isShown()) << "the tap on the last page closes the window";
+        EXPECT_EQ(actions, 1);
     }
 }
 

@@ -11,7 +11,10 @@
 #include "core/server/BackendMaster.h"
 #include "core/server/JsonCompressor.h"
 #include "core/startup/StartupHooks.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "field/stones/StoneManager.h"
 #include "tests/scenario/Scenario.h"
 
@@ -50,6 +53,27 @@ TEST_F(Scenario, FreshInstallGoesThroughConsentAndPrologueToTheHomeMap) {
     EXPECT_EQ(Save().commonSaveData.currentVersion, game::BackendMaster::VERSION_CODE);
     // The first registration reaches the server once the field is ready.
     EXPECT_TRUE(RunUntil([] { return game::SaveModel::Instance()->commonSaveData.firstDataSendBool; }, 5));
+}
+
+// The support code under the version: six colour squares and the ID's head beside them,
+// the head's text clear of every square and both wholly on screen.
+TEST_F(Scenario, TheSupportCodeHeadStandsBesideItsColourSquares) {
+    StartServer();
+    Boot();
+    ASSERT_TRUE(RunUntil([] { return !TextOf("IdHeadText").empty(); }, 5));
+    EXPECT_EQ(TextOf("IdHeadText"), Save().commonSaveData.userID.substr(0, 6));
+    auto rectOf = [](const std::string& name) { return Any(name)->GetComponent<engine::RectTransform>()->screenRect(); };
+    const engine::Rect head = rectOf("IdHeadText");
+    engine::Text* text = Any("IdHeadText")->GetComponent<engine::Text>();
+    EXPECT_LE(text->preferredWidth(), head.width) << "the head is not cut";
+    for (int i = 0; i < 6; ++i) {
+        const engine::Rect sq = rectOf("IdColor" + std::to_string(i));
+        SCOPED_TRACE(i);
+        EXPECT_LE(sq.x + sq.width, head.x) << "square " << sq.x << "+" << sq.width << " head from " << head.x;
+        EXPECT_GE(sq.y, 0.0f);
+        EXPECT_GE(sq.x, 0.0f);
+    }
+    EXPECT_LE(head.x + head.width, static_cast<float>(engine::Screen::width()));
 }
 
 TEST_F(Scenario, SecondStartGoesStraightToTheLoadScene) {
