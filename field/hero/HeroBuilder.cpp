@@ -241,10 +241,14 @@ FloatingJoystick* HeroBuilder::BuildJoystick(const HeroSceneData& d) {
     engine::Image* bg = engine::UiBuilder::CreateImage("JoystickBackground", area->gameObject(),
                                                        engine::Color::FromRGBA32(255, 255, 255, 60));
     bg->raycastTarget = false;
+    // A disc, not the plain square of an image without a picture.
+    const engine::SpritePtr disc = engine::SpriteLibrary::Load("Hero/joystick");
+    bg->sprite = disc;
     engine::UiBuilder::Rect(bg->gameObject())->sizeDelta = {d.joystickSize, d.joystickSize};
     engine::Image* knob = engine::UiBuilder::CreateImage("JoystickHandle", bg->gameObject(),
                                                          engine::Color::FromRGBA32(255, 255, 255, 140));
     knob->raycastTarget = false;
+    knob->sprite = disc;
     engine::UiBuilder::Rect(knob->gameObject())->sizeDelta = {d.joystickHandleSize, d.joystickHandleSize};
     stick->background = engine::UiBuilder::Rect(bg->gameObject());
     stick->handle = engine::UiBuilder::Rect(knob->gameObject());

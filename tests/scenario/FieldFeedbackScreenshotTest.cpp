@@ -4,6 +4,7 @@
 // menu bar, and a boss's appearance with its ring among the stones.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -127,6 +128,34 @@ TEST_F(FieldShots, ABareHandedDigAtAStoneTooHardShowsTheCaption) {
     const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(hero->gameObject()->transform().position());
     EXPECT_GT(r.y, s.y);
     EXPECT_LT(r.y + r.height * 0.5f, area->y + area->height);
+}
+
+// The floating stick where the finger is: a disc around the finger, not a square. Its
+// centre lightens what lies beneath, the corners of its box leave it as it was.
+TEST_F(FieldShots, TheStickIsARoundDiscUnderTheFinger) {
+    FreshHomeMap();
+    auto before = Shot("stick_before");
+    ASSERT_NE(before, nullptr);
+    const engine::Vector2 at{270, 300};
+    engine::Input::FeedPointerDown(1, at);
+    app->game().RunFrames(1);
+    engine::Input::FeedPointerMove(1, {at.x, at.y + 2.0f});
+    app->game().RunFrames(1);
+    auto img = Shot("stick_round");
+    engine::Input::FeedPointerUp(1, at);
+    ASSERT_NE(img, nullptr);
+    engine::GameObject* bg = Any("JoystickBackground");
+    ASSERT_NE(bg, nullptr);
+    ASSERT_TRUE(bg->activeInHierarchy());
+    const engine::Rect r = RectOf(bg);
+    auto pixel = [](const engine::PixelImage& p, float x, float y) { return p.GetPixel(static_cast<int>(x), p.height() - 1 - static_cast<int>(y)); };
+    auto brighter = [](engine::Color a, engine::Color b) { return (a.r + a.g + a.b) - (b.r + b.g + b.b); };
+    const float cx = r.x + r.width / 2, cy = r.y + r.height / 2;
+    EXPECT_GT(brighter(pixel(*img, cx + r.width / 4, cy), pixel(*before, cx + r.width / 4, cy)), 0.1f) << "the disc is drawn";
+    for (auto [x, y] : {std::pair{r.x + 3, r.y + 3}, std::pair{r.x + r.width - 4, r.y + 3}, std::pair{r.x + 3, r.y + r.height - 4},
+                        std::pair{r.x + r.width - 4, r.y + r.height - 4}}) {
+        EXPECT_LT(std::abs(brighter(pixel(*img, x, y), pixel(*before, x, y))), 0.02f) << "a corner of its box at " << x << ", " << y;
+    }
 }
 
 // A blow on the hero: his red number beside him, none of it under his bars or caption;

@@ -240,7 +240,8 @@ bool AssetGenerator::Sheets() {
     // The hero's own pictures beside the sheets.
     const std::pair<const char*, Image> extras[] = {{"/hero_dead.png", SpritePainter::HeroDead(0)},
                                                     {"/attention.png", SpritePainter::Attention()},
-                                                    {"/hokori.png", SpritePainter::Hokori()}};
+                                                    {"/hokori.png", SpritePainter::Hokori()},
+                                                    {"/joystick.png", SpritePainter::JoystickDisc()}};
     for (const auto& [file, picture] : extras) {
         if (!picture.SavePng(hero + file)) {
             spdlog::error("assetgen: cannot write {}{}", hero, file);

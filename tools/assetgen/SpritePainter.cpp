@@ -578,6 +578,18 @@ Image SpritePainter::Attention() {
     return img;
 }
 
+Image SpritePainter::JoystickDisc() {
+    // Four rings of falling alpha at the rim, a full disc inside.
+    constexpr int kDisc = 64;
+    Image img(kDisc, kDisc);
+    const float c = (kDisc - 1) / 2.0f;
+    img.FillEllipse(c, c, 31.5f, 31.5f, Rgba{255, 255, 255, 70});
+    img.FillEllipse(c, c, 30.5f, 30.5f, Rgba{255, 255, 255, 140});
+    img.FillEllipse(c, c, 29.5f, 29.5f, Rgba{255, 255, 255, 210});
+    img.FillEllipse(c, c, 28.5f, 28.5f, Rgba{255, 255, 255, 255});
+    return img;
+}
+
 Image SpritePainter::Hokori() {
     // A soft grey-white cloud of three puffs.
     Image img(kSize, kSize);

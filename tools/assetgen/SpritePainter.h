@@ -31,6 +31,8 @@ public:
     // him and one dust puff of his steps.
     static Image HeroDead(int look);
     static Image Attention();
+    // The floating joystick's disc: white, soft at its rim (the screen tints it).
+    static Image JoystickDisc();
     static Image Hokori();
 
     // The workshop's pictures: the frame of a drill cell by its number of enchants (0 to 5,
