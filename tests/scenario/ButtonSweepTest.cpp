@@ -2,7 +2,9 @@
 // cave's screen (the header, the menu bar and every panel they open, to four panels deep)
 // and on the panels the field opens (the camp, the gate), then on the screens the hero
 // opens by walking onto or up to something (the fishing screen with a rod in hand, the
-// mushroom NPC's talk, the elf's talk and warps, the warp-point list). No press may throw; each must
+// mushroom NPC's talk, the elf's talk and warps, the warp-point list), and on the NPC
+// screens of other maps (the vault's banker, sword traders and gift, the NPCs of maps 5
+// and 201). No press may throw; each must
 // open something, change something on screen or play a sound; and after the back key has
 // closed what it opened, the back key's stack is empty again and the field unpaused.
 #include <functional>
@@ -18,13 +20,17 @@
 #include "core/ui/AndroidBackKey.h"
 #include "core/ui/CommonCanvas.h"
 #include "core/ui/NagaoshiButton.h"
+#include "core/ui/TextWindowPanel.h"
 #include "core/save/DrillSaveData.h"
 #include "core/save/WarpSaveData.h"
 #include "engine/ui/Image.h"
 #include "field/hero/Hero.h"
 #include "field/hero/HeroMoveManager.h"
+#include "field/npc/NpcPrefabs.h"
+#include "field/npc/NpcTalk.h"
 #include "field/travel/CampPanel.h"
 #include "field/travel/GatePanel.h"
+#include "field/travel/WarpMortionPanel.h"
 #include "tests/scenario/Scenario.h"
 
 namespace scenario {
@@ -86,9 +92,9 @@ bool Ticking(const std::string& name) {
 class ButtonSweep : public Scenario {
 protected:
     std::shared_ptr<game::RecordingSoundBackend> sounds;
-    std::vector<std::string> dead;   // pressed, nothing happened
-    std::vector<std::string> stuck;  // left something the back key cannot close
-    std::map<std::string, int> kindCount;
+    std::vector<std::string> dead;         // pressed, nothing happened
+    std::vector<std::string> stuck;        // left something the back key cannot close
+    std::map<std::string, int> kindCount;  // of each root, the kinds of button swept deeper
     int presses = 0;
     // Writes the save every new game starts from.
     std::function<void()> seed;
@@ -169,6 +175,7 @@ protected:
         std::string scene;
         std::function<void()> open;  // from the screen with nothing open to this root
         std::string shows;           // the panel the way there opens, when it must be seen
+        int map = 0;                 // the map the root stands on, entered from the home cave
     };
 
     // The clean state of the root: nothing open (a new game when needed), then the root.
@@ -185,6 +192,7 @@ protected:
             } else {
                 EnterHomeMap();
                 if (::testing::Test::HasFatalFailure()) return false;
+                if (root.map != 0 && !GoTo(root.map)) return false;
             }
         }
         BackOut(0);
@@ -209,8 +217,10 @@ protected:
     }
 
     void Sweep(const Root& root, std::vector<std::string> path, int depth) {
-        // Twice: what shows only the first time (the camp's how-to page) is past.
-        const bool reached = Reach(root, path, false) && Reach(root, path, false);
+        // Twice: what shows only the first time (the camp's how-to page) is past. A new game
+        // when the way there is gone meanwhile (the hero fell to a monster of the map).
+        const bool reached = (Reach(root, path, false) && Reach(root, path, false)) ||
+                             (Reach(root, path, true) && Reach(root, path, false));
         if (depth == 0 && !root.shows.empty()) {
             EXPECT_TRUE(reached && Shown(root.shows)) << root.name << ": the way there does not open " << root.shows;
         }
@@ -243,7 +253,7 @@ protected:
                 EXPECT_EQ(game::CommonCanvas::isSomeThingPanelOpen(), pause0)
                     << root.name << ": the pause after " << Where(path) << kind << " and the back key";
             }
-            if (opened > stack0 && depth < 4 && kindCount[kind]++ == 0) {
+            if (opened > stack0 && depth < 4 && kindCount[root.name + ": " + kind]++ == 0) {
                 std::vector<std::string> deeper = path;
                 deeper.push_back(b);
                 Sweep(root, deeper, depth + 1);
@@ -271,6 +281,20 @@ protected:
         }
     }
 
+    // A map change as a portal or the elf makes it; false when the map never gets ready.
+    bool GoTo(int map) {
+        Save().GetNowSaveSlot().currentMapNumber = map;
+        game::CommonCanvas::Instance()->GoToNextMap(map);
+        if (!RunUntil([map] { return InMap(map); }, 30) ||
+            !RunUntil([] { return !game::CommonCanvas::Instance()->warpMortionPanel->isUp(); }, 3)) {
+            return false;
+        }
+        const engine::Vector3 at = game::Hero::Instance()->gameObject()->transform().position();
+        arrival = {static_cast<int>(at.x), static_cast<int>(at.y)};
+        return true;
+    }
+    std::pair<int, int> arrival{16, 440};  // where the hero stood when the map was ready
+
     // The hero set down on a cell, as a jump or a fall puts him there.
     void PutHero(int x, int y) {
         game::Hero::Instance()->heroMoveManager->SetHeroPos(static_cast<float>(x), static_cast<float>(y));
@@ -282,13 +306,26 @@ protected:
         PutHero(x, y);
     }
 
-    void Report() {
+    // Up to the NPC standing on the field, onto the cell (dx, dy) from the one it stands in,
+    // from awayDx cells beside where the hero came into the map (out of the NPC's reach):
+    // a new talk each time.
+    void ApproachNpc(const std::string& prefab, int awayDx = 0, int dx = 0, int dy = -1) {
+        GameObject* npc = GameObject::Find(prefab);
+        if (!npc) return;  // the root's check reports the panel that never opened
+        const engine::Vector3 at = npc->transform().position();
+        PutHero(arrival.first + awayDx, arrival.second);
+        PutHero(static_cast<int>(at.x) + dx, static_cast<int>(at.y) + dy);
+        Run(0.6);
+    }
+
+    // least: the presses the sweep must at least have made (the screens' buttons and the ways there).
+    void Report(int least = 100) {
         std::string d, s;
         for (auto& x : dead) d += "\n  " + x;
         for (auto& x : stuck) s += "\n  " + x;
         EXPECT_TRUE(dead.empty()) << "buttons that do nothing:" << d;
         EXPECT_TRUE(stuck.empty()) << "left open past the back key:" << s;
-        EXPECT_GT(presses, 100);
+        EXPECT_GT(presses, least);
     }
 };
 
@@ -379,6 +416,52 @@ TEST_F(ButtonSweep, ScreensTheHeroWalksInto) {
                "WarpSelectPanel"},
           {}, 0);
     Report();
+}
+
+TEST_F(ButtonSweep, NpcScreensOnOtherMaps) {
+    StartServer();
+    seed = [this] {
+        std::filesystem::remove_all(dir / "save");
+        std::filesystem::create_directories(dir / "save");
+        WriteSave([](game::SaveModel& s) {
+            s.commonSaveData.isKiyaku = true;
+            s.commonSaveData.isReviewed = true;
+            s.commonSaveData.isPatch107 = true;  // the vault's crystal gift stands
+            s.commonSaveData.isPatch110 = false;
+            game::SaveSlot& slot = s.GetNowSaveSlot();
+            slot.storyRank = 8;
+            slot.gold = 3'000'000;
+            slot.bankGold = 300'000'000'000LL;  // both sword trades and the bank's buttons
+            slot.bankBairituIndex = 3;
+            slot.GetSozaiData(91).haveAmount = 9;       // Giant cores for the trade on map 201
+            slot.GetStoneData(123).destroyAmount = 40;  // the moon-rock quest under way
+        });
+    };
+    using game::NpcPrefabs;
+    Sweep(Root{"banker", "Map9999",
+               [this] {
+                   ApproachNpc(NpcPrefabs::BANK, 0, 1, 1);
+                   if (Press("TextWindowButton")) RunUntil([] { return Shown("BankPanel"); }, 1);
+               },
+               "BankPanel", 9999},
+          {}, 0);
+    for (const std::string& trader : {NpcPrefabs::SWORD, NpcPrefabs::SWORD_1000}) {
+        Sweep(Root{trader, "Map9999", [this, trader] { ApproachNpc(trader); }, "TextWindowPanel", 9999}, {}, 0);
+    }
+    Sweep(Root{"crystal gift", "Map9999",
+               [this] {
+                   ApproachNpc(NpcPrefabs::PRESENT);
+                   // The gift's own words (not the sword trader's beside it): given, then given already.
+                   game::TextWindowPanel& w = *game::CommonCanvas::Instance()->textWindowPanel;
+                   const std::string said = w.talkMode() ? w.talkText.value : w.msgText.value;
+                   EXPECT_TRUE(said == game::npc::NpcText("ダービー記念") || said == game::npc::NpcText("ダービー記念受取済み"))
+                       << said;
+               },
+               "TextWindowPanel", 9999},
+          {}, 0);
+    Sweep(Root{"moon-rock quest", "Map5", [this] { ApproachNpc(NpcPrefabs::MOON_ROCK, -12); }, "TextWindowPanel", 5}, {}, 0);
+    Sweep(Root{"giant's trade", "Map201", [this] { ApproachNpc(NpcPrefabs::GIANT, -12); }, "TextWindowPanel", 201}, {}, 0);
+    Report(30);  // few buttons: the bank's four, and the talk window and its yes and no for each NPC
 }
 
 }  // namespace
