@@ -1,7 +1,6 @@
 #pragma once
 // The terms of use, opened from the consent dialog of the first start.
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Object.h"
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #pragma once
 // A save slot's button on the title's slot choice.
-#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"

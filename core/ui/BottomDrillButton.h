@@ -1,13 +1,11 @@
 #pragma once
 // One equip slot of the header's drill bar.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "core/ui/GetContentShowPanel.h"
 #include "core/ui/InfoShowPanel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 

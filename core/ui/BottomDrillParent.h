@@ -1,21 +1,12 @@
 #pragma once
 // The header's drill bar.
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "core/ui/BottomDrillButton.h"
 #include "core/ui/GetContentShowPanel.h"
 #include "core/ui/InfoShowPanel.h"
-#include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
-
-namespace engine {
-class Image;
-class Slider;
-}  // namespace engine
 
 namespace game {
 

@@ -1,6 +1,5 @@
 #pragma once
 // One entry of the descriptions list.
-#include <vector>
 
 #include "core/ui/CloseAction.h"
 #include "engine/runtime/Component.h"

@@ -1,12 +1,7 @@
 #pragma once
 // One information notice of the header.
-#include <deque>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "core/ui/StockData.h"
-#include "engine/render/Sprite.h"
 #include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"

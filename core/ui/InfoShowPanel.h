@@ -1,17 +1,12 @@
 #pragma once
 // The information notices of the header.
 #include <deque>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "core/ui/InfoContent.h"
 #include "core/ui/StockData.h"
-#include "engine/render/Sprite.h"
-#include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
 
 namespace engine {
 class Image;

@@ -1,7 +1,5 @@
 #pragma once
 // A box-shaped 2D collider.
-#include <cstdint>
-#include <vector>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Component.h"

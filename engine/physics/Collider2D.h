@@ -1,7 +1,6 @@
 #pragma once
 // The base of the 2D shapes the physics step pairs up.
 #include <cstdint>
-#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Math.h"

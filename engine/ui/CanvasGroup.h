@@ -1,9 +1,7 @@
 #pragma once
 // The alpha and the pointer block of a UI subtree.
-#include <vector>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 
 namespace engine {
 

@@ -1,9 +1,7 @@
 #pragma once
 // The clip of a UI subtree to a rect.
-#include <vector>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 
 namespace engine {
 

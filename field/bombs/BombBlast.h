@@ -1,13 +1,7 @@
 #pragma once
 // The blast picture of a bomb.
-#include <cstdint>
-#include <string>
 
-#include "engine/render/SpriteRenderer.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
-#include "engine/runtime/Object.h"
 
 namespace game {
 

@@ -1,18 +1,9 @@
 #pragma once
 // The hold of a bomb drop button.
-#include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
 #include "engine/ui/EventHandlers.h"
 #include "field/bombs/BombContent.h"
-
-namespace engine {
-class Button;
-class RectTransform;
-}  // namespace engine
 
 namespace game {
 

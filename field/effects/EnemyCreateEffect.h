@@ -2,7 +2,6 @@
 // The appearance effect of an enemy.
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
 #include "engine/runtime/Object.h"
 #include "engine/tween/Sequence.h"
 

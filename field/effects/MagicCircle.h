@@ -1,9 +1,6 @@
 #pragma once
 // The magic circle under a casting enemy.
-#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Math.h"
-#include "engine/runtime/Object.h"
 #include "engine/tween/Sequence.h"
 
 namespace game {

@@ -3,11 +3,8 @@
 #include <vector>
 
 #include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Math.h"
-#include "engine/tween/Sequence.h"
 #include "field/hero/Hokori.h"
 
 namespace game {

@@ -2,18 +2,11 @@
 // One under-map of the under-map list.
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "core/masterdata/MasterSeams.h"
-#include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Object.h"
-
-namespace engine {
-class GameObject;
-class ScrollView;
-}  // namespace engine
 
 namespace game {
 

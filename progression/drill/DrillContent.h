@@ -1,25 +1,14 @@
 #pragma once
 // One drill cell.
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Image;
-class Slider;
 class Text;
-class Toggle;
-class InputField;
-class ScrollView;
-class RectTransform;
 }  // namespace engine
 
 namespace game {

@@ -1,21 +1,12 @@
 #pragma once
 // One makeable drill in the creation list.
-#include <array>
-#include <cstdint>
-#include <functional>
-#include <string>
 #include <vector>
 
-#include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
-#include "engine/runtime/Seam.h"
 
 namespace engine {
 class Image;
-class ScrollView;
-class Text;
 }  // namespace engine
 
 namespace game {

@@ -1,22 +1,15 @@
 #pragma once
 // The list of makeable drills.
-#include <array>
-#include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"
-#include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Seam.h"
 #include "progression/drill/DrillCreateSelectContent.h"
 
 namespace engine {
-class Image;
 class ScrollView;
-class Text;
 }  // namespace engine
 
 namespace game {

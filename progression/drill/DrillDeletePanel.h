@@ -1,8 +1,5 @@
 #pragma once
 // The scrapping of a drill.
-#include <array>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"

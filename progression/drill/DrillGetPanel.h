@@ -1,28 +1,10 @@
 #pragma once
 // The new drill and the slots to put it in.
-#include <array>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"
-#include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
-#include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
-#include "engine/runtime/Seam.h"
 #include "progression/drill/DrillContent.h"
 #include "progression/drill/DrillStatusUI.h"
-
-namespace engine {
-class Image;
-class Slider;
-class Text;
-class Toggle;
-class InputField;
-class ScrollView;
-class RectTransform;
-}  // namespace engine
 
 namespace game {
 

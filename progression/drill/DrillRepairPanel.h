@@ -1,14 +1,9 @@
 #pragma once
 // The repair of a drill's durability.
-#include <array>
-#include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
-#include "engine/runtime/GameObject.h"
 
 namespace engine {
 class Image;

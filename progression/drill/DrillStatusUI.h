@@ -1,13 +1,10 @@
 #pragma once
 // The detail view of one drill.
 #include <array>
-#include <functional>
-#include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 #include "engine/runtime/Seam.h"
@@ -16,13 +13,8 @@
 #include "progression/drill/NeedSozaiImageBG.h"
 
 namespace engine {
-class Image;
-class Slider;
-class Text;
 class Toggle;
 class InputField;
-class ScrollView;
-class RectTransform;
 }  // namespace engine
 
 namespace game {

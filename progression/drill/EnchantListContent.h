@@ -1,26 +1,9 @@
 #pragma once
 // One enchant row of a drill's detail view.
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
 
-#include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "engine/runtime/Seam.h"
-
-namespace engine {
-class Image;
-class Slider;
-class Text;
-class Toggle;
-class InputField;
-class ScrollView;
-class RectTransform;
-}  // namespace engine
 
 namespace game {
 

@@ -1,12 +1,10 @@
 #pragma once
 // One value's row of the drill's point allotment.
 #include <cstdint>
-#include <vector>
 
 #include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
 
 namespace engine {
 class Text;

@@ -1,18 +1,9 @@
 #pragma once
 // One row of the enchant attaching list.
-#include <string>
-#include <vector>
 
-#include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-
-namespace engine {
-class Button;
-class ScrollView;
-}  // namespace engine
 
 namespace game {
 

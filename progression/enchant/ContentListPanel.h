@@ -1,10 +1,8 @@
 #pragma once
 // A panel that only opens and closes over scene contents.
-#include <string>
 #include <vector>
 
 #include "core/ui/Panel.h"
-#include "core/ui/TextSlot.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
 

@@ -1,12 +1,7 @@
 #pragma once
 // The material choice of the enchant attaching.
-#include <string>
-#include <vector>
 
 #include "core/ui/Panel.h"
-#include "core/ui/TextSlot.h"
-#include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
 #include "progression/enchant/ContentListPanel.h"
 
 namespace engine {

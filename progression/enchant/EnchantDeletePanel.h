@@ -1,12 +1,8 @@
 #pragma once
 // The removal of an enchant from a drill.
-#include <string>
-#include <vector>
 
 #include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
-#include "engine/runtime/Component.h"
-#include "engine/runtime/GameObject.h"
 
 namespace engine {
 class ScrollView;

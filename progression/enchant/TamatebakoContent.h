@@ -1,13 +1,10 @@
 #pragma once
 // One box of the enchant creation's reveal.
-#include <vector>
 
-#include "core/ui/Panel.h"
 #include "core/ui/TextSlot.h"
 #include "engine/routine/Routine.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/GameObject.h"
-#include "progression/enchant/EnchantRules.h"
 
 namespace engine {
 class Image;
