@@ -98,6 +98,17 @@ protected:
     int presses = 0;
     // Writes the save every new game starts from.
     std::function<void()> seed;
+    // Every new game starts from a fresh save that has agreed to the terms, edited further.
+    void SeedWith(std::function<void(game::SaveModel&)> edit) {
+        seed = [this, edit] {
+            std::filesystem::remove_all(dir / "save");
+            std::filesystem::create_directories(dir / "save");
+            WriteSave([&edit](game::SaveModel& s) {
+                s.commonSaveData.isKiyaku = true;
+                edit(s);
+            });
+        };
+    }
 
     void TearDown() override {
         game::SoundManager::SetDefaultBackend(nullptr);
@@ -331,16 +342,11 @@ protected:
 
 TEST_F(ButtonSweep, TitleHubAndFieldPanels) {
     StartServer();
-    seed = [this] {
-        std::filesystem::remove_all(dir / "save");
-        std::filesystem::create_directories(dir / "save");
-        WriteSave([](game::SaveModel& s) {
-            s.commonSaveData.isKiyaku = true;
-            game::SaveSlot& slot = s.GetNowSaveSlot();
-            slot.gold = 100'000;
-            slot.totalExp = 5'000;
-        });
-    };
+    SeedWith([](game::SaveModel& s) {
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.gold = 100'000;
+        slot.totalExp = 5'000;
+    });
     Sweep(Root{"title", "Title", nullptr, ""}, {}, 0);
     Sweep(Root{"hub", "Map0", nullptr, ""}, {}, 0);
     Sweep(Root{"camp", "Map0",
@@ -360,32 +366,27 @@ TEST_F(ButtonSweep, TitleHubAndFieldPanels) {
 
 TEST_F(ButtonSweep, ScreensTheHeroWalksInto) {
     StartServer();
-    seed = [this] {
-        std::filesystem::remove_all(dir / "save");
-        std::filesystem::create_directories(dir / "save");
-        WriteSave([](game::SaveModel& s) {
-            s.commonSaveData.isKiyaku = true;
-            s.commonSaveData.isReviewed = true;
-            game::SaveSlot& slot = s.GetNowSaveSlot();
-            slot.storyRank = 8;
-            slot.gold = 100'000;
-            slot.GetSozaiData(88).haveAmount = 2;  // Magic Mushrooms for the mushroom NPC
-            game::DrillSaveData rod(70);           // a Wood Rod in hand
-            rod.uniqueId = 12;
-            rod.maxDurability = 200;
-            rod.nowDurability = 200.0f;
-            rod.drillKisoStatusList = {0, 0, 0, 0, 0, 0, 2, 10};
-            rod.calcStatusList = rod.drillKisoStatusList;
-            slot.drillSaveList.push_back(rod);
-            slot.heroData.activeDrillUniqueIdList = {12, 0, 0};
-            slot.heroData.setDrillIndex = 0;
-            slot.backVelmoraCavePos = {16, 440};  // beside map 0's first fishing spot
-            game::WarpSaveData a(0, {100, 513}), b(0, {120, 513});
-            a.pointName = "Surface";
-            b.pointName = "East";
-            slot.warpSaveDataList = {a, b};
-        });
-    };
+    SeedWith([](game::SaveModel& s) {
+        s.commonSaveData.isReviewed = true;
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.storyRank = 8;
+        slot.gold = 100'000;
+        slot.GetSozaiData(88).haveAmount = 2;  // Magic Mushrooms for the mushroom NPC
+        game::DrillSaveData rod(70);           // a Wood Rod in hand
+        rod.uniqueId = 12;
+        rod.maxDurability = 200;
+        rod.nowDurability = 200.0f;
+        rod.drillKisoStatusList = {0, 0, 0, 0, 0, 0, 2, 10};
+        rod.calcStatusList = rod.drillKisoStatusList;
+        slot.drillSaveList.push_back(rod);
+        slot.heroData.activeDrillUniqueIdList = {12, 0, 0};
+        slot.heroData.setDrillIndex = 0;
+        slot.backVelmoraCavePos = {16, 440};  // beside map 0's first fishing spot
+        game::WarpSaveData a(0, {100, 513}), b(0, {120, 513});
+        a.pointName = "Surface";
+        b.pointName = "East";
+        slot.warpSaveDataList = {a, b};
+    });
     Sweep(Root{"fishing", "Map0",
                [this] {
                    Approach(17, 440);
@@ -420,23 +421,18 @@ TEST_F(ButtonSweep, ScreensTheHeroWalksInto) {
 
 TEST_F(ButtonSweep, NpcScreensOnOtherMaps) {
     StartServer();
-    seed = [this] {
-        std::filesystem::remove_all(dir / "save");
-        std::filesystem::create_directories(dir / "save");
-        WriteSave([](game::SaveModel& s) {
-            s.commonSaveData.isKiyaku = true;
-            s.commonSaveData.isReviewed = true;
-            s.commonSaveData.isPatch107 = true;  // the vault's crystal gift stands
-            s.commonSaveData.isPatch110 = false;
-            game::SaveSlot& slot = s.GetNowSaveSlot();
-            slot.storyRank = 8;
-            slot.gold = 3'000'000;
-            slot.bankGold = 300'000'000'000LL;  // both sword trades and the bank's buttons
-            slot.bankBairituIndex = 3;
-            slot.GetSozaiData(91).haveAmount = 9;       // Giant cores for the trade on map 201
-            slot.GetStoneData(123).destroyAmount = 40;  // the moon-rock quest under way
-        });
-    };
+    SeedWith([](game::SaveModel& s) {
+        s.commonSaveData.isReviewed = true;
+        s.commonSaveData.isPatch107 = true;  // the vault's crystal gift stands
+        s.commonSaveData.isPatch110 = false;
+        game::SaveSlot& slot = s.GetNowSaveSlot();
+        slot.storyRank = 8;
+        slot.gold = 3'000'000;
+        slot.bankGold = 300'000'000'000LL;  // both sword trades and the bank's buttons
+        slot.bankBairituIndex = 3;
+        slot.GetSozaiData(91).haveAmount = 9;       // Giant cores for the trade on map 201
+        slot.GetStoneData(123).destroyAmount = 40;  // the moon-rock quest under way
+    });
     using game::NpcPrefabs;
     Sweep(Root{"banker", "Map9999",
                [this] {
