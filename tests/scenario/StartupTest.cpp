@@ -65,7 +65,14 @@ TEST_F(Scenario, TheSupportCodeHeadStandsBesideItsColourSquares) {
     auto rectOf = [](const std::string& name) { return Any(name)->GetComponent<engine::RectTransform>()->screenRect(); };
     const engine::Rect head = rectOf("IdHeadText");
     engine::Text* text = Any("IdHeadText")->GetComponent<engine::Text>();
-    EXPECT_LE(text->preferredWidth(), head.width) << "the head is not cut";
+    // The text's width at its size against its box, both in canvas units (the screen rect
+    // is in pixels); the widest letters of the ID's alphabet fit too.
+    const float room = text->rectTransform()->size().x;
+    EXPECT_LE(text->preferredWidth(), room) << "the head is not cut";
+    const std::string shown = text->text;
+    text->text = "mmmmmm";
+    EXPECT_LE(text->preferredWidth(), room) << "six wide letters are not cut";
+    text->text = shown;
     for (int i = 0; i < 6; ++i) {
         const engine::Rect sq = rectOf("IdColor" + std::to_string(i));
         SCOPED_TRACE(i);
