@@ -371,7 +371,9 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
         slot.is100Catch = 1;
         auto& k = slot.heroData.kisoStatusList;
         k[game::HeroStatusManager::Mining] = 40;
-        k[game::HeroStatusManager::Attack] = 60;
+        // An attack that takes the boss's 1,500 hit points in about nine seconds: it lives
+        // through a whole round of its volley (at 60 it fell in two, before it fired).
+        k[game::HeroStatusManager::Attack] = 15;
         k[game::HeroStatusManager::Health] = 300;
         k[game::HeroStatusManager::Defense] = 100;
         k[game::HeroStatusManager::AttackSpeed] = 1;
@@ -433,13 +435,15 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
     game::Stone* stone = origin->GetMyStone();
     ASSERT_NE(stone, nullptr);
     ASSERT_TRUE(RunUntil([&] { return origin->stoneStatus.hp < origin->stoneStatus.maxHp; }, 10));
+    // Its volley (skill 5) is a burst of six shots 0.2 s apart and a 4 s wait: one whole
+    // round of 5.2 s and a margin, wherever in the round the fight began.
     bool sawShot = false;
     ASSERT_TRUE(RunUntil(
         [&] {
             sawShot = sawShot || engine::World::Get().FindObjectOfType<game::EnemyBullet>() != nullptr;
             return sawShot;
         },
-        5));
+        7));
     EXPECT_TRUE(stone->hpSliderShown());
     {
         // The picture of the fight: the boss's bar over him, his shot on its way.

@@ -72,6 +72,10 @@ protected:
             slot.heroData.activeDrillUniqueIdList = {12, 0, 0};
             slot.heroData.setDrillIndex = 0;
             slot.backVelmoraCavePos = kBeside;
+            // Enough to dig his way back west through whatever block the field put there
+            // (a bare hand takes half a minute over some of them).
+            slot.heroData.kisoStatusList[game::HeroStatusManager::Mining] = 30;
+            slot.heroData.kisoStatusList[game::HeroStatusManager::Attack] = 30;
             game::StoneSaveData& king = slot.GetStoneData(kSlimeKing);
             king.destroyAmount = 4;
             king.getAmount = 2;

@@ -341,10 +341,27 @@ GUARD_RANKS = [0, 3, 6, 9]
 
 
 def enemy_atk(rank, atk):
-    """Attack of an enemy or boss. Each blow takes _atk x 10 hit points: the rank-0 ones
-    (the home cave's and map 1's) strike for 10, which the 200 hit points of a fresh hero
-    with a first weapon can stand through a whole fight; the others keep their rank's."""
+    """Attack of a boss. Each blow takes _atk x 10 hit points: the rank-0 ones (the home
+    cave's and map 1's) strike for 10, which the 200 hit points of a fresh hero with a
+    first weapon can stand through a whole fight; the others keep their rank's."""
     return 1 if rank == 0 else max(2, atk)
+
+
+def roamer_atk(rank):
+    """Attack of an enemy that roams a map. The hero meets them with the digging drill in
+    hand: no weapon's defence, only his status points' (about a quarter of them in Defense)
+    and a bar of 185 + 15 x Health. A blow takes 10 at ranks 0 to 1 and 70 at rank 12,
+    at the blow speed of roamer_spd: about 3 % of his bar a second for each one that
+    reaches him. A blow that grew with the rank's power (a third of it, 70 at rank 1)
+    took 40 % of his bar a second and sent him home to heal before he reached a boss."""
+    return 1 + rank // 2
+
+
+def roamer_spd(j, deep=False):
+    """Blow speed of roaming enemy j (of the gate maps, or of the deep maps): an interval
+    of 0.7 s for the first, 0.45 s for the last. 50 + 40 j (and 800 + 200 j in the deep)
+    reached 0.1 s and less, ten blows a second from every enemy in reach."""
+    return (100 + 6 * j) if deep else (50 + 8 * j)
 
 
 # The healing skills of the stones: (seconds between heals, amount). A boss heals with the
@@ -490,8 +507,12 @@ def stones():
         if j >= 16:
             ja, en = "上位" + ja, "Elder " + en
         p = power(r)
-        skills = ["-1", "5", "0", "6", "-1", "7", "1", "8"][j % 8]
-        rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=enemy_atk(r, p // 3), df=p // 5, spd=50 + 40 * j,
+        # Roamers fire only the light volleys (5: bursts of 5 x attack, 8: 8 x attack); the
+        # heavy ones (6: 20 x, 7: 100 x, 10: 20 x, 9: the hammer) are the bosses'. Dozens of
+        # roamers fill a map and fire across it: with the heavy volleys they took 4 hit
+        # points a second from a rank-1 hero who was digging, not fighting.
+        skills = ["-1", "5", "0", "8", "-1", "5", "1", "8"][j % 8]
+        rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=roamer_atk(r), df=p // 5, spd=roamer_spd(j),
                               luck=5 + r * 3, skills=skills, exp=20 + 30 * p // 10, bigdrop=-1,
                               drop=100 + j % 20, rate=300000, second=-1))
     # 150..199: bosses; 150 the home cave's, 150 + k the boss of gate map k
@@ -530,9 +551,9 @@ def stones():
         if j >= 20:
             ja, en = "古の" + ja[3:], "Ancient " + en[5:]
         p = power(r)
-        skills = ["5", "6&0", "7", "8&2", "9", "10", "5&1", "-1"][j % 8]
-        rows.append(stone_row(i, r, 11, "deep enemy", ja, en, 50 * p, atk=max(1, p // 3), df=p // 5,
-                              spd=800 + 200 * j, luck=10 + 3 * r, skills=skills, exp=40 + 4 * p,
+        skills = ["5", "8&0", "5", "8&2", "8", "5", "5&1", "-1"][j % 8]  # the light volleys, as above
+        rows.append(stone_row(i, r, 11, "deep enemy", ja, en, 50 * p, atk=roamer_atk(r), df=p // 5,
+                              spd=roamer_spd(j, deep=True), luck=10 + 3 * r, skills=skills, exp=40 + 4 * p,
                               drop=100 + (j + 4) % 20, rate=250000, second=-1,
                               bigdrop=(100 + j % 20) if j % 10 == 9 else -1))
     # 250..259: deep chests
@@ -590,6 +611,9 @@ def map_blocks(num, kind, h):
                 (107, 11, 500, 3000), (108, 100, 500, 2000), (124, 20, 500, 4000), (125, 50, 500, 3000),
                 (20, 200, 500, 1500), (118, 100, 500, 8000), (102, 300, 500, 300), (5, 11, 500, 20000),
                 (123, 11, 500, 5000),
+                # Gate Crystal blocks (one is spent on every gate trip): a player who came
+                # home with none is not shut out of the gate maps for good.
+                (52, 300, 500, 2000),
                 # Rune Stone I blocks: the first enchant is attached before the home boss
                 # opens the gate maps (the wooden chests give the draw's Star Coins).
                 (63, 11, 500, 800)]
@@ -605,7 +629,7 @@ def map_blocks(num, kind, h):
         rare = [(ore_a, 0, 100000, 80000), (ore_b, h // 4, 100000, 40000), (6, 0, h // 2, 30000),
                 (124 + min(25, 2 * r), 10, 100000, 6000), (124 + min(25, 2 * r + 1), h // 3, 100000, 4000),
                 (107 + min(4, r // 2), 0, 100000, 3000), (109 + min(2, r // 4), h // 2, 100000, 1500),
-                (59, 0, 100000, 1000), (50, 0, 100000, 1500), (53, 0, 100000, 2000), (52, 0, 100000, 1500),
+                (59, 0, 100000, 1000), (50, 0, 100000, 1500), (53, 0, 100000, 2000), (52, 0, 100000, 4000),
                 (118 + min(4, r // 3), h // 5, 100000, 5000), (63 + min(5, r // 2), 0, 100000, 800),
                 (90, h // 2, 100000, 400), (5, 0, 100000, 10000), (51, 0, 100000, 3000)]
         if r >= 6:

@@ -337,11 +337,43 @@ private:
         app_->game().RunFrames(1);
         ++frames_;
         if (ending_) return;
+        TallyHurt();
         if (GameSeconds() > options_.budgetSeconds) throw Stop{"the budget of game time ran out while " + aim_};
         if (frames_ % 60 == 0) WatchProgress();
+        if (frames_ % (std::getenv("VELMORA_PLAY_TRACE") ? 900 : 5 * 3600) == 0) Say("now " + aim_ + Where());
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
+    }
+    // What took his hit points since the last heal: a fighter within two cells (by its
+    // stone row), else the stone he strikes.
+    std::map<std::string, int64_t> hurt_;
+    int lastHp_ = -1;
+    void TallyHurt() {
+        if (!game::Hero::Instance() || !game::Hero::Instance()->heroStatusManager || !InMap(Slot().currentMapNumber)) return;
+        const int now = Status().nowHp;
+        if (lastHp_ >= 0 && now < lastHp_ && now > 0) {
+            std::string who = "no fighter within 12 cells";
+            const Vector2Int c = HeroCell();
+            int best = 1 << 30;
+            for (int i = -12; i <= 12; ++i)
+                for (int j = -12; j <= 12; ++j) {
+                    StoneParent* p = Sm().GetParent(c.x + i, c.y + j);
+                    StoneParent* o = p ? p->GetOriginalParent() : nullptr;
+                    if (o && o->IsStanding() && o->category() > 9 && std::max(std::abs(i), std::abs(j)) < best) {
+                        best = std::max(std::abs(i), std::abs(j));
+                        who = "stone " + std::to_string(o->stoneIndexNum) + (best > 2 ? " afar" : "");
+                    }
+                }
+            hurt_[who] += lastHp_ - now;
+        }
+        lastHp_ = now;
+    }
+    std::string HurtText() {
+        std::string t;
+        for (const auto& [who, n] : hurt_) t += (t.empty() ? "" : ", ") + who + " " + std::to_string(n);
+        hurt_.clear();
+        return t.empty() ? "nothing" : t;
     }
     void Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
     bool WaitFor(const std::function<bool()>& cond, double seconds) {
@@ -487,7 +519,11 @@ private:
         const int64_t dmg = static_cast<int64_t>(fighter ? Attack() : Mining()) - d->_def;
         if (dmg < 1) return -1;
         const int64_t hp = o->hasStoneStatus ? o->stoneStatus.hp : d->_hp;
-        return static_cast<int>(std::min<int64_t>(hp / (dmg * 9) + 1, 100000));
+        int64_t hits = hp / (dmg * 9) + 1;
+        // A stone that hurts him on every hit is gone around where a way round costs less
+        // than what it takes of his bar.
+        if (d->Damage > 0) hits += hits * 50 * d->Damage / std::max(1, Status().maxHp);
+        return static_cast<int>(std::min<int64_t>(hits, 100000));
     }
     static bool NearEnemy(Vector2Int c, bool bossesToo = true) { return NearFighter(Sm(), c, bossesToo); }
     template <class C>
@@ -774,10 +810,11 @@ private:
     }
 
     void PlayAll() {
-        // The moment of the quit: anywhere in the first half of the budget, after the
-        // first five minutes of play.
+        // The moment of the quit: anywhere in the first half of the budget (and the first
+        // two hours: a long play is not left to reach it), after the first five minutes.
         const int64_t budget = static_cast<int64_t>(options_.budgetSeconds * 60);
-        quitFrame_ = std::uniform_int_distribution<int64_t>(std::min<int64_t>(5 * 3600, budget / 4), std::max<int64_t>(budget / 2, 1))(rng_);
+        const int64_t latest = std::min<int64_t>(budget / 2, 2 * 3600 * 60);
+        quitFrame_ = std::uniform_int_distribution<int64_t>(std::min<int64_t>(5 * 3600, budget / 4), std::max<int64_t>(latest, 1))(rng_);
         EnterGame();
         Reached(1, "map " + std::to_string(Slot().currentMapNumber));
         while (true) {
@@ -838,7 +875,7 @@ private:
 
     void Heal() {
         aim_ = "going home to heal at " + std::to_string(Status().nowHp) + "/" + std::to_string(Status().maxHp) + " hit points";
-        Say(aim_);
+        Say(aim_ + " from map " + std::to_string(Slot().currentMapNumber) + " (hurt by " + HurtText() + ")");
         healing_ = true;
         const int64_t until = frames_ + 60 * 300;
         while (frames_ < until && !Shown("CampPanel") && !Shown("HeroDeadPanel")) {
@@ -937,13 +974,18 @@ private:
         MustPress("MenuBarStatusButton");
         MustPress("StatusFuriwakeButton");
         int pressed = 0;
+        // In turn: Mining, Attack, Health, Defense (the digging, the fights, and the bar
+        // that carries him through both).
+        static constexpr int kTurn[] = {HeroStatusManager::Mining, HeroStatusManager::Attack, HeroStatusManager::Health,
+                                        HeroStatusManager::Defense};
         for (int i = 0; i < 200; ++i) {
-            const int row = i % 2 == 0 ? HeroStatusManager::Mining : HeroStatusManager::Attack;
+            const int row = kTurn[(allotted_ + i) % 4];
             if (!Press("FuriwakePlus" + std::to_string(row))) break;
             ++pressed;
             if (TextOfPoints() == 0) break;
         }
         const bool decided = pressed > 0 && Press("FuriwakeDecideButton");
+        if (decided) allotted_ += pressed;
         Dismiss();
         if (Shown("FuriwakeCloseButton")) Press("FuriwakeCloseButton");
         if (Shown("StatusCloseButton")) Press("StatusCloseButton");
@@ -954,6 +996,7 @@ private:
     }
     // The panel took no point although some seemed free: not tried again this run.
     bool allotRefused_ = false;
+    int allotted_ = 0;  // points allotted so far: the next one goes on in the turn
     // The free points the allocation panel shows; -1 when it shows no number.
     static int TextOfPoints() { return NumberShown("FuriwakePointText"); }
     // The leading number a text shows ("3/5" reads 3); -1 when it shows none.
@@ -1095,16 +1138,20 @@ private:
         // Once the blows are traded the fight is seen through: the heal rule was met before
         // it (the weapon's health raises the bar of 30 % as it is taken in hand).
         fighting_ = true;
+        // Seen through while the boss loses hit points: it ends when the boss falls, when
+        // he falls, or when 10 s pass without a hit that told (the boss out of reach).
+        int64_t lastHit = frames_;
         WaitFor([&] {
             StoneParent* c = Sm().GetParent(boss.x, boss.y);
             StoneParent* b = c ? c->GetOriginalParent() : nullptr;
-            if (b && b->hasStoneStatus && b->stoneStatus.hp != hp) {
+            if (b && b->hasStoneStatus && b->stoneStatus.hp < hp) {
                 hp = b->stoneStatus.hp;
+                lastHit = frames_;
                 Progress();  // the boss is losing hit points
             }
-            return !b || !b->IsStanding() || Interrupted();
+            return !b || !b->IsStanding() || Interrupted() || frames_ - lastHit > 10 * 60;
         },
-                20);
+                600);
         fighting_ = false;
         const auto& st = Status().currentStatus;
         Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " at level " +
@@ -1132,6 +1179,8 @@ private:
         if (Slot().currentMapNumber == kHomeMap) {
             stairsWalk_ = false;  // home another way (a death): the trip starts again
             if (Held(kGateCrystal) < 1) {
+                // The gate's panel holds the field: closed before the crystal is dug for.
+                if (Shown("GatePanel")) return (void)Press("GateCloseButton");
                 DigForMaterials();
                 return;
             }
@@ -1168,15 +1217,10 @@ private:
                            ", map " + std::to_string(Slot().currentMapNumber) + ")"};
             Wait(2);
             tripBossesLeft_ = true;
-            healedForTrip_ = false;             // the next start from home heals first again
-            gatherUntil_ = frames_ + 5 * 3600;  // what the tour lacks, dug for a while first
+            healedForTrip_ = false;  // the next start from home heals first again
             return;
         }
         if (tripBossesLeft_) {
-            if (Has(7) && frames_ < gatherUntil_ && !StonesDropping(tour_.Wanted()).empty() && tour_.Wanted().size() > 0) {
-                DigForMaterials();
-                return;
-            }
             aim_ = "fighting the boss of map " + std::to_string(Slot().currentMapNumber);
             const int rankBefore = Slot().storyRank;
             if (FightNearestBoss()) {
@@ -1185,9 +1229,18 @@ private:
                 Wait(2);
                 Dismiss();
                 tripBossesLeft_ = false;
-                stairsWalk_ = true;  // the stairs are the way home now, to heal as well
+                stairsWalk_ = true;                 // the stairs are the way home now, to heal as well
+                gatherUntil_ = frames_ + 5 * 3600;  // what the tour lacks, dug for a while on the way
+
                 tripBossNote_ = "boss down, story rank " + std::to_string(Slot().storyRank);
             }
+            return;
+        }
+        // The boss is down: what the tour lacks is dug for a while, while half his bar stands.
+        if (Has(7) && frames_ < gatherUntil_ && Status().nowHp * 2 >= Status().maxHp && !tour_.Wanted().empty() &&
+            !StonesDropping(tour_.Wanted()).empty()) {
+            aim_ = "digging for what the tour lacks on map " + std::to_string(Slot().currentMapNumber);
+            DigForMaterials();
             return;
         }
         aim_ = "walking to the stairs home";

@@ -11,8 +11,8 @@
 //
 // After the first ten milestones the world tour (tools/play/WorldTour.h says its order and
 // what each waits for) and the story (tools/play/StoryPlan.h: gate trip after gate trip to
-// the lowest open map whose boss stands) take turns; on a gate map what the tour lacks is
-// dug for five minutes before the boss. The play ends through the quit dialog (the back key
+// the lowest open map whose boss stands) take turns; on a gate map the boss comes first,
+// and what the tour lacks is dug for five minutes after it fell, while half his bar stands. The play ends through the quit dialog (the back key
 // until it asks, then yes) and a second start compares everything as the restart does.
 //
 // The policy, kept simple on purpose:
@@ -27,7 +27,10 @@
 //     with a boss at its end, starts from the camp healed, and once that boss is down
 //     the stairs are the way home, hit points or not; a boss fight once begun is seen
 //     through;
-//   - allot every free status point to Mining and Attack in turn once level 5 is reached.
+//   - allot every free status point once level 5 is reached, in turn to Mining, Attack,
+//     Health and Defense;
+//   - a boss fight is seen through while the boss loses hit points: it ends when one of
+//     them falls or 10 s pass without a hit that told;
 //   - once fishing is next, make a rod (slot 2), walk to the spot that asks the least
 //     fishing power with the drill in hand, take the rod in hand for the last step onto
 //     the open ring by the water, and cast and tap each bite float until a fish (not a
