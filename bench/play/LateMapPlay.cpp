@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <queue>
 #include <string>
@@ -13,7 +16,6 @@
 #include "app/GameApp.h"
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/DrillTable.h"
-#include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/StoneData.h"
 #include "core/save/DrillSaveData.h"
 #include "core/save/SaveModel.h"
@@ -157,11 +159,11 @@ void MakeLateHero(game::SaveModel& s, const game::DrillTable& drills, int map) {
     slot.gold = 50'000'000;
     // The bosses of the gate maps before this one are down; each left its pet.
     for (int k = 1; k < map; ++k) slot.GetStoneData(150 + k).destroyAmount = 1;
-    // His status points: level 150 gives 3 a level, all allotted. Health is far above what
-    // those points buy: on the last gate maps a fair hero falls to a single blow of an
-    // enemy (its melee of ten times its attack goes through any defence he can have), and
-    // the stretch measured is play, not a string of deaths and revivals.
-    slot.heroData.kisoStatusList = {60'000, 50, 50, 30, 15, 100, 5, 5};
+    // His status points. Health and Defence are far above what level 150's points buy: on
+    // the last gate maps a fair hero falls to a single blow of an enemy (its melee of ten
+    // times its attack goes through any defence he can have) and to its shots from afar
+    // within seconds, and the stretch measured is play, not a string of deaths and revivals.
+    slot.heroData.kisoStatusList = {200'000, 50, 50, 30, 15, 200'000, 5, 5};
     // The artifacts of hit points (4) and defence (12) at their top level.
     for (int a : {4, 12}) {
         slot.kokuinLevelList[static_cast<size_t>(a)] = 50;
@@ -223,11 +225,20 @@ private:
     bool measuring_ = false;
     bool over_ = false;  // the stretch ran to its end
     int64_t measuredUntil_ = 0;
-    int64_t frames_ = 0;
+    int64_t frames_ = 0;     // of the measured stretch
+    int64_t allFrames_ = 0;  // since the start
     double frameWall_ = 0;
     int64_t enemySum_ = 0;
     int64_t enemiesDown0_ = 0, stonesDug0_ = 0;
     std::chrono::steady_clock::time_point wall0_;
+
+    // Progress lines on the standard error when VELMORA_BENCH_LOG is set.
+    void Say(const std::string& line) const {
+        if (std::getenv("VELMORA_BENCH_LOG"))
+            std::fprintf(stderr, "[late map %.1f s] %s; hero at %d,%d, hit points %d/%d\n", static_cast<double>(allFrames_) / 60.0, line.c_str(),
+                         game::Hero::Instance() ? HeroCell().x : -1, game::Hero::Instance() ? HeroCell().y : -1,
+                         game::Hero::Instance() ? Status().nowHp : 0, game::Hero::Instance() ? Status().maxHp : 0);
+    }
 
     void SetUp() {
         std::filesystem::remove_all(options_.dir);
@@ -274,6 +285,7 @@ private:
         if (engine::Http::activeCount() > 0) engine::Http::PollUntilIdle(30000);
         const auto t0 = std::chrono::steady_clock::now();
         app_->game().RunFrames(1);
+        ++allFrames_;
         const double dt = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         if (!measuring_) return;
         frameWall_ += dt;
@@ -491,6 +503,15 @@ private:
     void Measure() {
         result_.level = game::Hero::Instance()->level;
         result_.storyRank = Slot().storyRank;
+        // Unmeasured: down to the crowd of enemies first (up to 15 minutes of game time).
+        for (int64_t until = allFrames_ + 900 * 60; allFrames_ < until && !InCrowd();) {
+            if (Shown("HeroDeadPanel")) Revive();
+            Dismiss();
+            GoToCrowd(60);
+        }
+        if (!InCrowd()) throw Stop{"he did not reach the enemies within 15 minutes of game time"};
+        result_.crowd = crowdSize_;
+        Say("at the crowd of " + std::to_string(crowdSize_) + " enemies around " + std::to_string(crowd_.x) + "," + std::to_string(crowd_.y));
         enemiesDown0_ = Slot().GetCategoryDestroyAmount(11);
         stonesDug0_ = Slot().GetAllStoneDestroyAmount();
         measuredUntil_ = static_cast<int64_t>(options_.seconds * 60);
@@ -508,16 +529,17 @@ private:
             result_.stonesDug = Slot().GetAllStoneDestroyAmount() - stonesDug0_;
         }
     }
+    void Revive() {
+        Lift();
+        if (measuring_) ++result_.deaths;
+        Say("fell");
+        if (!Shown("RevivalButton")) throw Stop{"he fell and could not revive"};
+        Press("RevivalButton");
+        Wait(1);
+    }
     // One decision: met a fall, closed what opened, else the nearest enemy sought and fought.
     void Tick() {
-        if (Shown("HeroDeadPanel")) {
-            Lift();
-            ++result_.deaths;
-            if (Shown("RevivalButton")) Press("RevivalButton");
-            else throw Stop{"he fell and could not revive"};
-            Wait(1);
-            return;
-        }
+        if (Shown("HeroDeadPanel")) return Revive();
         Dismiss();
         if (Shown("BackHomeKaidanPanel")) return (void)Press("BackHomeKaidanNoButton");
         if (Shown("FishingPanel")) return (void)Press("FishingCloseButton");
@@ -531,27 +553,121 @@ private:
             engine::Input::FeedBackKey();
             return Wait(0.3);
         }
-        std::vector<Vector2Int> path = PathTo([](Vector2Int, StoneParent& p) { return Fighter(&p, false) != nullptr; });
-        if (path.empty()) {
-            // No enemy within reach: any stone, for the way on.
-            path = PathTo([](Vector2Int, StoneParent& p) { return p.IsStanding() && Hits(p) > 0; });
-            if (path.empty()) throw Stop{"nothing left to dig within reach"};
-            TakeInHand(kDigging);
-            Follow(path, 12);
-            return;
+        // The nearest enemy of the crowd he is in; once none is near, the next crowd.
+        if (!InCrowd() || !FightNearest()) GoToCrowd(60);
+    }
+
+    // The enemy a cell stands beside (four ways), if any.
+    static bool BesideEnemy(Vector2Int c, Vector2Int* enemy) {
+        for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}}) {
+            if (Fighter(Sm().GetParent(c.x + d.x, c.y + d.y), false)) {
+                *enemy = {c.x + d.x, c.y + d.y};
+                return true;
+            }
         }
-        TakeInHand(kDigging);
-        // A stretch of the way at a time; the fight once he stands next to it.
-        if (path.size() > 1 && !Follow(path, std::min<size_t>(path.size() - 1, 12))) return;
-        if (path.size() - 1 > 12) return;
-        const Vector2Int enemy = path.back();
+        return false;
+    }
+    // To a cell beside the nearest enemy (a stretch of the way at a time), then the fight
+    // with the weapon in hand; false when no enemy is within a short way.
+    bool FightNearest() {
+        Vector2Int enemy;
+        const std::vector<Vector2Int> path = PathTo([this](Vector2Int c, StoneParent& p) {
+            Vector2Int e;
+            return (p.aliveStatusInt == 2 || Hits(p) >= 0) && !Refused(c) && BesideEnemy(c, &e);
+        }, 20000);
         const Vector2Int h = HeroCell();
-        if (std::abs(enemy.x - h.x) + std::abs(enemy.y - h.y) != 1) return;
+        if (!BesideEnemy(h, &enemy)) {
+            if (path.empty() || path.size() > 40) return false;
+            TakeInHand(kDigging);
+            // A cell he could not step onto is given up.
+            if (!Follow(path, 12) && path.size() <= 12 && !Shown("HeroDeadPanel")) {
+                ++failed_[path.back().y * Sm().width() + path.back().x];
+                Say("gave up the cell " + std::to_string(path.back().x) + "," + std::to_string(path.back().y));
+            }
+            return true;
+        }
         Lift();
         TakeInHand(kWeapon);
+        Say("fighting the enemy at " + std::to_string(enemy.x) + "," + std::to_string(enemy.y));
         Push(enemy.x - h.x, enemy.y - h.y);
         WaitFor([&] { return !Fighter(Sm().GetParent(enemy.x, enemy.y), false) || Interrupted(); }, 20);
         Lift();
+        // One that outlasts a long fight is left, and the cell he fought it from.
+        if (Fighter(Sm().GetParent(enemy.x, enemy.y), false) && !Shown("HeroDeadPanel")) {
+            ++failed_[h.y * Sm().width() + h.x];
+            Say("the enemy still stands");
+        } else {
+            Say("the enemy is down");
+        }
+        return true;
+    }
+
+    std::map<int, int> failed_;  // cells a walk ended short of, or a fight from them did not end
+    bool Refused(Vector2Int c) const {
+        auto it = failed_.find(c.y * Sm().width() + c.x);
+        return it != failed_.end();
+    }
+
+    // The crowd: the view-sized window of the field that holds the most standing enemies
+    // (the nearest of the best on ties); chosen again once he stands in it and none is near.
+    Vector2Int crowd_{-1, -1};
+    engine::Vector2 window_{14, 24};
+    bool InCrowd() const {
+        const Vector2Int h = HeroCell();
+        return crowd_.x >= 0 && std::abs(h.x - crowd_.x) * 2 <= static_cast<int>(window_.x) &&
+               std::abs(h.y - crowd_.y) * 2 <= static_cast<int>(window_.y);
+    }
+    void ChooseCrowd() {
+        if (crowd_.x >= 0) visited_.push_back(crowd_);
+        if (engine::Camera* cam = engine::Camera::main()) window_ = cam->viewSize();
+        const int w = Sm().width(), h = Sm().height();
+        const int ww = std::max(1, static_cast<int>(window_.x)), wh = std::max(1, static_cast<int>(window_.y));
+        // Enemies counted by their origin cells, summed over each window.
+        std::vector<int> sum(static_cast<size_t>(w + 1) * static_cast<size_t>(h + 1), 0);
+        auto at = [w](int x, int y) -> size_t { return static_cast<size_t>(y) * static_cast<size_t>(w + 1) + static_cast<size_t>(x); };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                StoneParent* p = Sm().GetParent(x, y);
+                const int one = p && p->isOriginal && Fighter(p, false) == p ? 1 : 0;
+                sum[at(x + 1, y + 1)] = one + sum[at(x, y + 1)] + sum[at(x + 1, y)] - sum[at(x, y)];
+            }
+        const Vector2Int hero = HeroCell();
+        int best = -1;
+        long bestDist = 0;
+        for (int y = 0; y + wh <= h; ++y)
+            for (int x = 0; x + ww <= w; ++x) {
+                const int n = sum[at(x + ww, y + wh)] - sum[at(x, y + wh)] - sum[at(x + ww, y)] + sum[at(x, y)];
+                const Vector2Int c{x + ww / 2, y + wh / 2};
+                const long dist = std::labs(c.x - hero.x) + std::labs(c.y - hero.y);
+                const bool seen = std::any_of(visited_.begin(), visited_.end(), [&](Vector2Int v) {
+                    return std::abs(v.x - c.x) * 2 <= ww && std::abs(v.y - c.y) * 2 <= wh;
+                });
+                if (seen) continue;
+                if (n > best || (n == best && dist < bestDist)) {
+                    best = n;
+                    bestDist = dist;
+                    crowd_ = c;
+                }
+            }
+        crowdSize_ = best;
+        Say("the next crowd: " + std::to_string(best) + " enemies around " + std::to_string(crowd_.x) + "," + std::to_string(crowd_.y));
+    }
+    int crowdSize_ = 0;
+    std::vector<Vector2Int> visited_;  // the crowds he stood in
+    // Digs toward the crowd for up to the seconds of game time.
+    void GoToCrowd(double seconds) {
+        if (crowd_.x < 0 || InCrowd()) ChooseCrowd();
+        TakeInHand(kDigging);
+        for (int64_t spent = 0; spent < static_cast<int64_t>(seconds * 60) && !InCrowd();) {
+            const int64_t f0 = allFrames_;
+            const std::vector<Vector2Int> path = PathTo([this](Vector2Int c, StoneParent&) {
+                return std::abs(c.x - crowd_.x) * 4 <= static_cast<int>(window_.x) && std::abs(c.y - crowd_.y) * 4 <= static_cast<int>(window_.y);
+            });
+            if (path.empty()) throw Stop{"no way to the enemies"};
+            Follow(path, 40);
+            if (Interrupted()) return;
+            spent += allFrames_ - f0;
+        }
     }
 };
 

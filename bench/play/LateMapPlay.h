@@ -4,8 +4,10 @@
 // status points allotted, the strongest released digging drill and weapon in his slots,
 // gate crystals); then the game boots as main() makes it, headless on the fake 60 fps
 // clock, enters the home map from the title, walks into the gate and picks a late gate map
-// on the gate's panel as a player does. On that map he digs toward the enemies, fights the
-// nearest one with the weapon in hand and digs on; the stretch measured is his play there.
+// on the gate's panel as a player does. On that map he first digs down to its crowd (the
+// view-sized window holding the most enemies; not measured), then the stretch measured
+// begins: the nearest enemy sought with the drill in hand and fought with the weapon, the
+// next crowd once none is near. A fall is met by the revival.
 //
 // Like the scripted player he presses only what a finger presses (the floating stick,
 // buttons by name) and reads the game's state without changing it once it runs.
@@ -29,6 +31,7 @@ struct LateMapResult {
     double wallSeconds = 0;        // wall time of the whole stretch, the driver's planning too
     double enemiesInViewMean = 0;  // standing enemies and bosses inside the camera's view
     int enemiesInViewMax = 0;
+    int crowd = 0;            // enemies in the view-sized window he dug to before the stretch
     int64_t enemiesDown = 0;  // enemies defeated in the stretch
     int64_t stonesDug = 0;    // every stone broken in the stretch, enemies too
     int deaths = 0;

@@ -62,6 +62,7 @@ void BM_PlayedFrameLateMap(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(r.frames);
         state.counters["enemiesInView"] = r.enemiesInViewMean;
         state.counters["enemiesInViewMax"] = r.enemiesInViewMax;
+        state.counters["crowd"] = r.crowd;
         state.counters["enemiesDown"] = static_cast<double>(r.enemiesDown);
         state.counters["stonesDug"] = static_cast<double>(r.stonesDug);
         state.counters["deaths"] = r.deaths;
