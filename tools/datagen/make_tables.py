@@ -272,7 +272,12 @@ def drill_rows():
         if r >= 100:
             base = {k: max(v, power(12) // 2) for k, v in base.items()}
             atk, aatk = 10, 10
-        dura = 200 + tier * 150
+        # Hits a drill takes before it breaks (one a hit). A gate trip digs a few hundred
+        # to a thousand blocks down to its boss, some of them in two or three hits, and a
+        # repair costs the drill's whole recipe again: a drill lasts about three trips.
+        # 200 + 150 a tier broke the first drills within a trip, deep down, and their
+        # recipes' enemy parts come from the maps of a rank already left behind.
+        dura = 1000 + tier * 400
         ad = dura * 3
         drill_rank = 63 + min(5, tier // 4)            # rune stone I..VI
         awaken = -1 if tier < 2 else 69 + min(3, tier // 5)

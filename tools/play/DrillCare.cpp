@@ -71,6 +71,14 @@ bool DrillCare::Step(bool weaponsToo) {
     return false;
 }
 
+bool DrillCare::RepairForTrip(int slot) {
+    if (h_.GameSeconds() < retryAt_ || game::CommonCanvas::isSomeThingPanelOpen()) return false;
+    const game::DrillSaveData* d = InSlot(slot);
+    if (!d || d->maxDurability <= 0 || d->nowDurability >= 0.5f * static_cast<float>(d->maxDurability) || !RepairHeld(*d))
+        return false;
+    return Repair(d->uniqueId);
+}
+
 void DrillCare::OpenDrillList() {
     h_.Lift();
     h_.MustPress("MenuBarWorkshopButton");

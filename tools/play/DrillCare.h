@@ -14,6 +14,9 @@ public:
     explicit DrillCare(Hands& hands) : h_(hands) {}
     // One step of care for the slots 0 and (weaponsToo) 1; false when none is needed.
     bool Step(bool weaponsToo);
+    // Before a trip: the drill in the slot repaired when it is down to half its durability
+    // and its repair is held; false when it was not.
+    bool RepairForTrip(int slot);
 
 private:
     Hands& h_;

@@ -41,6 +41,7 @@
 #include "field/hero/Hero.h"
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroMoveManager.h"
+#include "field/effects/DropSozai.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/map/FishingPoint.h"
 #include "field/map/MapMaster.h"
@@ -137,7 +138,15 @@ bool Standing(Vector2Int c) {
     engine::Vector3 p = game::Hero::Instance()->gameObject()->transform().position();
     return p.x == static_cast<float>(c.x) && p.y == static_cast<float>(c.y);
 }
-std::string CellText(Vector2Int c) { return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")"; }
+std::string CellText(Vector2Int c) {
+    // Appended piece by piece: "(" + a temporary trips a false -Wrestrict in GCC 12.
+    std::string t = "(";
+    t += std::to_string(c.x);
+    t += ", ";
+    t += std::to_string(c.y);
+    t += ")";
+    return t;
+}
 const game::StoneData* Row(const StoneParent* o) { return o ? o->stoneData() : nullptr; }
 std::string StoneName(int row) {
     const auto& m = game::ResourcesMaster::Instance()->stoneTable->masters;
@@ -852,6 +861,12 @@ private:
         if (Shown("GatePanel") && TripWanted()) return GateTrip();
         if (!Has(2) && FirstMaterials()) Reached(2, "materials held: " + std::to_string(MaterialCount()));
         if (Has(3) && care_.Step(Has(5))) return;  // the best drill owned in hand, repaired when worn
+        // The digging drill broke away from home and no spare was left: home by the way
+        // he came, to make the next one there.
+        if (Has(7) && Slot().currentMapNumber != kHomeMap && !InSlot(kDigging) && !seekingDeath_) {
+            Say("his digging drill broke on map " + std::to_string(Slot().currentMapNumber) + ", no spare left: home");
+            return Heal();
+        }
         if (const game::DrillData* next = NextTool(kDigging); next && Makeable(*next)) return MakeDrill(*next, kDigging);
         if (const game::DrillData* next = NextTool(kWeapon); Has(5) && next && Makeable(*next)) return MakeDrill(*next, kWeapon);
         if (Has(3) && game::Hero::Instance()->level >= 5 && FreePoints() > 0 && !allotRefused_) return Allot();
@@ -1184,6 +1199,19 @@ private:
                 DigForMaterials();
                 return;
             }
+            // A trip digs through hundreds of blocks, one durability a hit: the digging
+            // drill sets out with half of its durability or more, repaired or made anew
+            // (the worn one is kept as the spare that takes its slot when it breaks).
+            if (!Shown("GatePanel")) {
+                const game::DrillSaveData* d = InSlot(kDigging);
+                if (d && d->maxDurability > 0 && d->nowDurability < 0.5f * static_cast<float>(d->maxDurability)) {
+                    if (care_.RepairForTrip(kDigging)) return;
+                    const auto& rows = game::ResourcesMaster::Instance()->drillTable->masters;
+                    if (d->drillTableNumber >= 0 && static_cast<size_t>(d->drillTableNumber) < rows.size() &&
+                        Makeable(rows[static_cast<size_t>(d->drillTableNumber)]))
+                        return MakeDrill(rows[static_cast<size_t>(d->drillTableNumber)], kDigging);
+                }
+            }
             // A trip with a boss at its end starts from the camp at full hit points.
             if (!healedForTrip_ && !Shown("GatePanel")) {
                 healedForTrip_ = true;
@@ -1217,7 +1245,27 @@ private:
                            ", map " + std::to_string(Slot().currentMapNumber) + ")"};
             Wait(2);
             tripBossesLeft_ = true;
+            wayHomeOpen_ = false;
             healedForTrip_ = false;  // the next start from home heals first again
+            return;
+        }
+        // First the way to the arrow home along the entry row, while the drill in hand is
+        // fresh: should it break deep down, his tunnel and that row lead him home.
+        if (tripBossesLeft_ && !wayHomeOpen_) {
+            aim_ = "opening the way to the arrow home on map " + std::to_string(Slot().currentMapNumber);
+            Vector2Int arrow;
+            if (!CellOf<game::BackHomeYazirushi>(&arrow)) {
+                wayHomeOpen_ = true;
+                return;
+            }
+            const Vector2Int beside{arrow.x + 1, arrow.y};
+            std::vector<Vector2Int> path = PathAround([&](Vector2Int c, StoneParent&) { return c == beside; });
+            if (path.empty() || HeroCell() == beside) {
+                wayHomeOpen_ = true;
+                return;
+            }
+            Follow(path, 30);
+            if (HeroCell() == beside) wayHomeOpen_ = true;
             return;
         }
         if (tripBossesLeft_) {
@@ -1261,6 +1309,7 @@ private:
         Reached(7, tripBossNote_ + ", home by the stairs");
     }
     bool tripBossesLeft_ = false;
+    bool wayHomeOpen_ = false;  // the entry row dug to the arrow home on this trip
     bool healedForTrip_ = false;
     std::string tripBossNote_;
     // The heal rule is put aside: the hero digs into the nearest enemy and stays there.
@@ -1313,10 +1362,19 @@ private:
     void QuitAndRestart(int milestone) {
         aim_ = "quitting and starting again";
         Lift();
-        const Snapshot before = Take();
         if (!Shown("BackHomeYesButton")) {
             engine::Input::FeedBackKey();
             Frames(2);
+        }
+        // What is compared is taken with the dialog up, once nothing in flight lands any
+        // more (a drop on its way to him still counts when it lands under the dialog).
+        Snapshot before = Take();
+        for (int i = 0; i < 10; ++i) {
+            Wait(0.5);
+            Snapshot again = Take();
+            const bool still = again.materials == before.materials && again.gold == before.gold && again.exp == before.exp;
+            before = std::move(again);
+            if (still) break;
         }
         MustPress("BackHomeYesButton");
         if (!WaitFor([] { return engine::Device::quitRequested(); }, 5)) throw Stop{"the quit dialog did not end the game"};
@@ -1351,6 +1409,13 @@ private:
         s.rank = slot.storyRank;
         s.gold = slot.gold;
         for (const auto& m : slot.sozaiSaveList) s.materials.push_back(m.haveAmount);
+        // A material still flying to him is his: the quit credits it.
+        for (game::DropSozai* d : engine::World::Get().FindObjectsOfType<game::DropSozai>()) {
+            if (d->dropSyurui != game::DropSozai::Sozai || d->isHited || d->amount <= 0 || d->sozaiNumber < 0) continue;
+            const size_t n = static_cast<size_t>(d->sozaiNumber);
+            if (s.materials.size() <= n) s.materials.resize(n + 1, 0);
+            s.materials[n] += d->amount;
+        }
         for (const auto& d : slot.stoneSaveList) s.destroyed.push_back(d.destroyAmount);
         for (const auto& d : slot.drillSaveList) {
             std::ostringstream o;
