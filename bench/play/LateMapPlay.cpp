@@ -574,7 +574,8 @@ private:
         const std::vector<Vector2Int> path = PathTo([this](Vector2Int c, StoneParent& p) {
             Vector2Int e;
             return (p.aliveStatusInt == 2 || Hits(p) >= 0) && !Refused(c) && BesideEnemy(c, &e);
-        }, 20000);
+        },
+                                                    20000);
         const Vector2Int h = HeroCell();
         if (!BesideEnemy(h, &enemy)) {
             if (path.empty() || path.size() > 40) return false;
