@@ -85,7 +85,10 @@ void CommonCanvas::ReturnPause(bool taken) {
 
 void CommonCanvas::ChangeMap(int mapNum, bool withSound) {
     if (MapNameAnimation* banner = mapNameAnimation.Get()) banner->SelfClose();
-    if (auto* drops = engine::World::Get().FindObjectOfType<DropSozaiManager>()) drops->DestroyAllChildren();
+    if (auto* drops = engine::World::Get().FindObjectOfType<DropSozaiManager>()) {
+        drops->LandAll();
+        drops->DestroyAllChildren();
+    }
     FrameHooks::Call(FrameHooks::markFieldNotReady);
     FrameHooks::Call(FrameHooks::heroImageFaceDown);
     if (withSound) {
@@ -117,6 +120,8 @@ void CommonCanvas::CreateDiscriptionPanel() {
 }
 
 void CommonCanvas::SaveStoneData(std::function<void()> done) {
+    // What is still flying to him is counted in the save.
+    if (auto* drops = engine::World::Get().FindObjectOfType<DropSozaiManager>()) drops->LandAll();
     if (FrameHooks::saveStoneData) {
         FrameHooks::saveStoneData(std::move(done));
         return;

@@ -24,6 +24,11 @@ public:
     engine::GameObject* CreateDropSozai(engine::Vector2 pos, int syurui, int sozaiNum, int amount);
     // Removes every drop, those in flight included.
     void DestroyAllChildren();
+    // A drop's landing on the hero, installed by the drops code; nothing by default.
+    static engine::Seam<void(engine::GameObject* drop)> landDrop;
+    // Every drop still on its way reaches the hero now: a save, a trip or the quit does
+    // not wait for one, and a material dug just before the stairs is his.
+    void LandAll();
 };
 
 }  // namespace game

@@ -156,6 +156,10 @@ void DropSozai::Install() {
             return root;
         });
     }
+    DropSozaiManager::landDrop = [](engine::GameObject* drop) {
+        DropSozai* d = drop ? drop->GetComponent<DropSozai>() : nullptr;
+        if (d && !d->isHited && !drop->IsDestroying()) d->HitHero();
+    };
     DropSozaiManager::sozaiInit = [](engine::GameObject* drop, int syurui, int sozaiNum, int amount) {
         if (!drop) return;
         DropSozai* d = drop->GetComponent<DropSozai>();

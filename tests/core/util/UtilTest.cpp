@@ -251,6 +251,7 @@ TEST_F(PoolTest, DropsStandExactlyWhereMadeAndAreClearedTogether) {
     game.RunFrames(1);
     EXPECT_EQ(holder->transform().childCount(), 0);
     DropSozaiManager::sozaiInit = nullptr;
+    DropSozaiManager::landDrop = nullptr;
 }
 
 TEST_F(PoolTest, DebugObjectHidesItsObject) {

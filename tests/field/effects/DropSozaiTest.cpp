@@ -190,4 +190,19 @@ TEST_F(DropTest, DropsKeepFlyingWhileAPanelIsOpenAndGoOnAMapChange) {
     EXPECT_EQ(e.drops->transform().childCount(), 0);
 }
 
+// A save (a trip, the quit; a map change lands them the same way) does not wait for what
+// is still flying to him: it lands first, once, and the save holds it.
+TEST_F(DropTest, WhatIsInFlightLandsBeforeASaveOrAMapChange) {
+    Make({40, 40}, DropSozai::Sozai, 2, 3);
+    Make({41, 40}, DropSozai::Sozai, 2, 1);
+    e.w.game.RunFrames(1);
+    ASSERT_EQ(e.slot().GetSozaiData(2).haveAmount, 0);
+    e.hub->SaveStoneData([] {});
+    EXPECT_EQ(e.slot().GetSozaiData(2).haveAmount, 4);
+    e.drops->LandAll();  // the landed ones are gone: nothing is counted twice
+    e.w.game.RunFrames(1);
+    EXPECT_EQ(e.slot().GetSozaiData(2).haveAmount, 4);
+    EXPECT_EQ(e.drops->transform().childCount(), 0);
+}
+
 }  // namespace

@@ -41,6 +41,7 @@ public:
     ~EffectsWorld() {
         game::DropSozai::ResetHooks();
         game::DropSozaiManager::sozaiInit = nullptr;
+        game::DropSozaiManager::landDrop = nullptr;
         engine::Time::SetTimeScale(1.0f);
     }
 

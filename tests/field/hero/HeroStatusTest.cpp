@@ -474,6 +474,7 @@ TEST(HeroDrillWear, WearProtectionAndBreaking) {
     w.status().UseDrill(nullptr);
     EXPECT_EQ(w.slot().totalFinishDrillAmount, 1);
     DropSozaiManager::sozaiInit = nullptr;
+    DropSozaiManager::landDrop = nullptr;
 }
 
 TEST(HeroStatus, EnchantsOfTheDrillsAndAccessoriesOfThePreset) {
