@@ -272,12 +272,14 @@ def drill_rows():
         if r >= 100:
             base = {k: max(v, power(12) // 2) for k, v in base.items()}
             atk, aatk = 10, 10
-        # Hits a drill takes before it breaks (one a hit). A gate trip digs a few hundred
-        # to a thousand blocks down to its boss, some of them in two or three hits, and a
-        # repair costs the drill's whole recipe again: a drill lasts about three trips.
-        # 200 + 150 a tier broke the first drills within a trip, deep down, and their
-        # recipes' enemy parts come from the maps of a rank already left behind.
-        dura = 1000 + tier * 400
+        # Hits a drill takes before it breaks (one a hit). A player digs about a block a
+        # second, and a repair costs the drill's whole recipe again, whose enemy parts come
+        # from the maps of a rank already left behind: a drill lasts the hours of play
+        # until the next grade (5000 hits, about an hour and a half, for the first one).
+        # 200 + 150 a tier broke the first drills within a trip, deep down, and at
+        # 1000 + 400 a tier the best drill of rank 4 broke before its rank's bosses, with
+        # no way to make it again there.
+        dura = 5000 + tier * 2000
         ad = dura * 3
         drill_rank = 63 + min(5, tier // 4)            # rune stone I..VI
         awaken = -1 if tier < 2 else 69 + min(3, tier // 5)
@@ -355,11 +357,11 @@ def enemy_atk(rank, atk):
 def roamer_atk(rank):
     """Attack of an enemy that roams a map. The hero meets them with the digging drill in
     hand: no weapon's defence, only his status points' (about a quarter of them in Defense)
-    and a bar of 185 + 15 x Health. A blow takes 10 at ranks 0 to 1 and 70 at rank 12,
-    at the blow speed of roamer_spd: about 3 % of his bar a second for each one that
+    and a bar of 185 + 15 x Health. A blow takes 10 at ranks 0 to 2 and 50 at rank 12,
+    at the blow speed of roamer_spd: about 2 % of his bar a second for each one that
     reaches him. A blow that grew with the rank's power (a third of it, 70 at rank 1)
     took 40 % of his bar a second and sent him home to heal before he reached a boss."""
-    return 1 + rank // 2
+    return 1 + rank // 3
 
 
 def roamer_spd(j, deep=False):
@@ -497,9 +499,13 @@ def stones():
     # 117: the super big stone (9 x 9)
     rows.append(stone_row(117, 3, 0, "super big stone 9x9", "超巨大岩", "Colossal Rock", 4000 * power(3),
                           df=power(3) // 4, luck=10, exp=5000, drop=54, rate=1000000, second=91))
-    extra2 = [(118, "棘の岩", "Thorn Rock", 2, 11, 30), (119, "毒の岩", "Poison Rock", 4, 36, 80),
-              (120, "熱い岩", "Hot Rock", 5, 37, 150), (121, "凍った岩", "Frozen Rock", 6, 38, 200),
-              (122, "雷の岩", "Shock Rock", 7, 43, 300), (123, "月の岩", "Moon Rock", 2, 79, 0)]
+    # The last figure is the damage each hit on the rock does to the hero: 2 to 4 % of the
+    # bar of a hero of its rank (about 450 hit points at rank 2, 900 at rank 7), so that a
+    # rock he cannot go round costs him a tenth of his bar. 30 to 300 a hit took half his
+    # bar and more for every rock (a rank-4 rock takes four hits of his drill).
+    extra2 = [(118, "棘の岩", "Thorn Rock", 2, 11, 10), (119, "毒の岩", "Poison Rock", 4, 36, 15),
+              (120, "熱い岩", "Hot Rock", 5, 37, 20), (121, "凍った岩", "Frozen Rock", 6, 38, 25),
+              (122, "雷の岩", "Shock Rock", 7, 43, 30), (123, "月の岩", "Moon Rock", 2, 79, 0)]
     for i, ja, en, r, drop, dmg in extra2:
         p = power(r)
         rows.append(stone_row(i, r, 0, "moonstone quest stone" if i == 123 else "block", ja, en, 25 * p,
@@ -512,11 +518,13 @@ def stones():
         if j >= 16:
             ja, en = "上位" + ja, "Elder " + en
         p = power(r)
-        # Roamers fire only the light volleys (5: bursts of 5 x attack, 8: 8 x attack); the
-        # heavy ones (6: 20 x, 7: 100 x, 10: 20 x, 9: the hammer) are the bosses'. Dozens of
-        # roamers fill a map and fire across it: with the heavy volleys they took 4 hit
-        # points a second from a rank-1 hero who was digging, not fighting.
-        skills = ["-1", "5", "0", "8", "-1", "5", "1", "8"][j % 8]
+        # Roamers fire only the lightest volley (8: one shot of 8 x attack every 6.2 s); the
+        # bursts and the heavy ones (5: six shots of 5 x, 6: 20 x, 7: 100 x, 10: 20 x, 9:
+        # the hammer) are the bosses'. Dozens of roamers fill a map and fire across it: with
+        # the heavy volleys they took 4 hit points a second from a rank-1 hero who was
+        # digging, not fighting, and with the bursts two thirds of his bar on the way down
+        # to a rank-4 boss.
+        skills = ["-1", "8", "0", "8", "-1", "8", "1", "8"][j % 8]
         rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=roamer_atk(r), df=p // 5, spd=roamer_spd(j),
                               luck=5 + r * 3, skills=skills, exp=20 + 30 * p // 10, bigdrop=-1,
                               drop=100 + j % 20, rate=300000, second=-1))
@@ -556,7 +564,7 @@ def stones():
         if j >= 20:
             ja, en = "古の" + ja[3:], "Ancient " + en[5:]
         p = power(r)
-        skills = ["5", "8&0", "5", "8&2", "8", "5", "5&1", "-1"][j % 8]  # the light volleys, as above
+        skills = ["8", "8&0", "8", "8&2", "8", "8", "8&1", "-1"][j % 8]  # the lightest volley, as above
         rows.append(stone_row(i, r, 11, "deep enemy", ja, en, 50 * p, atk=roamer_atk(r), df=p // 5,
                               spd=roamer_spd(j, deep=True), luck=10 + 3 * r, skills=skills, exp=40 + 4 * p,
                               drop=100 + (j + 4) % 20, rate=250000, second=-1,

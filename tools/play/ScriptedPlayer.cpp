@@ -531,7 +531,7 @@ private:
         int64_t hits = hp / (dmg * 9) + 1;
         // A stone that hurts him on every hit is gone around where a way round costs less
         // than what it takes of his bar.
-        if (d->Damage > 0) hits += hits * 50 * d->Damage / std::max(1, Status().maxHp);
+        if (d->Damage > 0) hits += hits * 200 * d->Damage / std::max(1, Status().maxHp);
         return static_cast<int>(std::min<int64_t>(hits, 100000));
     }
     static bool NearEnemy(Vector2Int c, bool bossesToo = true) { return NearFighter(Sm(), c, bossesToo); }
@@ -1414,7 +1414,8 @@ private:
             if (d->dropSyurui != game::DropSozai::Sozai || d->isHited || d->amount <= 0 || d->sozaiNumber < 0) continue;
             const size_t n = static_cast<size_t>(d->sozaiNumber);
             if (s.materials.size() <= n) s.materials.resize(n + 1, 0);
-            s.materials[n] += d->amount;
+            // Up to the stock's limit, as its count keeps it.
+            s.materials[n] = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(s.materials[n]) + d->amount, game::ResourcesMaster::GetSozaiMaxAmount()));
         }
         for (const auto& d : slot.stoneSaveList) s.destroyed.push_back(d.destroyAmount);
         for (const auto& d : slot.drillSaveList) {

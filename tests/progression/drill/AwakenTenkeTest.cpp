@@ -60,8 +60,8 @@ TEST_F(Awaken, ACopperDrillAwakenedByThreePoints) {
     EXPECT_EQ(a.drillKisoStatusList[1], mining + 102);
     EXPECT_EQ(a.drillKisoStatusList[6], luck + 102);
     EXPECT_EQ(a.plusAmount, 3);
-    EXPECT_EQ(a.maxDurability, 5400);  // the row's awakened durability (AD)
-    EXPECT_EQ(a.nowDurability, 5400.0f);
+    EXPECT_EQ(a.maxDurability, 27000);  // the row's awakened durability (AD)
+    EXPECT_EQ(a.nowDurability, 27000.0f);
     EXPECT_EQ(Have(69), 7);
     EXPECT_EQ(Slot().awakenDrillAmount, 3);
     EXPECT_GT(saves, before);

@@ -94,7 +94,7 @@ TEST_F(DrillList, CellShowsFrameStarsAwakeningLockAndDurability) {
     const int full = AddDrill(4, {0, 1, 2, 3, 4});
     Drill(full).plusAmount = 100;
     Drill(full).isRock = true;
-    Drill(full).nowDurability = 900.0f;  // half of row 4's 1,800
+    Drill(full).nowDurability = 4500.0f;  // half of row 4's 9,000
     const int plain = AddDrill(0);
     OpenList();
     DrillContent* c = List().CellOf(full);
