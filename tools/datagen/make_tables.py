@@ -286,7 +286,13 @@ def drill_rows():
         ore = METAL_ORE[tier]
         recipe = [(ore, 5 + tier * 3), (6, 3 + tier), (53, 1)]
         if tier >= 4:
-            recipe.append((100 + min(19, tier - 4), 2 + tier // 2))
+            # The enemy part: the drop of an enemy of the rank whose maps hold the ore, so
+            # that the drill is made (and repaired) where its ore is dug. The part of tier
+            # t - 4 (100 + t - 4) came from the enemies of rank (t - 4) / 2: tiers 8 and 9
+            # asked for the drops of rank-2 enemies and the ore of rank-3 blocks, which no
+            # map holds together.
+            ore_rank = block_rank(ore)
+            recipe.append((100 + (2 * ore_rank + tier % 2) % 20, 2 + tier // 2))
         if tier >= 10:
             recipe.append((55 + (r % 4), 1 + tier // 4))
         while len(recipe) < 5:

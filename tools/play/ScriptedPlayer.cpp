@@ -894,6 +894,8 @@ private:
         healing_ = true;
         const int64_t until = frames_ + 60 * 300;
         while (frames_ < until && !Shown("CampPanel") && !Shown("HeroDeadPanel")) {
+            // A digging drill that broke on the way: the best one left takes its slot.
+            if (!InSlot(kDigging) && InMap(Slot().currentMapNumber) && !VeilUp() && care_.Step(false)) continue;
             if (!InMap(kHomeMap)) {
                 // Away from home, the arrow on the surface (or else the stairs at the
                 // bottom) takes him home first.
