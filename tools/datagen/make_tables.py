@@ -363,11 +363,12 @@ def enemy_atk(rank, atk):
 def roamer_atk(rank):
     """Attack of an enemy that roams a map. The hero meets them with the digging drill in
     hand: no weapon's defence, only his status points' (about a quarter of them in Defense)
-    and a bar of 185 + 15 x Health. A blow takes 10 at ranks 0 to 2 and 50 at rank 12,
-    at the blow speed of roamer_spd: about 2 % of his bar a second for each one that
-    reaches him. A blow that grew with the rank's power (a third of it, 70 at rank 1)
-    took 40 % of his bar a second and sent him home to heal before he reached a boss."""
-    return 1 + rank // 3
+    and a bar of 185 + 15 x Health. A blow takes 10 at ranks 0 to 3 and 40 at rank 12,
+    at the blow speed of roamer_spd: about 1 % of his bar a second for each one that
+    reaches him, as the way down to a boss grows from 300 rows to 1,000. A blow that grew
+    with the rank's power (a third of it, 70 at rank 1) took 40 % of his bar a second and
+    sent him home to heal before he reached a boss."""
+    return 1 + rank // 4
 
 
 def roamer_spd(j, deep=False):
@@ -524,13 +525,14 @@ def stones():
         if j >= 16:
             ja, en = "上位" + ja, "Elder " + en
         p = power(r)
-        # Roamers fire only the lightest volley (8: one shot of 8 x attack every 6.2 s); the
+        # A quarter of the roamers fire, and only the lightest volley (8: one shot of 8 x
+        # attack every 6.2 s); the
         # bursts and the heavy ones (5: six shots of 5 x, 6: 20 x, 7: 100 x, 10: 20 x, 9:
         # the hammer) are the bosses'. Dozens of roamers fill a map and fire across it: with
         # the heavy volleys they took 4 hit points a second from a rank-1 hero who was
         # digging, not fighting, and with the bursts two thirds of his bar on the way down
         # to a rank-4 boss.
-        skills = ["-1", "8", "0", "8", "-1", "8", "1", "8"][j % 8]
+        skills = ["-1", "-1", "0", "8", "-1", "-1", "1", "8"][j % 8]
         rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=roamer_atk(r), df=p // 5, spd=roamer_spd(j),
                               luck=5 + r * 3, skills=skills, exp=20 + 30 * p // 10, bigdrop=-1,
                               drop=100 + j % 20, rate=300000, second=-1))

@@ -851,7 +851,11 @@ private:
         if (Shown("BackHomeKaidanPanel") && !TripWanted()) return (void)Press("BackHomeKaidanNoButton");
         if (tour_.CloseStray()) return;
         if (Shown("FishingPanel") && !FishingIsNext()) return (void)Press("FishingCloseButton");
-        if (!seekingDeath_ && !stairsWalk_ && Status().nowHp < Status().maxHp * kHealBelow) return Heal();
+        if (!seekingDeath_ && !stairsWalk_ && Status().nowHp < Status().maxHp * kHealBelow) {
+            // Away from home a potion from the chests saves the walk home (and the trip).
+            if (Slot().currentMapNumber != kHomeMap && InMap(Slot().currentMapNumber) && !VeilUp() && DrinkPotion()) return;
+            return Heal();
+        }
         if (!InMap(Slot().currentMapNumber) || VeilUp()) {
             aim_ = "waiting for the field";
             Lift();
@@ -887,6 +891,31 @@ private:
     }
     static bool FirstMaterials() { return MaterialCount() > 0; }
     static int FreePoints() { return game::FuriwakePanel::GetNokoriPoint(); }
+
+    // A potion drunk from the item list; false when none is held or it did not take.
+    bool DrinkPotion() {
+        constexpr int kPotion = 0;
+        const int have = Slot().GetItemData(kPotion).haveAmount;
+        if (have <= 0 || potionRefusedAt_ > GameSeconds() - 300) return false;
+        Lift();
+        aim_ = "drinking a potion at " + std::to_string(Status().nowHp) + "/" + std::to_string(Status().maxHp) + " hit points";
+        const int hp = Status().nowHp;
+        MustPress("MenuBarItemButton");
+        MustPress("ItemUseButton" + std::to_string(kPotion));
+        if (Shown("ItemConfirmUseButton")) Press("ItemConfirmUseButton");
+        Wait(0.3);
+        Dismiss();
+        if (Shown("ItemPanelCloseButton")) Press("ItemPanelCloseButton");
+        Wait(0.3);
+        if (Slot().GetItemData(kPotion).haveAmount < have) {
+            Say("drank a potion on map " + std::to_string(Slot().currentMapNumber) + ": " + std::to_string(hp) + " -> " + std::to_string(Status().nowHp) +
+                " hit points, " + std::to_string(Slot().GetItemData(kPotion).haveAmount) + " left (hurt by " + HurtText() + ")");
+            return true;
+        }
+        potionRefusedAt_ = GameSeconds();
+        return false;
+    }
+    double potionRefusedAt_ = -1e9;
 
     void Heal() {
         aim_ = "going home to heal at " + std::to_string(Status().nowHp) + "/" + std::to_string(Status().maxHp) + " hit points";

@@ -22,7 +22,8 @@
 //     goal cell of the current milestone (the boss, the gate, the stairs);
 //   - craft the best drill the materials allow and take it in hand (slot 0); once the
 //     bosses are next, the best weapon too (slot 1, taken in hand beside a boss);
-//   - go home to heal (the camp on the home map's surface) below 30 % hit points; away
+//   - below 30 % hit points away from home, drink a potion if he holds one (the chests
+//     give them); else go home to heal (the camp on the home map's surface); away
 //     from home the arrow on the surface (else the stairs) is the way home; a gate trip,
 //     with a boss at its end, starts from the camp healed, and once that boss is down
 //     the stairs are the way home, hit points or not; a boss fight once begun is seen
