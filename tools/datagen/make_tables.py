@@ -525,14 +525,13 @@ def stones():
         if j >= 16:
             ja, en = "上位" + ja, "Elder " + en
         p = power(r)
-        # A quarter of the roamers fire, and only the lightest volley (8: one shot of 8 x
-        # attack every 6.2 s); the
-        # bursts and the heavy ones (5: six shots of 5 x, 6: 20 x, 7: 100 x, 10: 20 x, 9:
-        # the hammer) are the bosses'. Dozens of roamers fill a map and fire across it: with
-        # the heavy volleys they took 4 hit points a second from a rank-1 hero who was
-        # digging, not fighting, and with the bursts two thirds of his bar on the way down
-        # to a rank-4 boss.
-        skills = ["-1", "-1", "0", "8", "-1", "-1", "1", "8"][j % 8]
+        # Roamers strike only when beside him, and some heal: the volleys are the bosses'.
+        # Dozens of roamers fill a map, and their volleys crossed it: with the heavy ones
+        # (6: 20 x attack, 7: 100 x) they took 4 hit points a second from a rank-1 hero who
+        # was digging, not fighting; with the bursts (5) two thirds of his bar on the way
+        # down to a rank-4 boss; with the lightest one alone (8), from a quarter of them,
+        # still two thirds of it on the way down to a rank-5 boss 500 rows deep.
+        skills = ["-1", "-1", "0", "-1", "-1", "-1", "1", "-1"][j % 8]
         rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=roamer_atk(r), df=p // 5, spd=roamer_spd(j),
                               luck=5 + r * 3, skills=skills, exp=20 + 30 * p // 10, bigdrop=-1,
                               drop=100 + j % 20, rate=300000, second=-1))
@@ -575,7 +574,7 @@ def stones():
         if j >= 20:
             ja, en = "古の" + ja[3:], "Ancient " + en[5:]
         p = power(r)
-        skills = ["8", "8&0", "8", "8&2", "8", "8", "8&1", "-1"][j % 8]  # the lightest volley, as above
+        skills = ["-1", "0", "-1", "2", "-1", "-1", "1", "-1"][j % 8]  # no volleys, as above
         rows.append(stone_row(i, r, 11, "deep enemy", ja, en, 50 * p, atk=roamer_atk(r), df=p // 5,
                               spd=roamer_spd(j, deep=True), luck=10 + 3 * r, skills=skills, exp=40 + 4 * p,
                               drop=100 + (j + 4) % 20, rate=250000, second=-1,
