@@ -435,15 +435,15 @@ TEST_F(DigScenario, ABossOfATestMapIsDefeatedForTheStoryRankAndItsPet) {
     game::Stone* stone = origin->GetMyStone();
     ASSERT_NE(stone, nullptr);
     ASSERT_TRUE(RunUntil([&] { return origin->stoneStatus.hp < origin->stoneStatus.maxHp; }, 10));
-    // Its volley (skill 5) is a burst of six shots 0.2 s apart and a 4 s wait: one whole
-    // round of 5.2 s and a margin, wherever in the round the fight began.
+    // Its volley (skill 8) is a shot every 6.2 s: one whole round and a margin, wherever
+    // in the round the fight began.
     bool sawShot = false;
     ASSERT_TRUE(RunUntil(
         [&] {
             sawShot = sawShot || engine::World::Get().FindObjectOfType<game::EnemyBullet>() != nullptr;
             return sawShot;
         },
-        7));
+        8));
     EXPECT_TRUE(stone->hpSliderShown());
     {
         // The picture of the fight: the boss's bar over him, his shot on its way.

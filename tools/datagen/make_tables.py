@@ -545,10 +545,12 @@ def stones():
         ja, en = base_ja + wja, base_en + " " + wen
         story = 1 if k == 0 else min(12, gate_rank(min(49, k + 1)) if k < 49 else 12)
         hp = boss_hp(p)
-        # The volleys of reach 10 to 15 (5, 8, 9, 10); the long-reach ones (6: 30 cells,
-        # 7: 40 cells, at 20 and 100 x attack) struck the hero from a whole screen away
-        # while he was still digging down to the boss with no weapon's defence in hand.
-        skills = boss_heal(hp) + "&" + ["5", "8", "10&11", "8", "9", "10&11", "5&8"][k % 7]
+        # One volley, the lightest (8: a shot of 8 x attack every 6.2 s), and for some the
+        # full heal (11). The others struck the hero from afar while he was still digging
+        # down to the boss with no weapon's defence in hand: the long-reach ones (6: 30
+        # cells, 7: 40 cells, at 20 and 100 x attack) from a screen away, the bursts (5, 9,
+        # 10: 30 to 80 x attack a round) two thirds of his bar in the last ten cells.
+        skills = boss_heal(hp) + "&" + ["8", "8", "8&11", "8", "8", "8&11", "8"][k % 7]
         rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, hp, atk=boss_atk(r, p), df=p // 4,
                               spd=boss_spd(r, k), luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
                               petk=k % 16, exp=500 + 50 * p, story=story, bigdrop=100 + k % 20,

@@ -365,11 +365,21 @@ private:
             std::string who = "no fighter within 12 cells";
             const Vector2Int c = HeroCell();
             int best = 1 << 30;
+            // A rock that hurts on every hit, beside him, is what he strikes.
+            for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}}) {
+                StoneParent* p = Sm().GetParent(c.x + d.x, c.y + d.y);
+                StoneParent* o = p ? p->GetOriginalParent() : nullptr;
+                const game::StoneData* row = o && o->IsStanding() ? o->stoneData() : nullptr;
+                if (row && row->Damage > 0) {
+                    who = "rock " + std::to_string(o->stoneIndexNum);
+                    best = -1;
+                }
+            }
             for (int i = -12; i <= 12; ++i)
                 for (int j = -12; j <= 12; ++j) {
                     StoneParent* p = Sm().GetParent(c.x + i, c.y + j);
                     StoneParent* o = p ? p->GetOriginalParent() : nullptr;
-                    if (o && o->IsStanding() && o->category() > 9 && std::max(std::abs(i), std::abs(j)) < best) {
+                    if (best >= 0 && o && o->IsStanding() && o->category() > 9 && std::max(std::abs(i), std::abs(j)) < best) {
                         best = std::max(std::abs(i), std::abs(j));
                         who = "stone " + std::to_string(o->stoneIndexNum) + (best > 2 ? " afar" : "");
                     }
