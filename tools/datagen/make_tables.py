@@ -104,6 +104,15 @@ def power(rank):
     return int(10 * (2.1 ** rank))
 
 
+def dig_hp(rank, hp):
+    """Hit points of a stone to dig of this rank: the rank's own grows by half the base a
+    rank (the base at rank 0, 7 x at rank 12). The drills of the later grades strike many
+    times an attack (AtkCount) with powers that run ahead of the blocks': with the base
+    alone a rank-10 block fell to one attack, and the last ranks went by in half an hour
+    each after the middle ones took two."""
+    return int(hp * (2 + rank) // 2)
+
+
 def block_def(rank):
     """Defence of a plain stone of this rank. A fresh slot digs with no drill and Mining 1,
     which hurts only stones of defence 0: the blocks of rank 0 have none, so the start of
@@ -255,9 +264,11 @@ def drill_rows():
             base["Mining"] = p
             base["AttackSpeed"] = 5 + tier * 3
             base["Luck"] = tier
-            atk, aatk = [(1, 2), (3, 5), (5, 6), (6, 10), (10, 10)][min(4, tier // 4)]
+            # Strikes an attack (and awakened): a few more every four grades, the big
+            # drills one more. 5 to 10 from the sixth grade on cleared a late block in one.
+            atk, aatk = [(1, 2), (2, 3), (2, 4), (3, 4), (3, 5)][min(4, tier // 4)]
             if r % 2 == 1 and r < 40:
-                atk, aatk = [(2, 4), (3, 6), (5, 10), (6, 10), (10, 10)][min(4, tier // 4)]
+                atk, aatk = [(2, 3), (2, 4), (3, 5), (3, 6), (4, 6)][min(4, tier // 4)]
         elif kind == 1:
             base["Attack"] = p
             base["Defense"] = p // 4
@@ -473,7 +484,7 @@ def stones():
         ja, en = BLOCKS[k]
         r = block_rank(k)
         p = power(r)
-        hp = SOFT_BLOCK_HP.get(k, 20 * p + 10 * k)
+        hp = SOFT_BLOCK_HP.get(k, dig_hp(r, 20 * p + 10 * k))
         rows.append(stone_row(k, r, 0, "block of material %d" % k, ja + "ブロック", en + " Block", hp,
                               df=block_def(r), luck=r, exp=1 + r * 2 + k // 10, drop=k, rate=1000000))
     extra = {
@@ -488,7 +499,7 @@ def stones():
     for i in range(100, 107):
         ja, en, r, second, drop = extra[i]
         p = power(r)
-        rows.append(stone_row(i, r, 0, "block", ja, en, 25 * p, df=p * 3 // 10, luck=r, exp=2 + 3 * r,
+        rows.append(stone_row(i, r, 0, "block", ja, en, dig_hp(r, 25 * p), df=p * 3 // 10, luck=r, exp=2 + 3 * r,
                               drop=drop, rate=1000000, second=(59 if i == 102 else -1)))
     # 107..116: chests
     chest_names = [("木の宝箱", "Wooden Chest"), ("銅の宝箱", "Copper Chest"), ("鉄の宝箱", "Iron Chest"),
@@ -515,7 +526,7 @@ def stones():
               (122, "雷の岩", "Shock Rock", 7, 43, 30), (123, "月の岩", "Moon Rock", 2, 79, 0)]
     for i, ja, en, r, drop, dmg in extra2:
         p = power(r)
-        rows.append(stone_row(i, r, 0, "moonstone quest stone" if i == 123 else "block", ja, en, 25 * p,
+        rows.append(stone_row(i, r, 0, "moonstone quest stone" if i == 123 else "block", ja, en, dig_hp(r, 25 * p),
                               df=p * 3 // 10, luck=r, damage=dmg, exp=3 + 3 * r, drop=drop, rate=1000000))
     # 124..149: enemies of the gate maps
     for j in range(26):
@@ -597,7 +608,7 @@ def stones():
         r = min(12, 3 + j // 4)
         p = power(r)
         ja, en = BLOCKS[mat]
-        rows.append(stone_row(i, r, 0, "dense vein", ja + "の鉱脈", en + " Vein", 30 * p, df=p * 3 // 10,
+        rows.append(stone_row(i, r, 0, "dense vein", ja + "の鉱脈", en + " Vein", dig_hp(r, 30 * p), df=p * 3 // 10,
                               luck=r * 2, exp=5 + 4 * r, drop=mat, rate=1000000,
                               second=(90 if j % 11 == 0 else -1)))
     # 294: maze wall, 295..299: boss seals and rings

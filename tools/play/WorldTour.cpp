@@ -805,12 +805,12 @@ bool WorldTour::Under() {
         h_.WaitFor([] { return Shown("UnderMapPanel"); }, 1);
         if (!Shown("UnderMapPanel")) return true;
     }
-    const std::string button = "UnderMapButton" + std::to_string(row);
+    const std::string button = "UnderMapButton" + std::to_string(map);  // the list's rows are named by their maps
     h_.ScrollTo(button);
     if (!Shown(button)) {
         h_.Press("UnderMapCloseButton");
         wantPanel_ = 0;
-        Later(kUnder, "the under-map list shows no row " + std::to_string(row) + " (map " + std::to_string(map) + ")", 600);
+        Later(kUnder, "the under-map list shows no row of map " + std::to_string(map), 600);
         return true;
     }
     h_.MustPress(button);

@@ -23,6 +23,9 @@
 namespace herotest {
 namespace {
 
+// A drill row whose attack pattern is 3 (AtkCount 3): the digging drill of the 13th grade.
+constexpr int kPatternThree = 24;
+
 using engine::Vector2Int;
 using game::HeroAtkManager;
 using game::StoneManager;
@@ -155,7 +158,7 @@ TEST(HeroAttackPatterns, ExtraLinesAreAppendedWithoutRepeats) {
 TEST(HeroAttack, ABigStoneUnderTwoPatternCellsIsHitTwiceAndTheBlastFollowsItsRate) {
     AttackWorld w;
     w.EmptyField(30, 30, 10, 10);
-    w.HoldDrill(8);  // pattern 3
+    w.HoldDrill(kPatternThree);
     ASSERT_EQ(w.status().GetNowDrillAtkCount(), 3);
     w.sm().CreateBigStoneParent(10, 8, 2, 1);
     w.sm().stoneParents.At(10, 8).CreateMyStone();
@@ -235,7 +238,7 @@ TEST(HeroAttack, AStoneAboveTheStoryRankShowsTheCautionAndWearsNothing) {
 TEST(HeroAttack, EachAttackWearsTheDrillByOneLessItsRate) {
     AttackWorld w;
     w.EmptyField(30, 30, 10, 10);
-    game::DrillSaveData& d = w.HoldDrill(8);  // pattern 3: three cells, one wear
+    game::DrillSaveData& d = w.HoldDrill(kPatternThree);  // three cells, one wear
     d.nowDurability = 50.0f;
     for (int x : {9, 10, 11}) {
         w.ShownStone(x, 9);
@@ -256,7 +259,7 @@ TEST(HeroAttack, EachAttackWearsTheDrillByOneLessItsRate) {
 TEST(HeroAttack, TheAttackWalksACopyOfItsTargetsWhileHitsDestroyThem) {
     AttackWorld w;
     w.EmptyField(30, 30, 10, 10);
-    game::DrillSaveData& d = w.HoldDrill(8);
+    game::DrillSaveData& d = w.HoldDrill(kPatternThree);
     w.slot().heroData.kisoStatusList[game::HeroStatusManager::Mining] = 100000;
     w.status().CalculateCurrentStatus();
     for (int x : {9, 10, 11}) w.ShownStone(x, 9);
