@@ -421,7 +421,10 @@ def boss_hp(p):
 
 
 def boss_atk(rank, p):
-    return enemy_atk(rank, p // 8)
+    # A sixteenth of the power: the boss's volley (8 x attack) reaches 15 cells, where the
+    # hero still digs with no weapon's defence in hand; at an eighth each shot took a
+    # fifth of his bar before he reached a rank-5 boss.
+    return enemy_atk(rank, p // 16)
 
 
 def boss_spd(rank, k):

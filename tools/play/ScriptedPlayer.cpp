@@ -1027,7 +1027,8 @@ private:
     void Allot() {
         Lift();
         aim_ = "allotting status points";
-        MustPress("MenuBarStatusButton");
+        // A trip's veil or panel over the menu bar: later.
+        if (!WaitFor([] { return Shown("MenuBarStatusButton"); }, 3) || !Press("MenuBarStatusButton")) return;
         MustPress("StatusFuriwakeButton");
         int pressed = 0;
         // In turn: Mining, Attack, Health, Defense (the digging, the fights, and the bar
@@ -1299,7 +1300,7 @@ private:
                 wayHomeOpen_ = true;
                 return;
             }
-            const Vector2Int beside{arrow.x + 1, arrow.y};
+            const Vector2Int beside{arrow.x + 2, arrow.y};  // a step short: a run-on step is no trip home
             std::vector<Vector2Int> path = PathAround([&](Vector2Int c, StoneParent&) { return c == beside; });
             if (path.empty() || HeroCell() == beside) {
                 wayHomeOpen_ = true;
