@@ -520,16 +520,17 @@ def stones():
     # 117: the super big stone (9 x 9)
     rows.append(stone_row(117, 3, 0, "super big stone 9x9", "超巨大岩", "Colossal Rock", 4000 * power(3),
                           df=power(3) // 4, luck=10, exp=5000, drop=54, rate=1000000, second=91))
-    # The last figure is the damage each hit on the rock does to the hero: 2 to 4 % of the
-    # bar of a hero of its rank (about 450 hit points at rank 2, 900 at rank 7), so that a
-    # rock he cannot go round costs him a tenth of his bar. 30 to 300 a hit took half his
-    # bar and more for every rock (a rank-4 rock takes four hits of his drill).
-    extra2 = [(118, "棘の岩", "Thorn Rock", 2, 11, 10), (119, "毒の岩", "Poison Rock", 4, 36, 15),
-              (120, "熱い岩", "Hot Rock", 5, 37, 20), (121, "凍った岩", "Frozen Rock", 6, 38, 25),
-              (122, "雷の岩", "Shock Rock", 7, 43, 30), (123, "月の岩", "Moon Rock", 2, 79, 0)]
+    # The last figure is the damage each hit on the rock does to the hero, whichever cell
+    # of his attack's pattern it lies in (the later drills strike up to 25 cells at once):
+    # about 1 % of the bar of a hero of its rank (450 hit points at rank 2, 900 at rank
+    # 7). 30 to 300 a hit took half his bar and more for every rock, and at 10 to 30 the
+    # rocks his pattern swept on the way down still took two thirds of it.
+    extra2 = [(118, "棘の岩", "Thorn Rock", 2, 11, 5), (119, "毒の岩", "Poison Rock", 4, 36, 6),
+              (120, "熱い岩", "Hot Rock", 5, 37, 8), (121, "凍った岩", "Frozen Rock", 6, 38, 9),
+              (122, "雷の岩", "Shock Rock", 7, 43, 10), (123, "月の岩", "Moon Rock", 2, 79, 0)]
     for i, ja, en, r, drop, dmg in extra2:
         p = power(r)
-        rows.append(stone_row(i, r, 0, "moonstone quest stone" if i == 123 else "block", ja, en, dig_hp(r, 25 * p),
+        rows.append(stone_row(i, r, 0, "moonstone quest stone" if i == 123 else "block", ja, en, 25 * p,
                               df=p * 3 // 10, luck=r, damage=dmg, exp=3 + 3 * r, drop=drop, rate=1000000))
     # 124..149: enemies of the gate maps
     for j in range(26):
@@ -669,7 +670,7 @@ def map_blocks(num, kind, h):
                 (124 + min(25, 2 * r), 10, 100000, 6000), (124 + min(25, 2 * r + 1), h // 3, 100000, 4000),
                 (107 + min(4, r // 2), 0, 100000, 3000), (109 + min(2, r // 4), h // 2, 100000, 1500),
                 (59, 0, 100000, 1000), (50, 0, 100000, 1500), (53, 0, 100000, 2000), (52, 0, 100000, 4000),
-                (118 + min(4, r // 3), h // 5, 100000, 5000), (63 + min(5, r // 2), 0, 100000, 800),
+                (118 + min(4, r // 3), h // 5, 100000, 1500), (63 + min(5, r // 2), 0, 100000, 800),
                 (90, h // 2, 100000, 400), (5, 0, 100000, 10000), (51, 0, 100000, 3000)]
         if r >= 6:
             rare.append((88, h // 2, 100000, 150))

@@ -42,6 +42,7 @@
 #include "field/hero/HeroAtkManager.h"
 #include "field/hero/HeroMoveManager.h"
 #include "field/effects/DropSozai.h"
+#include "field/stones/EnemyBullet.h"
 #include "field/hero/HeroStatusManager.h"
 #include "field/map/FishingPoint.h"
 #include "field/map/MapMaster.h"
@@ -365,16 +366,25 @@ private:
             std::string who = "no fighter within 12 cells";
             const Vector2Int c = HeroCell();
             int best = 1 << 30;
-            // A rock that hurts on every hit, beside him, is what he strikes.
-            for (Vector2Int d : {Vector2Int{1, 0}, Vector2Int{-1, 0}, Vector2Int{0, 1}, Vector2Int{0, -1}}) {
-                StoneParent* p = Sm().GetParent(c.x + d.x, c.y + d.y);
-                StoneParent* o = p ? p->GetOriginalParent() : nullptr;
-                const game::StoneData* row = o && o->IsStanding() ? o->stoneData() : nullptr;
-                if (row && row->Damage > 0) {
-                    who = "rock " + std::to_string(o->stoneIndexNum);
+            // A shot that reached him (it is gone on the frame it hits: the nearest left).
+            for (game::EnemyBullet* b : engine::World::Get().FindObjectsOfType<game::EnemyBullet>()) {
+                const engine::Vector3 p = b->transform().position();
+                if (std::abs(p.x - static_cast<float>(c.x)) < 2.5f && std::abs(p.y - static_cast<float>(c.y)) < 2.5f) {
+                    who = "shots of stone " + std::to_string(b->firingRow);
                     best = -1;
                 }
             }
+            // A rock that hurts on every hit, in the reach of his attack's pattern.
+            for (int dx = -3; dx <= 3; ++dx)
+                for (int dy = -3; dy <= 3; ++dy) {
+                    StoneParent* p = Sm().GetParent(c.x + dx, c.y + dy);
+                    StoneParent* o = p ? p->GetOriginalParent() : nullptr;
+                    const game::StoneData* row = o && o->IsStanding() ? o->stoneData() : nullptr;
+                    if (row && row->Damage > 0) {
+                        who = "rock " + std::to_string(o->stoneIndexNum);
+                        best = -1;
+                    }
+                }
             for (int i = -12; i <= 12; ++i)
                 for (int j = -12; j <= 12; ++j) {
                     StoneParent* p = Sm().GetParent(c.x + i, c.y + j);
@@ -1165,15 +1175,21 @@ private:
             return false;
         }
         const Vector2Int boss = path.back();
+        // The last 20 cells to the boss are under its volleys: once in them he goes on to
+        // the fight, his bar as it stands (a fall there is met by the revival).
+        const bool committed = path.size() <= 20;
+        if (committed) fighting_ = true;
         // A long way is walked a stretch at a time.
-        if (!WalkBeside(path, "the boss")) return false;
+        const bool beside = WalkBeside(path, "the boss");
+        fighting_ = false;
+        if (!beside) return false;
         // Next to the boss: the weapon in hand (its button under the field), and pushing
         // into the boss is the attack; the fight goes on until it falls.
         Lift();
         if (InSlot(kWeapon) && Slot().heroData.setDrillIndex != kWeapon) Press("DrillButton" + std::to_string(kWeapon));
         // The weapon's health raises the most hit points: under 30 % of those he goes
-        // home to heal first.
-        if (Status().nowHp < Status().maxHp * kHealBelow) {
+        // home to heal first, unless he came through the boss's volleys to stand here.
+        if (!committed && Status().nowHp < Status().maxHp * kHealBelow) {
             Press("DrillButton" + std::to_string(kDigging));
             Heal();
             return false;

@@ -31,7 +31,8 @@
 //   - allot every free status point once level 5 is reached, in turn to Mining, Attack,
 //     Health and Defense;
 //   - a boss fight is seen through while the boss loses hit points: it ends when one of
-//     them falls or 10 s pass without a hit that told;
+//     them falls or 10 s pass without a hit that told; the last 20 cells to a boss, under
+//     its volleys, are walked through whatever his bar;
 //   - once fishing is next, make a rod (slot 2), walk to the spot that asks the least
 //     fishing power with the drill in hand, take the rod in hand for the last step onto
 //     the open ring by the water, and cast and tap each bite float until a fish (not a
