@@ -578,8 +578,11 @@ def stones():
         r = UNDER_RANK[j]
         p = power(r + 1)
         ja, en = UNDER_THEMES[j][0] + "の守護者", "Guardian of the " + UNDER_THEMES[j][1]
-        rows.append(stone_row(i, r, 10, "boss of map %d" % (50 + j), ja, en, 600 * p, atk=max(2, p // 2),
-                              df=p // 4, spd=1200 + 500 * j, luck=20 + r * 5, skills="1&9&11",
+        # Its attack and volley are a gate boss's (a sixteenth of the power, the lightest
+        # volley): at half the power its hammer (10 x attack, eight a round) felled the
+        # hero of the rank that lists it with one blow.
+        rows.append(stone_row(i, r, 10, "boss of map %d" % (50 + j), ja, en, 600 * p, atk=max(2, p // 16),
+                              df=p // 4, spd=1200 + 500 * j, luck=20 + r * 5, skills="1&8&11",
                               pet=15000 + 2000 * j, petk=(j * 3) % 16, exp=800 + 60 * p, story=min(12, r + 1),
                               bigdrop=110 + j, drop=1002, rate=0))
     # 210..249: enemies of the deep maps

@@ -1175,9 +1175,9 @@ private:
             return false;
         }
         const Vector2Int boss = path.back();
-        // The last 20 cells to the boss are under its volleys: once in them he goes on to
-        // the fight, his bar as it stands (a fall there is met by the revival).
-        const bool committed = path.size() <= 20;
+        // The last 20 cells to the boss are under its volleys: entered with half his bar or
+        // more, he goes on through them to the fight (a fall there is met by the revival).
+        const bool committed = path.size() <= 20 && Status().nowHp * 2 >= Status().maxHp;
         if (committed) fighting_ = true;
         // A long way is walked a stretch at a time.
         const bool beside = WalkBeside(path, "the boss");

@@ -9,6 +9,9 @@
 #include "core/masterdata/EnchantData.h"
 #include "core/masterdata/EnchantTable.h"
 #include "core/masterdata/ResourcesMaster.h"
+#include "core/masterdata/StoneData.h"
+#include "core/masterdata/StoneTable.h"
+#include "core/save/DrillSaveData.h"
 #include "core/save/CommonSaveData.h"
 #include "core/util/FloatForString.h"
 #include "engine/runtime/GameObject.h"
@@ -789,6 +792,19 @@ bool WorldTour::Under() {
         return false;
     }
     const int map = rows[static_cast<size_t>(row)].mapNum;
+    // Its guardian (stone 200 + the map's place in the list) is met once his weapon's
+    // Attack is twice its defence: a player who cannot hurt it comes back later.
+    {
+        const auto& stones = game::ResourcesMaster::Instance()->stoneTable->masters;
+        const size_t guardian = static_cast<size_t>(200 + map - 50);
+        const int id = Slot().heroData.activeDrillUniqueIdList[1];
+        const game::DrillSaveData* weapon = id != 0 ? Slot().GetDrillData(id) : nullptr;
+        const int64_t attack = static_cast<int64_t>(Slot().heroData.kisoStatusList[2]) + (weapon ? weapon->calcStatusList[2] : 0);
+        if (guardian < stones.size() && attack < 2LL * stones[guardian]._def) {
+            Later(kUnder, "the guardian of map " + std::to_string(map) + " has defence " + std::to_string(stones[guardian]._def) + " against his weapon's Attack of about " + std::to_string(attack), 600);
+            return false;
+        }
+    }
     engine::GameObject* entrance = Find<game::UnderMapPoint>();
     if (!entrance) {
         Later(kUnder, "the home map shows no under-map entrance", 600);
