@@ -503,13 +503,14 @@ private:
     void Measure() {
         result_.level = game::Hero::Instance()->level;
         result_.storyRank = Slot().storyRank;
-        // Unmeasured: down to the crowd of enemies first (up to 15 minutes of game time).
-        for (int64_t until = allFrames_ + 900 * 60; allFrames_ < until && !InCrowd();) {
+        // Unmeasured: down to the crowd of enemies first (up to 40 minutes of game time: the
+        // blocks of the last ranks take several attacks each).
+        for (int64_t until = allFrames_ + 2400 * 60; allFrames_ < until && !InCrowd();) {
             if (Shown("HeroDeadPanel")) Revive();
             Dismiss();
             GoToCrowd(60);
         }
-        if (!InCrowd()) throw Stop{"he did not reach the enemies within 15 minutes of game time"};
+        if (!InCrowd()) throw Stop{"he did not reach the enemies within 40 minutes of game time"};
         result_.crowd = crowdSize_;
         Say("at the crowd of " + std::to_string(crowdSize_) + " enemies around " + std::to_string(crowd_.x) + "," + std::to_string(crowd_.y));
         enemiesDown0_ = Slot().GetCategoryDestroyAmount(11);

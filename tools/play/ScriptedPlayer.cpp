@@ -1493,7 +1493,10 @@ private:
     }
     static std::string Compare(const Snapshot& a, const Snapshot& b) {
         std::ostringstream o;
-        if (a.map != b.map) o << "map " << a.map << " -> " << b.map << "; ";
+        // A quit on a map of 50 and above (the under-maps, races, the elf's and the vault)
+        // starts again on the home map, whose field is its own.
+        const bool homeAgain = a.map >= 50 && b.map == 0;
+        if (a.map != b.map && !homeAgain) o << "map " << a.map << " -> " << b.map << "; ";
         if (a.exp != b.exp) o << "experience " << a.exp << " -> " << b.exp << "; ";
         if (a.rank != b.rank) o << "story rank " << a.rank << " -> " << b.rank << "; ";
         if (a.gold != b.gold) o << "gold " << a.gold << " -> " << b.gold << "; ";
@@ -1503,7 +1506,9 @@ private:
         }
         if (a.destroyed != b.destroyed) o << "destroy counts differ; ";
         if (a.drills != b.drills) o << "drills differ; ";
-        if (a.cells.size() != b.cells.size()) {
+        if (homeAgain) {
+            // the field left behind is not the one he comes back to
+        } else if (a.cells.size() != b.cells.size()) {
             o << "field size differs; ";
         } else {
             int n = 0;

@@ -793,14 +793,14 @@ bool WorldTour::Under() {
     }
     const int map = rows[static_cast<size_t>(row)].mapNum;
     // Its guardian (stone 200 + the map's place in the list) is met once his weapon's
-    // Attack is twice its defence: a player who cannot hurt it comes back later.
+    // Attack is three times its defence: a player who cannot hurt it comes back later.
     {
         const auto& stones = game::ResourcesMaster::Instance()->stoneTable->masters;
         const size_t guardian = static_cast<size_t>(200 + map - 50);
         const int id = Slot().heroData.activeDrillUniqueIdList[1];
         const game::DrillSaveData* weapon = id != 0 ? Slot().GetDrillData(id) : nullptr;
         const int64_t attack = static_cast<int64_t>(Slot().heroData.kisoStatusList[2]) + (weapon ? weapon->calcStatusList[2] : 0);
-        if (guardian < stones.size() && attack < 2LL * stones[guardian]._def) {
+        if (guardian < stones.size() && attack < 3LL * stones[guardian]._def) {
             Later(kUnder, "the guardian of map " + std::to_string(map) + " has defence " + std::to_string(stones[guardian]._def) + " against his weapon's Attack of about " + std::to_string(attack), 600);
             return false;
         }
@@ -848,8 +848,9 @@ bool WorldTour::Under() {
         down = h_.FightBoss();
     }
     if (!down) {
-        // Home to heal, or fallen: the next try starts at the entrance again.
-        Later(kUnder, "the guardian of map " + std::to_string(map) + " still stood when he left it", 60);
+        // Home to heal, or fallen: he grows for an hour of play before the next try, which
+        // starts at the entrance again.
+        Later(kUnder, "the guardian of map " + std::to_string(map) + " still stood when he left it", 3600);
         return true;
     }
     h_.Lift();
