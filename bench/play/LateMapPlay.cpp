@@ -634,8 +634,10 @@ private:
                 sum[at(x + 1, y + 1)] = one + sum[at(x, y + 1)] + sum[at(x + 1, y)] - sum[at(x, y)];
             }
         const Vector2Int hero = HeroCell();
+        // The best window weighs its enemies against the way there: one more enemy is
+        // worth 60 cells of digging (the last ranks' blocks take several attacks each).
         int best = -1;
-        long bestDist = 0;
+        long bestScore = 0;
         for (int y = 0; y + wh <= h; ++y)
             for (int x = 0; x + ww <= w; ++x) {
                 const int n = sum[at(x + ww, y + wh)] - sum[at(x, y + wh)] - sum[at(x + ww, y)] + sum[at(x, y)];
@@ -645,9 +647,10 @@ private:
                     return std::abs(v.x - c.x) * 2 <= ww && std::abs(v.y - c.y) * 2 <= wh;
                 });
                 if (seen) continue;
-                if (n > best || (n == best && dist < bestDist)) {
+                const long score = 60L * n - dist;
+                if (n > 0 && (best < 0 || score > bestScore)) {
                     best = n;
-                    bestDist = dist;
+                    bestScore = score;
                     crowd_ = c;
                 }
             }
