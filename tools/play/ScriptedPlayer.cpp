@@ -18,6 +18,10 @@
 #include "core/masterdata/DrillData.h"
 #include "core/masterdata/DrillTable.h"
 #include "core/masterdata/FishSozaiData.h"
+#include "core/masterdata/MapGateData.h"
+#include "core/masterdata/MapGateTable.h"
+#include "core/masterdata/MapStoneData.h"
+#include "core/masterdata/MapStoneTable.h"
 #include "core/masterdata/ResourcesMaster.h"
 #include "core/masterdata/SozaiData.h"
 #include "core/masterdata/SozaiTable.h"
@@ -1293,6 +1297,16 @@ private:
             // The panel shows the destination last chosen, as it stood when it opened (a
             // crystal may have landed since): a page on and back to the trip's map.
             tripMap_ = Has(7) ? StoryPlan::NextMap() : 1;
+            farmTrip_ = false;
+            if (Has(7) && tripMap_ > 0) {
+                if (const int farm = FarmMap(tripMap_); farm > 0) {
+                    Say("a trip back to map " + std::to_string(farm) + " for " + MissingText(ToolWants()) +
+                        ", which map " + std::to_string(tripMap_) + " does not hold");
+                    tripMap_ = farm;
+                    farmTrip_ = true;
+                    farmUntil_ = frames_ + 20 * 3600;
+                }
+            }
             Press("GateNextButton");
             for (int i = 0; i < 60 && NumberShown("GateIndexText") != tripMap_; ++i) Press("GateBackButton");
             const std::string shown = TextShown("GateTitleText") + " " + TextShown("GateIndexText") + " " + TextShown("GateCautionText");
@@ -1324,6 +1338,19 @@ private:
             }
             Follow(path, 30);
             if (HeroCell() == beside) wayHomeOpen_ = true;
+            return;
+        }
+        if (tripBossesLeft_ && farmTrip_) {
+            // A trip back for what the next tool needs: dug for up to 20 minutes, while half
+            // his bar stands, then the stairs home.
+            if (frames_ < farmUntil_ && !ToolWants().empty() && Status().nowHp * 2 >= Status().maxHp && DigForMaterials()) {
+                aim_ = "digging on map " + std::to_string(Slot().currentMapNumber) + " for " + MissingText(ToolWants());
+                return;
+            }
+            tripBossesLeft_ = false;
+            stairsWalk_ = true;
+            gatherUntil_ = 0;
+            tripBossNote_ = "a trip back for materials";
             return;
         }
         if (tripBossesLeft_) {
@@ -1365,6 +1392,42 @@ private:
         stairsWalk_ = false;
         Wait(2);
         Reached(7, tripBossNote_ + ", home by the stairs");
+    }
+    bool farmTrip_ = false;  // a trip back to an earlier map for the next tool's materials
+    int64_t farmUntil_ = 0;
+    // The materials the next digging drill and weapon still lack.
+    std::map<int, int> ToolWants() {
+        std::map<int, int> want;
+        for (int kind : {kDigging, kWeapon}) {
+            const game::DrillData* next = NextTool(kind);
+            if (!next) continue;
+            for (auto [m, n] : next->GetMakeSozaiList())
+                if (m >= 0 && n > 0 && Held(m) < n) want[m] = std::max(want[m], n - Held(m));
+        }
+        return want;
+    }
+    static std::string MissingText(const std::map<int, int>& want) {
+        std::string t;
+        for (auto [m, n] : want) t += (t.empty() ? "" : ", ") + SozaiName(m) + " x" + std::to_string(n);
+        return t;
+    }
+    // The gate maps whose spawn rows hold a stone he can break that drops one of the
+    // materials (a player learns where each is found).
+    static bool MapHolds(int map, const std::map<int, int>& want) {
+        const std::set<int> rows = StonesDropping(want);
+        for (const auto& r : game::ResourcesMaster::Instance()->mapStoneTable->masters)
+            if (r.MapNumber == map && rows.count(r.StoneNumber)) return true;
+        return false;
+    }
+    // When the next map of the story holds none of what the next tool lacks, the nearest
+    // open gate map before it that does; -1 when no trip back is needed or none helps.
+    int FarmMap(int next) {
+        const std::map<int, int> want = ToolWants();
+        if (want.empty() || MapHolds(next, want)) return -1;
+        const auto& rows = game::ResourcesMaster::Instance()->mapGateTable->masters;
+        for (int m = std::min(next, static_cast<int>(rows.size()) - 1); m >= 1; --m)
+            if (rows[static_cast<size_t>(m)].Rank <= Slot().storyRank && MapHolds(m, want)) return m;
+        return -1;
     }
     bool tripBossesLeft_ = false;
     bool wayHomeOpen_ = false;  // the entry row dug to the arrow home on this trip

@@ -11,7 +11,9 @@
 //
 // After the first ten milestones the world tour (tools/play/WorldTour.h says its order and
 // what each waits for) and the story (tools/play/StoryPlan.h: gate trip after gate trip to
-// the lowest open map whose boss stands) take turns; on a gate map the boss comes first,
+// the lowest open map whose boss stands; when that map holds none of what the next digging
+// drill or weapon lacks, a trip back to the nearest open map that does, to dig it for up
+// to 20 minutes) take turns; on a gate map the boss comes first,
 // and what the tour lacks is dug for five minutes after it fell, while half his bar stands. The play ends through the quit dialog (the back key
 // until it asks, then yes) and a second start compares everything as the restart does.
 //
@@ -44,6 +46,9 @@
 // at a random moment drawn from the seed.
 // When nothing moves forward for 10 minutes of game time the player stops and says
 // where and why: the hero's cell, the target cell and its stone, the missing material.
+// The progress lines say what hurt him before each walk home (the fighter nearest him, a
+// boss's shots, a rock that hurts); with VELMORA_PLAY_TRACE set they also tell his aim and
+// cell every 15 s of game time (else every 5 minutes).
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
