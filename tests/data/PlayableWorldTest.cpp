@@ -709,6 +709,64 @@ TEST(PlayableWorld, EachEarlyBossFallsToTheHeroWhoMeetsIt) {
         << odds.dieSeconds << " s";
 }
 
+// The gate bosses of story ranks 0 to 3 (maps 1 to 13) fall to the hero as the scripted
+// player (seed 1) met each of them: his level, his Attack and Defense with the weapon in
+// hand, the hit points he carried into the fight and his AttackSpeed, from its play through
+// the story (the last fight with each boss, the one it fell in). Where a boss's fall raises
+// the story rank (maps 5, 9 and 13), the first boss of the next rank still fells that hero:
+// each rank asks for more than he had. Within a rank the four maps open together and their
+// bosses are of one strength.
+TEST(PlayableWorld, TheGateBossesOfTheFirstRanksFallToTheHeroWhoMetThem) {
+    struct Met {
+        int map;
+        int level;
+        Fighter hero;  // Attack, Defense, hit points, AttackSpeed as he met the boss
+    };
+    const Met met[] = {
+        {1, 13, {31, 13, 320, 16}},
+        {2, 16, {48, 23, 339, 21}},
+        {3, 18, {52, 25, 282, 21}},
+        {4, 19, {53, 26, 236, 21}},
+        {5, 20, {54, 26, 190, 21}},
+        {6, 22, {112, 40, 425, 26}},
+        {7, 23, {113, 41, 377, 26}},
+        {8, 24, {115, 42, 297, 26}},
+        {9, 25, {115, 43, 251, 26}},
+        {10, 27, {512, 104, 387, 38}},
+        {11, 28, {514, 105, 369, 38}},
+        {12, 29, {514, 106, 357, 38}},
+        {13, 30, {515, 107, 321, 38}},
+    };
+    World& world = TheWorld();
+    auto bossOf = [&world](int map) -> const StoneData* {
+        const auto* scene = MapScenes::Find(map);
+        if (!scene || scene->bossSettings.empty()) return nullptr;
+        const int n = scene->bossSettings.front().bossStoneNumber;
+        if (n < 0 || static_cast<size_t>(n) >= world.stones().masters.size()) return nullptr;
+        return &world.stones().masters[static_cast<size_t>(n)];
+    };
+    int rankSteps = 0;
+    for (const Met& m : met) {
+        const StoneData* boss = bossOf(m.map);
+        ASSERT_NE(boss, nullptr) << "map " << m.map << " has no boss";
+        const FightOdds odds = Fight(*boss, m.hero);
+        EXPECT_LT(odds.killSeconds, odds.dieSeconds)
+            << boss->Name_en << " (map " << m.map << ") against the hero of level " << m.level << ", Attack " << m.hero.attack
+            << ", Defense " << m.hero.defense << ", " << m.hero.hitPoints << " hit points: it falls in " << odds.killSeconds
+            << " s, the hero in " << odds.dieSeconds << " s";
+        // The bosses that raise the story rank to the next rank's maps (map 1's comes
+        // after the home cave's, which raised it already).
+        const StoneData* next = bossOf(m.map + 1);
+        if (m.map < 2 || !next || next->StoneRank <= boss->StoneRank) continue;
+        ++rankSteps;
+        const FightOdds ahead = Fight(*next, m.hero);
+        EXPECT_GT(ahead.killSeconds, ahead.dieSeconds)
+            << next->Name_en << " (map " << m.map + 1 << ", rank " << next->StoneRank << ") against the hero of map " << m.map
+            << ": it falls in " << ahead.killSeconds << " s, the hero in " << ahead.dieSeconds << " s";
+    }
+    EXPECT_EQ(rankSteps, 3) << "maps 5, 9 and 13 raise the story rank";
+}
+
 // Every map over 20 generated fields, with the weakest player allowed on it.
 class PlayableMaps : public ::testing::TestWithParam<std::pair<int, int>> {};
 
