@@ -845,7 +845,10 @@ bool WorldTour::Under() {
         if (Shown("HeroDeadPanel")) break;
         h_.Dismiss();
         h_.Aim("fighting the guardian of under-map " + std::to_string(map));
+        const double before = h_.GameSeconds();
         down = h_.FightBoss();
+        // No way to it that took any time (no drill that digs here, say): he leaves.
+        if (!down && h_.GameSeconds() == before) break;
     }
     if (!down) {
         // Home to heal, or fallen: he grows for an hour of play before the next try, which
