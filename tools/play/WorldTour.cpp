@@ -854,6 +854,8 @@ bool WorldTour::Under() {
         // Home to heal, or fallen: he grows for an hour of play before the next try, which
         // starts at the entrance again.
         Later(kUnder, "the guardian of map " + std::to_string(map) + " still stood when he left it", 3600);
+        // Still there (not fallen, not on his way home): home by the stairs or the feather.
+        if (InMap(map) && !Shown("HeroDeadPanel")) HomeByStairs(map);
         return true;
     }
     h_.Lift();
