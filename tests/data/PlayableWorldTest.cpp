@@ -665,6 +665,15 @@ TEST(PlayableWorld, TheFirstBossesFallToTheFirstWeaponAtLevelOne) {
     EXPECT_GE(fought, 2) << "the home cave's boss and map 1's";
 }
 
+// The boss stone of a map (its scene's first boss); nullptr when it has none.
+const StoneData* BossOfMap(World& world, int map) {
+    const auto* scene = MapScenes::Find(map);
+    if (!scene || scene->bossSettings.empty()) return nullptr;
+    const int n = scene->bossSettings.front().bossStoneNumber;
+    if (n < 0 || static_cast<size_t>(n) >= world.stones().masters.size()) return nullptr;
+    return &world.stones().masters[static_cast<size_t>(n)];
+}
+
 // The first gate maps' bosses fall to the hero as the scripted player (seed 1) met each of
 // them, with the weapon and the level the maps before it gave him; the boss of the first
 // map of the next story rank still fells him, so each rank asks for more than the last.
@@ -683,14 +692,7 @@ TEST(PlayableWorld, EachEarlyBossFallsToTheHeroWhoMeetsIt) {
         {4, 23, {68, 12, 200, 22}},
         {5, 23, {69, 12, 200, 22}},
     };
-    World& world = TheWorld();
-    auto bossOf = [&world](int map) -> const StoneData* {
-        const auto* scene = MapScenes::Find(map);
-        if (!scene || scene->bossSettings.empty()) return nullptr;
-        const int n = scene->bossSettings.front().bossStoneNumber;
-        if (n < 0 || static_cast<size_t>(n) >= world.stones().masters.size()) return nullptr;
-        return &world.stones().masters[static_cast<size_t>(n)];
-    };
+    auto bossOf = [](int map) { return BossOfMap(TheWorld(), map); };
     for (const Met& m : met) {
         const StoneData* boss = bossOf(m.map);
         ASSERT_NE(boss, nullptr) << "map " << m.map << " has no boss";
@@ -737,14 +739,7 @@ TEST(PlayableWorld, TheGateBossesOfTheFirstRanksFallToTheHeroWhoMetThem) {
         {12, 29, {514, 106, 357, 38}},
         {13, 30, {515, 107, 321, 38}},
     };
-    World& world = TheWorld();
-    auto bossOf = [&world](int map) -> const StoneData* {
-        const auto* scene = MapScenes::Find(map);
-        if (!scene || scene->bossSettings.empty()) return nullptr;
-        const int n = scene->bossSettings.front().bossStoneNumber;
-        if (n < 0 || static_cast<size_t>(n) >= world.stones().masters.size()) return nullptr;
-        return &world.stones().masters[static_cast<size_t>(n)];
-    };
+    auto bossOf = [](int map) { return BossOfMap(TheWorld(), map); };
     int rankSteps = 0;
     for (const Met& m : met) {
         const StoneData* boss = bossOf(m.map);
