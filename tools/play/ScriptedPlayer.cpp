@@ -686,11 +686,7 @@ private:
     // The materials the hero still lacks, with how many.
     std::map<int, int> Missing() {
         std::map<int, int> want;
-        auto add = [&](const game::DrillData* next) {
-            if (!next) return;
-            for (auto [m, n] : next->GetMakeSozaiList())
-                if (m >= 0 && n > 0 && Held(m) < n) want[m] = std::max(want[m], n - Held(m));
-        };
+        auto add = [&](const game::DrillData* next) { AddLacking(next, want); };
         add(NextTool(kDigging));
         if (Has(5)) add(NextTool(kWeapon));  // the bosses ahead are fought with a weapon
         if (RodWanted()) add(NextTool(kFishing));
@@ -1398,13 +1394,14 @@ private:
     // The materials the next digging drill and weapon still lack.
     std::map<int, int> ToolWants() {
         std::map<int, int> want;
-        for (int kind : {kDigging, kWeapon}) {
-            const game::DrillData* next = NextTool(kind);
-            if (!next) continue;
-            for (auto [m, n] : next->GetMakeSozaiList())
-                if (m >= 0 && n > 0 && Held(m) < n) want[m] = std::max(want[m], n - Held(m));
-        }
+        for (int kind : {kDigging, kWeapon}) AddLacking(NextTool(kind), want);
         return want;
+    }
+    // What a tool's recipe asks beyond what he holds, added to the wants.
+    static void AddLacking(const game::DrillData* tool, std::map<int, int>& want) {
+        if (!tool) return;
+        for (auto [m, n] : tool->GetMakeSozaiList())
+            if (m >= 0 && n > 0 && Held(m) < n) want[m] = std::max(want[m], n - Held(m));
     }
     static std::string MissingText(const std::map<int, int>& want) {
         std::string t;
