@@ -168,8 +168,11 @@ DrillStatusUI* BuildStatusUI(const std::string& p, GameObject* parent, Vector2 p
         const float y = 95.0f - 56.0f * static_cast<float>(k % 4);
         Label(p + "StatusLabel" + std::to_string(k), a, {left + 87, y}, {175, 52}, 30, Color{1, 1, 1, 0.75f}, TextAnchor::MiddleLeft)
             ->text = Home(kStatusKeys[k]);
-        Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {left + 222, y}, {100, 52}, 32,
-              Color::White(), TextAnchor::MiddleRight);
+        // A late drill's figures run to seven digits and more: the value keeps one line,
+        // right-aligned into the room the label leaves.
+        engine::Text* value = Bound(ui->statusTextList[static_cast<size_t>(k)], p + "StatusText" + std::to_string(k), a, {left + 187, y},
+                                    {170, 52}, 32, Color::White(), TextAnchor::MiddleRight);
+        if (value) value->wrap = false;
     }
     for (int k = 0; k < 5; ++k) {
         engine::Button* b = nullptr;

@@ -589,19 +589,21 @@ TEST(PlayableWorld, TheHomeCaveGivesAFirstDrawAndItsRuneStone) {
     }
 }
 
-// A boss fight by the game's rules, the hero at level 1 (every status point 1) with his
-// best weapon in hand at its lowest roll, pushing into the boss: his hits at the lowest
-// multiplier (9 x (Attack - defence)) every attack interval, against the boss's heals;
+// A boss fight by the game's rules, the hero pushing into the boss: his attacks (by
+// default at the lowest multiplier, 9 x (Attack - defence)) every attack interval, against
+// the boss's heals;
 // the boss's blows (_atk x 10) and shots at their highest (x 1.2) through his defence.
 struct FightOdds {
     double killSeconds = 0;  // until the boss falls (infinite when it heals faster)
     double dieSeconds = 0;   // until the hero falls
 };
 
-// The hero's figures in a fight: the status menu's values and the hit points he carries
-// into it.
+// The hero's figures in a fight: the status menu's values, the hit points he carries into
+// it, and what one attack of his does in multiples of (Attack - defence): at the lowest roll
+// 9 for a pattern that lands one cell on the boss; the scripted player measures it in its
+// fights (the rolls, the criticals and the cells of his pattern on a big boss).
 struct Fighter {
-    int attack = 1, defense = 1, hitPoints = 200, speed = 1;
+    int attack = 1, defense = 1, hitPoints = 200, speed = 1, blow = 9;
 };
 
 Fighter AtLevelOne(const DrillData* weapon) {
@@ -633,7 +635,7 @@ FightOdds Fight(const StoneData& boss, const Fighter& hero) {
         taken += blow(boss._atk * factor) * r.burst / cycle;
     }
     const HeroAtkManager::Interval every = HeroAtkManager::IntervalFor(static_cast<float>(speed));
-    const double hurt = 9.0 * std::max<int64_t>(0, attack - boss._def) * every.atkCount / every.actionTime;
+    const double hurt = static_cast<double>(hero.blow) * std::max<int64_t>(0, attack - boss._def) * every.atkCount / every.actionTime;
     FightOdds odds;
     odds.killSeconds = hurt > heal ? hp / (hurt - heal) : INFINITY;
     odds.dieSeconds = taken > 0 ? static_cast<double>(hero.hitPoints) / taken : INFINITY;
@@ -711,33 +713,69 @@ TEST(PlayableWorld, EachEarlyBossFallsToTheHeroWhoMeetsIt) {
         << odds.dieSeconds << " s";
 }
 
-// The gate bosses of story ranks 0 to 3 (maps 1 to 13) fall to the hero as the scripted
-// player (seed 1) met each of them: his level, his Attack and Defense with the weapon in
-// hand, the hit points he carried into the fight and his AttackSpeed, from its play through
-// the story (the last fight with each boss, the one it fell in). Where a boss's fall raises
-// the story rank (maps 5, 9 and 13), the first boss of the next rank still fells that hero:
-// each rank asks for more than he had. Within a rank the four maps open together and their
-// bosses are of one strength.
-TEST(PlayableWorld, TheGateBossesOfTheFirstRanksFallToTheHeroWhoMetThem) {
+// Every boss of the story, the gate maps' and the under-maps' guardians, falls to the hero
+// as the scripted player (seed 1234) met it: his level, his Attack and Defense with the weapon
+// in hand, the hit points he carried into the fight, his AttackSpeed and what one attack of
+// his did to it, from its play through the story (the fight each boss fell in). Where a boss's fall raises the story
+// rank (maps 5, 9, ..., 45), the first boss of the next rank asks more of that hero: it
+// holds out more than twice as long against him and fells him sooner. Within a rank the
+// four maps open together and their bosses are of one strength.
+TEST(PlayableWorld, EveryBossFallsToTheHeroWhoMetIt) {
     struct Met {
         int map;
         int level;
-        Fighter hero;  // Attack, Defense, hit points, AttackSpeed as he met the boss
+        Fighter hero;  // Attack, Defense, hit points, AttackSpeed, blow as he met the boss
     };
     const Met met[] = {
-        {1, 13, {31, 13, 320, 16}},
-        {2, 16, {48, 23, 339, 21}},
-        {3, 18, {52, 25, 282, 21}},
-        {4, 19, {53, 26, 236, 21}},
-        {5, 20, {54, 26, 190, 21}},
-        {6, 22, {112, 40, 425, 26}},
-        {7, 23, {113, 41, 377, 26}},
-        {8, 24, {115, 42, 297, 26}},
-        {9, 25, {115, 43, 251, 26}},
-        {10, 27, {512, 104, 387, 38}},
-        {11, 28, {514, 105, 369, 38}},
-        {12, 29, {514, 106, 357, 38}},
-        {13, 30, {515, 107, 321, 38}},
+        {1, 14, {63, 22, 307, 24, 11}},
+        {2, 16, {65, 23, 325, 24, 17}},
+        {3, 18, {66, 25, 287, 24, 17}},
+        {4, 19, {67, 26, 242, 24, 16}},
+        {5, 20, {69, 27, 206, 24, 15}},
+        {6, 22, {98, 42, 423, 23, 18}},
+        {7, 24, {99, 42, 368, 23, 18}},
+        {8, 25, {100, 43, 339, 23, 18}},
+        {9, 26, {100, 44, 304, 23, 18}},
+        {10, 27, {479, 130, 231, 32, 30}},
+        {11, 28, {481, 131, 221, 32, 15}},
+        {12, 29, {481, 132, 206, 32, 15}},
+        {13, 30, {482, 133, 530, 32, 30}},
+        {14, 32, {857, 277, 519, 49, 17}},
+        {15, 33, {858, 279, 506, 49, 17}},
+        {16, 34, {859, 280, 505, 49, 17}},
+        {17, 36, {860, 280, 441, 49, 17}},
+        {18, 38, {861, 282, 264, 49, 26}},
+        {19, 39, {863, 283, 256, 49, 26}},
+        {20, 40, {864, 284, 845, 49, 26}},
+        {21, 41, {864, 284, 840, 49, 26}},
+        {22, 42, {864, 285, 832, 49, 28}},
+        {23, 43, {865, 286, 827, 49, 28}},
+        {24, 44, {866, 286, 811, 49, 28}},
+        {25, 44, {867, 287, 799, 49, 28}},
+        {26, 46, {867, 288, 791, 49, 26}},
+        {27, 47, {868, 289, 769, 49, 28}},
+        {28, 48, {869, 289, 744, 49, 26}},
+        {29, 48, {1553, 516, 718, 43, 27}},
+        {30, 50, {1553, 517, 965, 43, 28}},
+        {31, 51, {1554, 518, 843, 43, 28}},
+        {32, 52, {4229, 886, 717, 51, 28}},
+        {33, 53, {4230, 887, 708, 51, 28}},
+        {34, 55, {4230, 888, 609, 51, 29}},
+        {35, 56, {4232, 889, 447, 51, 29}},
+        {36, 57, {7231, 2153, 672, 61, 28}},
+        {37, 58, {17271, 4908, 602, 54, 25}},
+        {38, 60, {17272, 4909, 512, 54, 27}},
+        {39, 61, {17274, 4910, 549, 54, 27}},
+        {40, 63, {17275, 4912, 402, 54, 27}},
+        {41, 64, {17276, 4912, 318, 54, 27}},
+        {42, 66, {39080, 8026, 337, 61, 28}},
+        {43, 67, {39081, 8028, 345, 61, 28}},
+        {44, 68, {39082, 8028, 950, 61, 28}},
+        {45, 69, {39083, 8029, 571, 61, 28}},
+        {46, 71, {61576, 17543, 685, 77, 28}},
+        {47, 73, {61578, 17544, 995, 77, 28}},
+        {48, 74, {61579, 17546, 336, 77, 28}},
+        {50, 74, {61580, 17547, 1020, 77, 17}},
     };
     auto bossOf = [](int map) { return BossOfMap(TheWorld(), map); };
     int rankSteps = 0;
@@ -751,15 +789,18 @@ TEST(PlayableWorld, TheGateBossesOfTheFirstRanksFallToTheHeroWhoMetThem) {
             << " s, the hero in " << odds.dieSeconds << " s";
         // The bosses that raise the story rank to the next rank's maps (map 1's comes
         // after the home cave's, which raised it already).
-        const StoneData* next = bossOf(m.map + 1);
+        const StoneData* next = m.map < 49 ? bossOf(m.map + 1) : nullptr;
         if (m.map < 2 || !next || next->StoneRank <= boss->StoneRank) continue;
         ++rankSteps;
         const FightOdds ahead = Fight(*next, m.hero);
-        EXPECT_GT(ahead.killSeconds, ahead.dieSeconds)
+        EXPECT_GT(ahead.killSeconds, 2 * odds.killSeconds)
             << next->Name_en << " (map " << m.map + 1 << ", rank " << next->StoneRank << ") against the hero of map " << m.map
-            << ": it falls in " << ahead.killSeconds << " s, the hero in " << ahead.dieSeconds << " s";
+            << ": it falls in " << ahead.killSeconds << " s, the boss he felled in " << odds.killSeconds << " s";
+        EXPECT_LT(ahead.dieSeconds, odds.dieSeconds)
+            << next->Name_en << " (map " << m.map + 1 << ") against the hero of map " << m.map << ": he falls in " << ahead.dieSeconds
+            << " s, against the boss he felled in " << odds.dieSeconds << " s";
     }
-    EXPECT_EQ(rankSteps, 3) << "maps 5, 9 and 13 raise the story rank";
+    EXPECT_EQ(rankSteps, 11) << "maps 5, 9, ..., 45 raise the story rank";
 }
 
 // Every map over 20 generated fields, with the weakest player allowed on it.

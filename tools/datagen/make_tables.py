@@ -406,29 +406,72 @@ def boss_heal(hp):
 
 # The bosses of the gate maps. A hero meets the boss of a map with the weapon and the level
 # the maps before it gave him: at story rank 1 (maps 2 to 5) that is about level 20,
-# Attack 63 to 69, Defence 12 and a bar of 200 hit points (he walks with the digging drill
-# in hand; no points in Health). Such a hero hits a rank-1 boss for about 800 a second and
-# must outlast it:
+# Attack 48 to 54, Defence 23 to 26 and a bar of 200 to 340 hit points. Such a hero hits a
+# rank-1 boss for about 800 a second and must outlast it:
 # - hit points 150 x power (3150 at rank 1, where 400 x power took 12 s of blows),
-# - an attack of an eighth of the power (blows of 20 at rank 1; a half, blows of 100,
-#   felled him in a second),
-# - a blow speed that grows by 20 a map from 50 (an interval of 0.66 s on map 2, where
-#   200 + 60 per map struck every 0.41 s on map 2 and 0.28 s on map 5).
-# A boss of the next rank keeps twice the hit points, defence and attack and strikes
-# faster: the hero of the rank before loses to it.
+# - an attack that lets the hero of its rank stand 30 s of its blows and volleys (below),
+# - a blow speed that grows by 20 a rank from 50 (an interval of 0.69 s at rank 1 and
+#   0.44 s at rank 12).
+# A boss of the next rank keeps twice the hit points and defence and strikes harder and
+# faster.
 def boss_hp(p):
     return 150 * p
 
 
-def boss_atk(rank, p):
-    # A sixteenth of the power: the boss's volley (8 x attack) reaches 15 cells, where the
-    # hero still digs with no weapon's defence in hand; at an eighth each shot took a
-    # fifth of his bar before he reached a rank-5 boss.
-    return enemy_atk(rank, p // 16)
+# The game's rules for a blow that reaches the hero: his defence takes a share of it that
+# shrinks as the blow grows (damage x K / (defence + K), K by the blow's band), and the
+# enemy's interval between blows by its blow speed.
+DEFENSE_BANDS = [(10000, 30), (20000, 100), (50000, 200), (100000, 500), (200000, 1000), (500000, 2000),
+                 (1000000, 5000), (2000000, 10000)]
 
 
-def boss_spd(rank, k):
-    return 50 if rank == 0 else 50 + 20 * k
+def damage_after_defense(damage, defense):
+    k = next((k for limit, k in DEFENSE_BANDS if damage < limit), 20000)
+    return int((1.0 - defense / (defense + k)) * damage)
+
+
+def blow_interval(spd):
+    if spd <= 0:
+        return 1.0 - 0.1 * spd
+    if spd <= 1000:
+        return 0.8 * 2 ** (-3.0 * (spd - 1) / 999)
+    if spd <= 9999:
+        return 0.05 * 2 ** (-(spd - 1001) / 8998) + 0.05
+    return 0.05
+
+
+# The hero a boss of story rank r is set against: the defence of the weapon of the rank
+# before (a quarter of its power; the scripted player's runs met every boss with at least
+# that), and half the bar of his level then (about 12 + 5 r), the most a player carries
+# into a fight after the way down. He stands its blows (x 1.2 at their highest) and its
+# volley (skill 8: 8 x attack every 6.2 s) for a minute: at his lowest rolls the hero of
+# its rank fells it in 5 to 20 s, one whose weapon lags a grade in 40 to 55 s, and at 30 s
+# the scripted player's hero of map 31, who came to its boss with a third of his bar, fell
+# before it did.
+# An attack of a sixteenth of the power took him down in a second from rank 9 on: his
+# defence grows with his weapon, but the share it takes off a blow shrinks as the blow
+# grows, and his bar grows by 11 hit points a level.
+BOSS_STAND_SECONDS = 60.0
+
+
+def boss_atk(rank, spd):
+    if rank == 0:
+        return enemy_atk(0, 0)
+    defense = power(rank - 1) // 4
+    bar = 0.5 * (185 + 11 * (12 + 5 * rank))
+
+    def taken(atk):
+        return 1.2 * (damage_after_defense(atk * 10, defense) / blow_interval(spd)
+                      + damage_after_defense(atk * 8, defense) / 6.2)
+
+    atk = 2
+    while taken(atk + 1) * BOSS_STAND_SECONDS <= bar:
+        atk += 1
+    return atk
+
+
+def boss_spd(rank):
+    return 50 + 20 * rank
 
 
 def gate_rank(k):
@@ -566,8 +609,8 @@ def stones():
         # cells, 7: 40 cells, at 20 and 100 x attack) from a screen away, the bursts (5, 9,
         # 10: 30 to 80 x attack a round) two thirds of his bar in the last ten cells.
         skills = boss_heal(hp) + "&" + ["8", "8", "8&11", "8", "8", "8&11", "8"][k % 7]
-        rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, hp, atk=boss_atk(r, p), df=p // 4,
-                              spd=boss_spd(r, k), luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
+        rows.append(stone_row(i, r, 10, "boss of map %d" % k, ja, en, hp, atk=boss_atk(r, boss_spd(r)),
+                              df=p // 4, spd=boss_spd(r), luck=10 + r * 5, skills=skills, pet=20000 + 1000 * (k % 20),
                               petk=k % 16, exp=500 + 50 * p, story=story, bigdrop=100 + k % 20,
                               drop=1000 + k % 3, rate=0))
     # 200..209: bosses of the under-maps (206 and 208 open hidden elf warps)
@@ -578,11 +621,11 @@ def stones():
         r = UNDER_RANK[j]
         p = power(r + 1)
         ja, en = UNDER_THEMES[j][0] + "の守護者", "Guardian of the " + UNDER_THEMES[j][1]
-        # Its attack and volley are a gate boss's (a sixteenth of the power, the lightest
-        # volley): at half the power its hammer (10 x attack, eight a round) felled the
-        # hero of the rank that lists it with one blow.
-        rows.append(stone_row(i, r, 10, "boss of map %d" % (50 + j), ja, en, 600 * p, atk=max(2, p // 16),
-                              df=p // 4, spd=1200 + 500 * j, luck=20 + r * 5, skills="1&8&11",
+        # Its attack, blow speed and volley are a gate boss's of that next rank: at a
+        # sixteenth of the power and 8 to 13 blows a second (1200 + 500 j) its blows took
+        # the bar of the hero of the rank that lists it in a second.
+        rows.append(stone_row(i, r, 10, "boss of map %d" % (50 + j), ja, en, 600 * p,
+                              atk=boss_atk(r + 1, boss_spd(r + 1)), df=p // 4, spd=boss_spd(r + 1), luck=20 + r * 5, skills="1&8&11",
                               pet=15000 + 2000 * j, petk=(j * 3) % 16, exp=800 + 60 * p, story=min(12, r + 1),
                               bigdrop=110 + j, drop=1002, rate=0))
     # 210..249: enemies of the deep maps
@@ -612,7 +655,9 @@ def stones():
         i = 260 + j
         mat = [23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 55, 56, 57, 58, 73, 74, 75, 76, 77, 78, 79,
                80, 81, 82, 84, 85, 86, 87, 92, 93, 94, 95][j]
-        r = min(12, 3 + j // 4)
+        # The gem veins (55 to 58) are of rank 3: the first drills that ask for gems
+        # (Orichalc, grade 11) open with their ore at rank 3.
+        r = 3 if mat in (55, 56, 57, 58) else min(12, 3 + j // 4)
         p = power(r)
         ja, en = BLOCKS[mat]
         rows.append(stone_row(i, r, 0, "dense vein", ja + "の鉱脈", en + " Vein", dig_hp(r, 30 * p), df=p * 3 // 10,
@@ -678,6 +723,22 @@ def map_blocks(num, kind, h):
         if r >= 6:
             rare.append((88, h // 2, 100000, 150))
             rare.append((62, 0, 100000, 500))
+        if r >= 2:
+            # Awakening materials (69 to 72 by the drill's grade: 69 + grade // 5, the
+            # grade of the drills of rank r about 1.6 r), that of the rank's drills and the
+            # next: no map spawned them, and the code-1000 chests that draw them from a
+            # map's treasure list spawn on none of the maps whose lists hold them.
+            awaken = 69 + min(3, (8 * r // 5) // 5)
+            rare.append((awaken, h // 2, 100000, 250))
+            if awaken < 72:
+                rare.append((awaken + 1, h // 2, 100000, 150))
+        if r >= 3:
+            # Veins of two of the four gems (55 to 58, veins 272 to 275) that the drills of
+            # grade 11 and up ask for, from the rank whose ore opens the first of them: with
+            # the one vein of maps 22 to 25 alone, the player of ranks 3 to 5 waited for
+            # them, and every drill of ranks 7 to 12 sent him back to those maps.
+            rare.append((272 + k % 4, h // 3, 100000, 6000))
+            rare.append((272 + (k + 2) % 4, h // 3, 100000, 6000))
         if k == 5:
             rare.append((123, 0, 100000, 60000))
         if r >= 3:

@@ -28,6 +28,9 @@ public:
     virtual void Type(const std::string& utf8) = 0;  // keys typed into the focused field, then Return
     virtual void Lift() = 0;                         // the finger off the stick
     virtual void Dismiss() = 0;                      // message windows waiting for a tap
+    // The Return Feather from the item list, when one is held: false when none is, or the
+    // list took no press.
+    virtual bool UseFeather() = 0;
     // One stretch of the walk to the cell, digging on the way; true once he stands on it.
     virtual bool WalkTo(engine::Vector2Int cell) = 0;
     // The same toward any cell within reach of a point (a stand that answers nearby).

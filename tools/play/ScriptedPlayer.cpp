@@ -79,6 +79,8 @@ using game::StoneParent;
 constexpr double kStuckSeconds = 600;  // no progress for 10 minutes of game time
 constexpr double kHealBelow = 0.30;    // go home to heal under this share of hit points
 constexpr int kHomeMap = 0;
+constexpr int kHuntFromRank = 5;   // roamers are hunted for their parts from this story rank
+constexpr int kFeather = 4;        // the Return Feather's item kind: home from anywhere
 constexpr int kTenDrawCoins = 50;  // star coins of a ten draw
 constexpr int kStarCoin = 59;
 constexpr int kGateCrystal = 52;  // one per gate trip
@@ -223,6 +225,18 @@ private:
         engine::Input::FeedBackKey();
         Frames(2);
     }
+    bool UseFeather() override {
+        if (Slot().GetItemData(kFeather).haveAmount <= 0) return false;
+        Lift();
+        if (!Press("MenuBarItemButton")) return false;
+        // Its row lies below the list's window when many kinds are held.
+        const std::string use = "ItemUseButton" + std::to_string(kFeather);
+        WaitFor([&use] { return Shown(use); }, 3);
+        ScrollTo(use);
+        if (!Press(use)) return false;
+        if (Shown("ItemConfirmUseButton")) Press("ItemConfirmUseButton");
+        return true;
+    }
     void Type(const std::string& utf8) override {
         for (int i = 0; i < 16; ++i) app_->events().Key(engine::KeyCode::Backspace);
         app_->events().TextInput(utf8);
@@ -313,18 +327,17 @@ private:
     // The play ends as a player ends it: the back key, then yes in the quit dialog; a
     // second start compares everything as the restart milestone does.
     void EndByQuit() {
-        if (!app_ || !game::SaveModel::Instance() || !InMap(Slot().currentMapNumber)) return;
+        if (!app_ || !game::SaveModel::Instance()) return;
         ending_ = true;
+        // The last step may have left him between two places (the stairs home): the field
+        // is waited for.
+        for (int i = 0; i < 60 * 60 && !InMap(Slot().currentMapNumber); ++i) Frame();
+        if (!InMap(Slot().currentMapNumber)) return;
         try {
             // A fall is met first (the back key does nothing there); whatever else is open is
             // closed by the back key, until it asks whether to quit.
             Frames(30);
             if (Shown("HeroDeadPanel")) OnDeath();
-            for (int i = 0; i < 8 && !Shown("BackHomeYesButton"); ++i) {
-                Dismiss();
-                BackKey();
-                Wait(0.3);
-            }
             QuitAndRestart(WorldTour::kFirst + static_cast<int>(WorldTour::Names().size() + StoryPlan::Names().size()));
         } catch (const Stop& s) {
             result_.stopReason += (result_.stopReason.empty() ? "" : "; ") + ("the last quit: " + s.why);
@@ -539,6 +552,13 @@ private:
     static StoneManager& Sm() { return *StoneManager::Instance(); }
     static int Mining() { return Status().currentStatus[HeroStatusManager::Mining]; }
     static int Attack() { return Status().currentStatus[HeroStatusManager::Attack]; }
+    // His Mining with the digging drill of his slot in hand, whatever he holds now.
+    static int64_t DiggingMining() {
+        const int id = Slot().heroData.activeDrillUniqueIdList[kDigging];
+        const game::DrillSaveData* drill = id != 0 ? Slot().GetDrillData(id) : nullptr;
+        return static_cast<int64_t>(Slot().heroData.kisoStatusList[HeroStatusManager::Mining]) +
+               (drill ? drill->calcStatusList[HeroStatusManager::Mining] : 0);
+    }
     // Hits a cell takes from the hero: 0 for an open cell, -1 for never (solid, too hard,
     // of a higher rank, or a fighting stone unless fights are allowed).
     static int Hits(StoneParent& cell, bool fight) {
@@ -750,7 +770,11 @@ private:
         const auto& m = game::ResourcesMaster::Instance()->stoneTable->masters;
         for (size_t i = 0; i < m.size(); ++i) {
             const game::StoneData& d = m[i];
-            if (d.Category > 9 || d.StoneRank > Slot().storyRank) continue;
+            // Roaming enemies count from story rank 5, where he can hurt them: the parts
+            // they drop are in the recipes (and repairs) of the drills of the later ranks,
+            // and met by chance they came too seldom. Bosses are fought for the story.
+            const bool roamer = d.Category == 11 && Slot().storyRank >= kHuntFromRank && d._def < Attack();
+            if ((d.Category > 9 && !roamer) || d.StoneRank > Slot().storyRank) continue;
             if ((d.Drop >= 0 && want.count(d.Drop) && d.DropRate > 0) || (d.SecondDrop >= 0 && want.count(d.SecondDrop)))
                 rows.insert(static_cast<int>(i));
         }
@@ -767,13 +791,17 @@ private:
         aim_ = want.empty() ? "digging for experience" : "digging for " + what.str().substr(0, what.str().size() - 2);
         auto target = [&](Vector2Int, StoneParent& p) {
             StoneParent* o = p.GetOriginalParent();
-            if (!o || !o->IsStanding() || o->mySize != 1 || o->category() > 9) return false;
+            if (!o || !o->IsStanding() || o->mySize != 1 || o->category() == 10) return false;
+            if (o->category() > 9) return rows.count(o->stoneIndexNum) > 0;  // a roamer that drops it
             return want.empty() ? true : rows.count(o->stoneIndexNum) > 0;
         };
+        // A roamer that drops a part is hunted: the way to it may lead past others.
+        bool hunt = false;
+        for (int r : rows) hunt = hunt || game::ResourcesMaster::Instance()->stoneTable->masters[static_cast<size_t>(r)].Category == 11;
         // A search that found nothing is not repeated for half a minute: it reads the
         // whole reachable field.
         std::vector<Vector2Int> path;
-        if (frames_ >= noTargetUntil_) path = PathTo(target, false);
+        if (frames_ >= noTargetUntil_) path = PathTo(target, hunt, hunt);
         if (path.empty() && frames_ >= noTargetUntil_) noTargetUntil_ = frames_ + 30 * 60;
         if (path.empty()) {
             aim_ += " (no reachable stone drops it" + (rows.empty() ? std::string(": none of the field's stones can") : "") + ")";
@@ -1171,7 +1199,8 @@ private:
             const game::StoneData* d = Row(Sm().GetParent(bosses[0].x, bosses[0].y));
             Note("no way to the boss at " + CellText(bosses[0]) + " (" + (d ? StoneName(d->SaveNumber) : "?") +
                  ", Attack " + std::to_string(Attack()) + ", Mining " + std::to_string(Mining()) + ")");
-            DigForMaterials();
+            // Nothing within reach to dig either: the trip gives up on this boss for now.
+            if (!DigForMaterials()) bossOutOfReach_ = true;
             return false;
         }
         const Vector2Int boss = path.back();
@@ -1214,6 +1243,9 @@ private:
         // Seen through while the boss loses hit points: it ends when the boss falls, when
         // he falls, or when 10 s pass without a hit that told (the boss out of reach).
         int64_t lastHit = frames_;
+        const int64_t fightFrom = frames_;
+        game::HeroAtkManager* atk = game::Hero::Instance()->heroAtkManager.Get();
+        const int attacksFrom = atk ? atk->attacks() : 0;
         WaitFor([&] {
             StoneParent* c = Sm().GetParent(boss.x, boss.y);
             StoneParent* b = c ? c->GetOriginalParent() : nullptr;
@@ -1225,14 +1257,29 @@ private:
             return !b || !b->IsStanding() || Interrupted() || frames_ - lastHit > 10 * 60;
         },
                 600);
+        std::string ended = "no hit told for 10 s";
+        {
+            StoneParent* c = Sm().GetParent(boss.x, boss.y);
+            StoneParent* b = c ? c->GetOriginalParent() : nullptr;
+            if (!b || !b->IsStanding()) ended = "it fell";
+            else if (Interrupted()) ended = InterruptReason();
+            else if (frames_ - lastHit <= 10 * 60) ended = "10 min passed";
+        }
         fighting_ = false;
+        // What one attack of his did to it, in multiples of (Attack - its defence): the
+        // roll (9 to 11, a critical 19 and more) times the cells of his pattern on it.
+        // A boss that fell took all it had (the last hits are not seen: it is gone).
+        const int attacks = (atk ? atk->attacks() : 0) - attacksFrom;
+        const int64_t edge = d ? std::max<int64_t>(1, static_cast<int64_t>(Attack()) - d->_def) : 1;
+        const int64_t dealt = ended == "it fell" ? hpBefore : hpBefore - hp;
+        const int64_t factor = attacks > 0 && dealt > 0 ? dealt / (attacks * edge) : 0;
         const auto& st = Status().currentStatus;
         Say("fought " + (d ? StoneName(d->SaveNumber) : std::string("the boss")) + " at " + CellText(boss) + " at level " +
             std::to_string(game::Hero::Instance()->level) + " with Attack " + std::to_string(Attack()) + ", Defense " +
             std::to_string(st[HeroStatusManager::Defense]) + ", Health " + std::to_string(st[HeroStatusManager::Health]) +
             ", AttackSpeed " + std::to_string(st[HeroStatusManager::AttackSpeed]) + ": its hit points " + std::to_string(hpBefore) + " -> " + std::to_string(hp) +
-            ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp) +
-            (Interrupted() ? " (" + InterruptReason() + ")" : ""));
+            ", his " + std::to_string(heroBefore) + " -> " + std::to_string(Status().nowHp) + " (" + ended + " after " + std::to_string((frames_ - fightFrom) / 60) + " s; " + std::to_string(attacks) +
+            " attacks, each " + std::to_string(factor) + " x (Attack - defence))");
         Lift();
         if (Slot().heroData.setDrillIndex != kDigging) Press("DrillButton" + std::to_string(kDigging));
         return Bosses().empty();
@@ -1362,6 +1409,13 @@ private:
                 gatherUntil_ = frames_ + 5 * 3600;  // what the tour lacks, dug for a while on the way
 
                 tripBossNote_ = "boss down, story rank " + std::to_string(Slot().storyRank);
+            } else if (bossOutOfReach_) {
+                // He can neither reach it nor dig anything here: home by the stairs, to grow
+                // and come back.
+                bossOutOfReach_ = false;
+                tripBossesLeft_ = false;
+                stairsWalk_ = true;
+                tripBossNote_ = "the boss out of reach";
             }
             return;
         }
@@ -1378,7 +1432,16 @@ private:
         if (!Shown("BackHomeKaidanPanel")) {
             auto onStairs = [&](Vector2Int c, StoneParent&) { return c == stairs; };
             std::vector<Vector2Int> path = PathAround(onStairs);
-            if (path.empty()) throw Stop{"no way to the stairs at " + CellText(stairs) + " (" + CellWhy({stairs}, HeroCell()) + ")" + Where()};
+            if (path.empty()) {
+                const std::string why = "no way to the stairs at " + CellText(stairs) + " (" + CellWhy({stairs}, HeroCell()) + ")";
+                if (!UseFeather()) throw Stop{why + Where()};
+                Say(why + ": home by the Return Feather");
+                if (!WaitFor([] { return InMap(kHomeMap); }, 60)) throw Stop{"the Return Feather did not lead home"};
+                stairsWalk_ = false;
+                Wait(2);
+                Reached(7, tripBossNote_ + ", home by the Return Feather");
+                return;
+            }
             Follow(path, 30);
         }
         if (!Shown("BackHomeKaidanPanel")) return;
@@ -1389,7 +1452,8 @@ private:
         Wait(2);
         Reached(7, tripBossNote_ + ", home by the stairs");
     }
-    bool farmTrip_ = false;  // a trip back to an earlier map for the next tool's materials
+    bool farmTrip_ = false;        // a trip back to an earlier map for the next tool's materials
+    bool bossOutOfReach_ = false;  // no way to the boss and nothing within reach to dig
     int64_t farmUntil_ = 0;
     // The materials the next digging drill and weapon still lack.
     std::map<int, int> ToolWants() {
@@ -1416,11 +1480,21 @@ private:
             if (r.MapNumber == map && rows.count(r.StoneNumber)) return true;
         return false;
     }
-    // When the next map of the story holds none of what the next tool lacks, the nearest
-    // open gate map before it that does; -1 when no trip back is needed or none helps.
+    // Whether his digging drill breaks the ground the map is made of (its bands).
+    static bool DigsGroundOf(int map) {
+        const auto& stones = game::ResourcesMaster::Instance()->stoneTable->masters;
+        for (const auto& r : game::ResourcesMaster::Instance()->mapStoneTable->masters) {
+            if (r.MapNumber != map || r.SpawnRate < 1000000 || r.StoneNumber < 0 || static_cast<size_t>(r.StoneNumber) >= stones.size()) continue;
+            if (stones[static_cast<size_t>(r.StoneNumber)]._def >= DiggingMining()) return false;
+        }
+        return true;
+    }
+    // When the next map of the story holds none of what the next tool lacks, or its ground
+    // is too hard for his digging drill, the nearest open gate map before it that holds
+    // some; -1 when no trip back is needed or none helps.
     int FarmMap(int next) {
         const std::map<int, int> want = ToolWants();
-        if (want.empty() || MapHolds(next, want)) return -1;
+        if (want.empty() || (MapHolds(next, want) && DigsGroundOf(next))) return -1;
         const auto& rows = game::ResourcesMaster::Instance()->mapGateTable->masters;
         for (int m = std::min(next, static_cast<int>(rows.size()) - 1); m >= 1; --m)
             if (rows[static_cast<size_t>(m)].Rank <= Slot().storyRank && MapHolds(m, want)) return m;
@@ -1480,9 +1554,12 @@ private:
     void QuitAndRestart(int milestone) {
         aim_ = "quitting and starting again";
         Lift();
-        if (!Shown("BackHomeYesButton")) {
-            engine::Input::FeedBackKey();
-            Frames(2);
+        // The back key closes whatever is open first (a panel left up by the last step),
+        // until it asks whether to quit (the warp veil of a map change lets no key through).
+        for (int i = 0; i < 10 && !Shown("BackHomeYesButton"); ++i) {
+            Dismiss();
+            if (!VeilUp()) BackKey();
+            Wait(0.6);
         }
         // What is compared is taken with the dialog up, once nothing in flight lands any
         // more (a drop on its way to him still counts when it lands under the dialog).

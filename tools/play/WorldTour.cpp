@@ -425,9 +425,7 @@ bool WorldTour::HomeByStairs(int from) {
             h_.Lift();
             h_.Say("no way to the stairs of map " + std::to_string(from) + " from (" + std::to_string(Cell(*game::Hero::Instance()->gameObject()).x) +
                    ", " + std::to_string(Cell(*game::Hero::Instance()->gameObject()).y) + "): home by the Return Feather");
-            h_.MustPress("MenuBarItemButton");
-            h_.MustPress("ItemUseButton" + std::to_string(kFeather));
-            if (Shown("ItemConfirmUseButton")) h_.Press("ItemConfirmUseButton");
+            if (!h_.UseFeather()) h_.Fail("the Return Feather could not be used on map " + std::to_string(from));
             break;
         }
         h_.Dismiss();
@@ -840,13 +838,18 @@ bool WorldTour::Under() {
     }
     h_.Wait(2);
     const int64_t exp = Slot().totalExp;
+    // The slot counts the guardians he felled: a fall shows there even while its cells
+    // still clear.
+    const int guardianRow = 200 + map - 50;
+    auto felled = [guardianRow] { return Slot().GetStoneData(guardianRow).destroyAmount; };
+    const auto felledBefore = felled();
     bool down = false;
     for (int i = 0; i < 2000 && InMap(map) && !down; ++i) {
         if (Shown("HeroDeadPanel")) break;
         h_.Dismiss();
         h_.Aim("fighting the guardian of under-map " + std::to_string(map));
         const double before = h_.GameSeconds();
-        down = h_.FightBoss();
+        down = h_.FightBoss() || felled() > felledBefore;
         // No way to it that took any time (no drill that digs here, say): he leaves.
         if (!down && h_.GameSeconds() == before) break;
     }
