@@ -212,8 +212,8 @@ private:
     int64_t progressFrame_ = 0;
     std::string aim_ = "starting";
     int64_t lastProgressKey_ = -1;
-    WorldTour tour_{*this};
     StoryPlan story_{*this};
+    WorldTour tour_{*this, story_};
     DrillCare care_{*this};
     bool ending_ = false;  // the last quit: neither the budget nor the progress watch stops it
     int tripMap_ = 1;      // the gate map of the trip under way
@@ -552,6 +552,13 @@ private:
     static StoneManager& Sm() { return *StoneManager::Instance(); }
     static int Mining() { return Status().currentStatus[HeroStatusManager::Mining]; }
     static int Attack() { return Status().currentStatus[HeroStatusManager::Attack]; }
+    // His Attack with the weapon of his slot in hand, whatever he holds now.
+    static int64_t WeaponAttack() {
+        const int id = Slot().heroData.activeDrillUniqueIdList[kWeapon];
+        const game::DrillSaveData* weapon = id != 0 ? Slot().GetDrillData(id) : nullptr;
+        return static_cast<int64_t>(Slot().heroData.kisoStatusList[HeroStatusManager::Attack]) +
+               (weapon ? weapon->calcStatusList[HeroStatusManager::Attack] : 0);
+    }
     // His Mining with the digging drill of his slot in hand, whatever he holds now.
     static int64_t DiggingMining() {
         const int id = Slot().heroData.activeDrillUniqueIdList[kDigging];
@@ -773,7 +780,7 @@ private:
             // Roaming enemies count from story rank 5, where he can hurt them: the parts
             // they drop are in the recipes (and repairs) of the drills of the later ranks,
             // and met by chance they came too seldom. Bosses are fought for the story.
-            const bool roamer = d.Category == 11 && Slot().storyRank >= kHuntFromRank && d._def < Attack();
+            const bool roamer = d.Category == 11 && Slot().storyRank >= kHuntFromRank && d._def < WeaponAttack();
             if ((d.Category > 9 && !roamer) || d.StoneRank > Slot().storyRank) continue;
             if ((d.Drop >= 0 && want.count(d.Drop) && d.DropRate > 0) || (d.SecondDrop >= 0 && want.count(d.SecondDrop)))
                 rows.insert(static_cast<int>(i));
@@ -813,7 +820,34 @@ private:
                           false);
             if (path.empty()) return false;
         }
+        if (hunt) {
+            StoneParent* c = Sm().GetParent(path.back().x, path.back().y);
+            StoneParent* o = c ? c->GetOriginalParent() : nullptr;
+            if (o && o->category() == 11) return HuntRoamer(path);
+        }
         Follow(path, 30);
+        Wait(0.5);  // the drops fly in
+        return true;
+    }
+    // Digs his way beside the roamer at the path's end, then fights it with the weapon in
+    // hand until it falls (20 s at most); the digging drill back in hand after.
+    bool HuntRoamer(const std::vector<Vector2Int>& path) {
+        const Vector2Int target = path.back();
+        if (!WalkBeside(path, "a roamer")) return true;
+        Lift();
+        if (InSlot(kWeapon) && Slot().heroData.setDrillIndex != kWeapon) Press("DrillButton" + std::to_string(kWeapon));
+        const Vector2Int h = HeroCell();
+        Push(std::clamp(target.x - h.x, -1, 1), std::clamp(target.y - h.y, -1, 1));
+        fighting_ = true;
+        WaitFor([&] {
+            StoneParent* c = Sm().GetParent(target.x, target.y);
+            StoneParent* o = c ? c->GetOriginalParent() : nullptr;
+            return !o || !o->IsStanding() || Interrupted();
+        },
+                20);
+        fighting_ = false;
+        Lift();
+        if (Slot().heroData.setDrillIndex != kDigging) Press("DrillButton" + std::to_string(kDigging));
         Wait(0.5);  // the drops fly in
         return true;
     }
@@ -1342,7 +1376,17 @@ private:
             tripMap_ = Has(7) ? StoryPlan::NextMap() : 1;
             farmTrip_ = false;
             if (Has(7) && tripMap_ > 0) {
-                if (const int farm = FarmMap(tripMap_); farm > 0) {
+                int farm = FarmMap(tripMap_);
+                if (farm <= 0 && !DigsGroundOf(tripMap_)) {
+                    // Nothing he lacks is known to lie behind: the last map whose ground gives
+                    // way, for what it yields until a drill for the next one is made.
+                    const auto& gates = game::ResourcesMaster::Instance()->mapGateTable->masters;
+                    for (int m = std::min(tripMap_, static_cast<int>(gates.size())) - 1; m >= 1 && farm <= 0; --m)
+                        if (gates[static_cast<size_t>(m)].Rank <= Slot().storyRank && DigsGroundOf(m)) farm = m;
+                    Say("the ground of map " + std::to_string(tripMap_) + " is too hard for his digging drill (Mining " +
+                        std::to_string(DiggingMining()) + "; the next tools lack " + MissingText(ToolWants()) + ")");
+                }
+                if (farm > 0) {
                     Say("a trip back to map " + std::to_string(farm) + " for " + MissingText(ToolWants()) +
                         ", which map " + std::to_string(tripMap_) + " does not hold");
                     tripMap_ = farm;
@@ -1386,7 +1430,9 @@ private:
         if (tripBossesLeft_ && farmTrip_) {
             // A trip back for what the next tool needs: dug for up to 20 minutes, while half
             // his bar stands, then the stairs home.
-            if (frames_ < farmUntil_ && !ToolWants().empty() && Status().nowHp * 2 >= Status().maxHp && DigForMaterials()) {
+            const int next = StoryPlan::NextMap();
+            if (frames_ < farmUntil_ && (!ToolWants().empty() || (next > 0 && !DigsGroundOf(next))) && Status().nowHp * 2 >= Status().maxHp &&
+                DigForMaterials()) {
                 aim_ = "digging on map " + std::to_string(Slot().currentMapNumber) + " for " + MissingText(ToolWants());
                 return;
             }
@@ -1496,8 +1542,8 @@ private:
         const std::map<int, int> want = ToolWants();
         if (want.empty() || (MapHolds(next, want) && DigsGroundOf(next))) return -1;
         const auto& rows = game::ResourcesMaster::Instance()->mapGateTable->masters;
-        for (int m = std::min(next, static_cast<int>(rows.size()) - 1); m >= 1; --m)
-            if (rows[static_cast<size_t>(m)].Rank <= Slot().storyRank && MapHolds(m, want)) return m;
+        for (int m = std::min(next, static_cast<int>(rows.size())) - 1; m >= 1; --m)
+            if (rows[static_cast<size_t>(m)].Rank <= Slot().storyRank && MapHolds(m, want) && DigsGroundOf(m)) return m;
         return -1;
     }
     bool tripBossesLeft_ = false;

@@ -29,13 +29,14 @@ int StoryPlan::NextMap() {
     return -1;
 }
 
-void StoryPlan::BossDown(int map, int rankBefore) {
+void StoryPlan::BossDown(int map, int rankBefore) { RanksRaised(kBossOfMap + map, "the boss of map " + std::to_string(map), rankBefore); }
+
+void StoryPlan::RanksRaised(int stone, const std::string& what, int rankBefore) {
     const int now = view::Slot().storyRank;
     const auto& stones = game::ResourcesMaster::Instance()->stoneTable->masters;
-    const size_t boss = static_cast<size_t>(kBossOfMap + map);
-    const std::string name = boss < stones.size() ? stones[boss].Name_en : "its boss";
+    const std::string name = stone >= 0 && static_cast<size_t>(stone) < stones.size() ? stones[static_cast<size_t>(stone)].Name_en : "its boss";
     for (int r = std::max(rankBefore + 1, 2); r <= std::min(now, kLastRank); ++r)
-        h_.Reached(kFirst + r - 2, "raised by " + name + " (stone " + std::to_string(boss) + "), the boss of map " + std::to_string(map));
+        h_.Reached(kFirst + r - 2, "raised by " + name + " (stone " + std::to_string(stone) + "), " + what);
 }
 
 }  // namespace play

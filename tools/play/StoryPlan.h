@@ -22,6 +22,8 @@ public:
     static int NextMap();
     // After a boss went down on map: the ranks it raised become milestones.
     void BossDown(int map, int rankBefore);
+    // The same for any stone that raised the story rank (an under-map's guardian).
+    void RanksRaised(int stone, const std::string& what, int rankBefore);
     bool Done() const { return h_.Has(kEnd - 1); }
 
 private:

@@ -843,6 +843,7 @@ bool WorldTour::Under() {
     const int guardianRow = 200 + map - 50;
     auto felled = [guardianRow] { return Slot().GetStoneData(guardianRow).destroyAmount; };
     const auto felledBefore = felled();
+    const int rankBefore = Slot().storyRank;
     bool down = false;
     for (int i = 0; i < 2000 && InMap(map) && !down; ++i) {
         if (Shown("HeroDeadPanel")) break;
@@ -864,6 +865,7 @@ bool WorldTour::Under() {
     h_.Lift();
     h_.Wait(2);
     h_.Dismiss();
+    story_.RanksRaised(guardianRow, "the guardian of under-map " + std::to_string(map), rankBefore);
     if (!HomeByStairs(map)) h_.Fail("neither the stairs of under-map " + std::to_string(map) + " nor the Return Feather led home");
     h_.Reached(kUnder, "under-map " + std::to_string(map) + " (" + rows[static_cast<size_t>(row)].mapName_en + "), its guardian down, " +
                            std::to_string(Slot().totalExp - exp) + " experience, home");

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "tools/play/PlayerHands.h"
+#include "tools/play/StoryPlan.h"
 
 namespace play {
 
@@ -57,7 +58,8 @@ public:
     };
     static const std::vector<std::string>& Names();  // kFirst to kEnd - 1
 
-    explicit WorldTour(Hands& hands) : h_(hands) {}
+    // The story is told which ranks an under-map's guardian raised.
+    WorldTour(Hands& hands, StoryPlan& story) : h_(hands), story_(story) {}
     // One step toward the next milestone of the tour that can be taken now (on the home
     // map); false when none can.
     bool Step();
@@ -70,6 +72,7 @@ public:
 
 private:
     Hands& h_;
+    StoryPlan& story_;
     std::map<int, double> retryAt_;  // a milestone tried and refused: not before this game time
     int wantPanel_ = 0;              // the milestone whose panel the walk is for
 
