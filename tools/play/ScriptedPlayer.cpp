@@ -64,6 +64,7 @@
 #include "progression/status/FuriwakePanel.h"
 #include "tools/game-server/GameServer.h"
 #include "tools/play/DrillCare.h"
+#include "tools/play/GameView.h"
 #include "tools/play/FieldView.h"
 #include "tools/play/StoryPlan.h"
 #include "tools/play/WorldTour.h"
@@ -114,18 +115,10 @@ struct Stop {
     std::string why;
 };
 
-engine::GameObject* Any(const std::string& name) {
-    for (auto& o : engine::World::Get().objects()) {
-        if (o->name() == name && !o->IsDestroying()) return o.get();
-    }
-    return nullptr;
-}
-bool Shown(const std::string& name) {
-    engine::GameObject* g = Any(name);
-    return g && g->activeInHierarchy();
-}
-game::SaveSlot& Slot() { return game::SaveModel::Instance()->GetNowSaveSlot(); }
-int Held(int sozai) { return Slot().GetSozaiData(sozai).haveAmount; }
+using view::Any;
+using view::Held;
+using view::Shown;
+using view::Slot;
 // The warp veil between two places takes every touch while it is up.
 bool VeilUp() {
     game::CommonCanvas* hub = game::CommonCanvas::Instance();
@@ -552,20 +545,8 @@ private:
     static StoneManager& Sm() { return *StoneManager::Instance(); }
     static int Mining() { return Status().currentStatus[HeroStatusManager::Mining]; }
     static int Attack() { return Status().currentStatus[HeroStatusManager::Attack]; }
-    // His Attack with the weapon of his slot in hand, whatever he holds now.
-    static int64_t WeaponAttack() {
-        const int id = Slot().heroData.activeDrillUniqueIdList[kWeapon];
-        const game::DrillSaveData* weapon = id != 0 ? Slot().GetDrillData(id) : nullptr;
-        return static_cast<int64_t>(Slot().heroData.kisoStatusList[HeroStatusManager::Attack]) +
-               (weapon ? weapon->calcStatusList[HeroStatusManager::Attack] : 0);
-    }
-    // His Mining with the digging drill of his slot in hand, whatever he holds now.
-    static int64_t DiggingMining() {
-        const int id = Slot().heroData.activeDrillUniqueIdList[kDigging];
-        const game::DrillSaveData* drill = id != 0 ? Slot().GetDrillData(id) : nullptr;
-        return static_cast<int64_t>(Slot().heroData.kisoStatusList[HeroStatusManager::Mining]) +
-               (drill ? drill->calcStatusList[HeroStatusManager::Mining] : 0);
-    }
+    static int64_t WeaponAttack() { return view::StatusWithSlot(kWeapon, HeroStatusManager::Attack); }
+    static int64_t DiggingMining() { return view::StatusWithSlot(kDigging, HeroStatusManager::Mining); }
     // Hits a cell takes from the hero: 0 for an open cell, -1 for never (solid, too hard,
     // of a higher rank, or a fighting stone unless fights are allowed).
     static int Hits(StoneParent& cell, bool fight) {
@@ -1280,9 +1261,12 @@ private:
         const int64_t fightFrom = frames_;
         game::HeroAtkManager* atk = game::Hero::Instance()->heroAtkManager.Get();
         const int attacksFrom = atk ? atk->attacks() : 0;
-        WaitFor([&] {
+        auto bossNow = [&boss]() -> StoneParent* {
             StoneParent* c = Sm().GetParent(boss.x, boss.y);
-            StoneParent* b = c ? c->GetOriginalParent() : nullptr;
+            return c ? c->GetOriginalParent() : nullptr;
+        };
+        WaitFor([&] {
+            StoneParent* b = bossNow();
             if (b && b->hasStoneStatus && b->stoneStatus.hp < hp) {
                 hp = b->stoneStatus.hp;
                 lastHit = frames_;
@@ -1292,13 +1276,9 @@ private:
         },
                 600);
         std::string ended = "no hit told for 10 s";
-        {
-            StoneParent* c = Sm().GetParent(boss.x, boss.y);
-            StoneParent* b = c ? c->GetOriginalParent() : nullptr;
-            if (!b || !b->IsStanding()) ended = "it fell";
-            else if (Interrupted()) ended = InterruptReason();
-            else if (frames_ - lastHit <= 10 * 60) ended = "10 min passed";
-        }
+        if (StoneParent* b = bossNow(); !b || !b->IsStanding()) ended = "it fell";
+        else if (Interrupted()) ended = InterruptReason();
+        else if (frames_ - lastHit <= 10 * 60) ended = "10 min passed";
         fighting_ = false;
         // What one attack of his did to it, in multiples of (Attack - its defence): the
         // roll (9 to 11, a critical 19 and more) times the cells of his pattern on it.

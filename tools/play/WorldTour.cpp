@@ -795,9 +795,7 @@ bool WorldTour::Under() {
     {
         const auto& stones = game::ResourcesMaster::Instance()->stoneTable->masters;
         const size_t guardian = static_cast<size_t>(200 + map - 50);
-        const int id = Slot().heroData.activeDrillUniqueIdList[1];
-        const game::DrillSaveData* weapon = id != 0 ? Slot().GetDrillData(id) : nullptr;
-        const int64_t attack = static_cast<int64_t>(Slot().heroData.kisoStatusList[2]) + (weapon ? weapon->calcStatusList[2] : 0);
+        const int64_t attack = view::StatusWithSlot(1, game::HeroStatusManager::Attack);  // slot 1: the weapon
         if (guardian < stones.size() && attack < 3LL * stones[guardian]._def) {
             Later(kUnder, "the guardian of map " + std::to_string(map) + " has defence " + std::to_string(stones[guardian]._def) + " against his weapon's Attack of about " + std::to_string(attack), 600);
             return false;
