@@ -104,13 +104,28 @@ def power(rank):
     return int(10 * (2.1 ** rank))
 
 
+# Hit points of a plain block of each story rank from rank 2 on (its base is 20 x power),
+# set from the scripted player's plays so that the four maps of each rank take him about a
+# fifth longer than those of the rank before: an hour for the four of rank 2, six hours
+# for those of rank 11.
+# - With the base grown by half a rank, the drills of ranks 2 to 8 ran ahead of their
+#   ground: its blocks fell to one hit, a map took the same six minutes at every rank and
+#   ranks 2 to 9 went by in three quarters of an hour each, while rank 12 took sixteen.
+# - Ranks 5 to 7 are dug with one drill (Obsidian; no ore of ranks 6 and 7 makes a
+#   better one), whose hits grow with the blocks' defence: their hit points stay level.
+# - At rank 8 the Divine Drill (four times the Obsidian's Mining) is made on the way: its
+#   blocks are set for a first map dug with the Obsidian and the three after with it.
+PLAIN_BLOCK_HP = {2: 5750, 3: 19600, 4: 47000, 5: 215000, 6: 167000, 7: 186000, 8: 480000, 9: 1009000,
+                  10: 1195000, 11: 2356000, 12: 4000000}
+
+
 def dig_hp(rank, hp):
-    """Hit points of a stone to dig of this rank: the rank's own grows by half the base a
-    rank (the base at rank 0, 7 x at rank 12). The drills of the later grades strike many
-    times an attack (AtkCount) with powers that run ahead of the blocks': with the base
-    alone a rank-10 block fell to one attack, and the last ranks went by in half an hour
-    each after the middle ones took two."""
-    return int(hp * (2 + rank) // 2)
+    """Hit points of a stone to dig of this rank, from its base (20 x power for a plain
+    block). Ranks 0 and 1 (the home cave and the first gate maps: the first ten minutes)
+    keep the base grown by half a rank; the later ranks scale it to PLAIN_BLOCK_HP."""
+    if rank <= 1:
+        return int(hp * (2 + rank) // 2)
+    return int(hp * PLAIN_BLOCK_HP[min(12, rank)] / (20 * power(rank)))
 
 
 def block_def(rank):
@@ -218,6 +233,18 @@ METALS = [("木", "Wood"), ("石", "Stone"), ("銅", "Copper"), ("鉄", "Iron"),
 METAL_ORE = [0, 1, 7, 9, 9, 23, 24, 25, 26, 27, 28, 29, 30, 34, 85, 86, 84, 93, 96, 97]
 
 
+def tool_power(tier):
+    return power(min(12, tier * 12 // 19))
+
+
+# Strikes an attack (and awakened) of a digging drill: a few more every four grades, the big
+# drills one more. 5 to 10 from the sixth grade on cleared a late block in one.
+def drill_strikes(tier, big):
+    if big:
+        return [(2, 3), (2, 4), (3, 5), (3, 6), (4, 6)][min(4, tier // 4)]
+    return [(1, 2), (2, 3), (2, 4), (3, 4), (3, 5)][min(4, tier // 4)]
+
+
 def drill_rows():
     """Rows 0..101. 0-39 digging drills, 40-69 weapons, 70-79 rods, 80-82 gifts,
     83-99 advanced drills, 100-101 legendary drills."""
@@ -258,17 +285,13 @@ def drill_rows():
         rows.append((r, tier, kind, ja, en))
     out = []
     for r, tier, kind, ja, en in rows:
-        p = power(min(12, tier * 12 // 19))
+        p = tool_power(tier)
         base = {"Mining": 0, "Attack": 0, "MoveSpeed": 0, "AttackSpeed": 0, "Defense": 0, "Luck": 0, "Fishing": 0, "Health": 0}
         if kind == 0:
             base["Mining"] = p
             base["AttackSpeed"] = 5 + tier * 3
             base["Luck"] = tier
-            # Strikes an attack (and awakened): a few more every four grades, the big
-            # drills one more. 5 to 10 from the sixth grade on cleared a late block in one.
-            atk, aatk = [(1, 2), (2, 3), (2, 4), (3, 4), (3, 5)][min(4, tier // 4)]
-            if r % 2 == 1 and r < 40:
-                atk, aatk = [(2, 3), (2, 4), (3, 5), (3, 6), (4, 6)][min(4, tier // 4)]
+            atk, aatk = drill_strikes(tier, r % 2 == 1 and r < 40)
         elif kind == 1:
             base["Attack"] = p
             base["Defense"] = p // 4
@@ -289,8 +312,11 @@ def drill_rows():
         # until the next grade (5000 hits, about an hour and a half, for the first one).
         # 200 + 150 a tier broke the first drills within a trip, deep down, and at
         # 1000 + 400 a tier the best drill of rank 4 broke before its rank's bosses, with
-        # no way to make it again there.
-        dura = 5000 + tier * 2000
+        # no way to make it again there. From the Silver Drill on the hits count twice:
+        # the ranks those drills dig take one to six hours each, and at 5000 + 2000 a tier
+        # the Obsidian Drill, the one drill of ranks 5 to 8, broke at rank 8 and sent him
+        # back to rank 5's roamers for the parts of another.
+        dura = (5000 + tier * 2000) * (1 if tier < 5 else 2)
         ad = dura * 3
         drill_rank = 63 + min(5, tier // 4)            # rune stone I..VI
         awaken = -1 if tier < 2 else 69 + min(3, tier // 5)
@@ -319,7 +345,11 @@ def drill_rows():
             recipe = [(91, 30), (96, 50), (119, 20), (59, 500), (61, 100)]
         gain = [0] * 8  # A0 Health .. A7 Fishing
         main = {0: 1, 1: 2, 2: 7}[kind]
-        gain[main] = max(1, p // 50)
+        # What an awakening adds (the first one 100 x the gain, each one after it 1 x):
+        # half the base value first. At a fiftieth of it the first awakening tripled the
+        # drill's Mining, and the one drill awakened in a play dug the next three ranks
+        # in a third of the time.
+        gain[main] = max(1, p // 200)
         gain[0] = max(gain[0], 1)
         gain[6] = max(1, tier // 4)
         kind_ja = ["採掘用", "戦闘用", "釣り用"][kind]
@@ -590,9 +620,12 @@ def stones():
         # down to a rank-4 boss; with the lightest one alone (8), from a quarter of them,
         # still two thirds of it on the way down to a rank-5 boss 500 rows deep.
         skills = ["-1", "-1", "0", "-1", "-1", "-1", "1", "-1"][j % 8]
+        # From rank 2 each one felled leaves its part: the drills of a rank ask for 4 to 11
+        # of them, for every drill made or repaired, and at three in ten the player of
+        # ranks 5 to 7 spent hours hunting roamers that walk off.
         rows.append(stone_row(i, r, 11, "enemy", ja, en, 40 * p, atk=roamer_atk(r), df=p // 5, spd=roamer_spd(j),
                               luck=5 + r * 3, skills=skills, exp=20 + 30 * p // 10, bigdrop=-1,
-                              drop=100 + j % 20, rate=300000, second=-1))
+                              drop=100 + j % 20, rate=300000 if r < 2 else 1000000, second=-1))
     # 150..199: bosses; 150 the home cave's, 150 + k the boss of gate map k
     for k in range(50):
         i = 150 + k
@@ -739,6 +772,12 @@ def map_blocks(num, kind, h):
             # them, and every drill of ranks 7 to 12 sent him back to those maps.
             rare.append((272 + k % 4, h // 3, 100000, 6000))
             rare.append((272 + (k + 2) % 4, h // 3, 100000, 6000))
+        # The ores of the drills a rank opens lie on every map of it: Obsidian (rank 5)
+        # was the ground of its last two maps only and Divine Iron (rank 8) of its last
+        # two, and the player dug the first ones with the drill of the rank before.
+        for ore in sorted({METAL_ORE[t] for t in range(20) if block_rank(METAL_ORE[t]) == r}):
+            if ore not in (main, deep, third):
+                rare.append((ore, 0, 100000, 40000))
         if k == 5:
             rare.append((123, 0, 100000, 60000))
         if r >= 3:

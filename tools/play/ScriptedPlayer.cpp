@@ -1331,8 +1331,12 @@ private:
                         return MakeDrill(rows[static_cast<size_t>(d->drillTableNumber)], kDigging);
                 }
             }
-            // A trip with a boss at its end starts from the camp at full hit points.
-            if (!healedForTrip_ && !Shown("GatePanel")) {
+            // A trip with a boss at its end starts from the camp at full hit points. Home by
+            // the stairs he stands on the gate with its panel open: closed first, or the next
+            // trip set out with the bar the last one left him (and a trip back for materials,
+            // dug only while half of it stands, went straight back to the stairs).
+            if (!healedForTrip_) {
+                if (Status().nowHp < Status().maxHp && Shown("GatePanel")) return (void)Press("GateCloseButton");
                 healedForTrip_ = true;
                 if (Status().nowHp < Status().maxHp) return Heal();
             }
@@ -1408,10 +1412,12 @@ private:
             return;
         }
         if (tripBossesLeft_ && farmTrip_) {
-            // A trip back for what the next tool needs: dug for up to 20 minutes, while half
-            // his bar stands, then the stairs home.
+            // A trip back for what the next tool needs: dug for up to 20 minutes, until the
+            // heal rule's 30 %, then the stairs home. There is no boss to keep his bar for,
+            // and stopped at half of it the roamers he hunts for their parts sent him home
+            // after a part or two, the way to the stairs as long as the hunt.
             const int next = StoryPlan::NextMap();
-            if (frames_ < farmUntil_ && (!ToolWants().empty() || (next > 0 && !DigsGroundOf(next))) && Status().nowHp * 2 >= Status().maxHp &&
+            if (frames_ < farmUntil_ && (!ToolWants().empty() || (next > 0 && !DigsGroundOf(next))) && Status().nowHp * 10 >= Status().maxHp * 3 &&
                 DigForMaterials()) {
                 aim_ = "digging on map " + std::to_string(Slot().currentMapNumber) + " for " + MissingText(ToolWants());
                 return;

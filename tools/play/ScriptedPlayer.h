@@ -13,7 +13,7 @@
 // what each waits for) and the story (tools/play/StoryPlan.h: gate trip after gate trip to
 // the lowest open map whose boss stands; when that map holds none of what the next digging
 // drill or weapon lacks, a trip back to the nearest open map that does, to dig it for up
-// to 20 minutes) take turns; on a gate map the boss comes first,
+// to 20 minutes or until the heal rule's 30 %) take turns; on a gate map the boss comes first,
 // and what the tour lacks is dug for five minutes after it fell, while half his bar stands. The play ends through the quit dialog (the back key
 // until it asks, then yes) and a second start compares everything as the restart does.
 //

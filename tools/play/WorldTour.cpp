@@ -775,15 +775,18 @@ bool WorldTour::Vault() {
 
 bool WorldTour::Under() {
     const int rank = Slot().storyRank;
-    if (rank < 6) {
-        Later(kUnder, "the first under-maps are listed from story rank 6 (rank " + std::to_string(rank) + ")", 600);
+    // He goes below once the gate maps of the rank that lists an under-map are behind him:
+    // its guardian raises the story rank to the next one, and met as soon as it was listed
+    // it skipped the last four gate maps of that rank.
+    if (rank < 7) {
+        Later(kUnder, "the first under-maps are listed from story rank 6, and he goes below from rank 7 (rank " + std::to_string(rank) + ")", 600);
         return false;
     }
-    // The lowest-ranked under-map open at the story rank that binds no drill.
+    // The lowest-ranked under-map listed below his story rank that binds no drill.
     const auto& rows = game::WorldSceneData::Get().underMapContents;
     int row = -1;
     for (size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].valid && rows[i].rank <= rank && rows[i].drillNum == -1 && (row < 0 || rows[i].rank < rows[static_cast<size_t>(row)].rank))
+        if (rows[i].valid && rows[i].rank < rank && rows[i].drillNum == -1 && (row < 0 || rows[i].rank < rows[static_cast<size_t>(row)].rank))
             row = static_cast<int>(i);
     if (row < 0) {
         Later(kUnder, "no under-map open at story rank " + std::to_string(rank) + " lets every drill in", 600);

@@ -16,7 +16,8 @@
 //     Point);
 //   - the vault by its portal (story rank 6), a bank deposit and withdrawal;
 //   - an under-map entered from the bottom of the home map and its guardian beaten
-//     (story rank 6);
+//     (listed from story rank 6, gone to from rank 7, when that rank's gate maps are
+//     behind him);
 //   - a take-over (story rank 1): crystals bought once in the crystal shop (the store's
 //     test purchase, yes in its dialog) open the settings' take-over entry; the ID and
 //     password the take-over panel shows are typed into the title's transfer on a
