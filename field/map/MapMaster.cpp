@@ -127,8 +127,9 @@ void MapMaster::Start() {
         failed55 = true;
         if (hooks.showMessage) hooks.showMessage("error 55");
     }
-    // 11.
-    if (superBigStoneNum >= 0) {
+    // 11. Into a field built anew only: set into the stored one, the rock a player dug out
+    // stood again after every quit and warp.
+    if (superBigStoneNum >= 0 && !sm->isInited) {
         int x = engine::math::TruncToInt(static_cast<float>(W) * 0.5f - 4.0f);
         int y = engine::math::TruncToInt(static_cast<float>(H) * 0.5f);
         sm->CreateBigStoneParent(x, y, 9, StoneManager::SUPER_BIG_STONE);

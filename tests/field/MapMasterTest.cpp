@@ -69,6 +69,32 @@ TEST(MapScenesData, EveryMapOfTheWorldBuildsWithoutAnError) {
     }
 }
 
+// The Colossal Rock of a map that keeps its field, dug out: the field stored at a quit is
+// the one the next entry finds, without the rock set into it again.
+TEST(MapScenesData, AColossalRockDugOutStaysDugOutOnTheNextEntry) {
+    FieldWorld::LoadMapScenes();
+    int n = -1;
+    for (int m : MapScenes::MapNumbers())
+        if (n < 0 && m < MapSaveModel::FIRST_UNSTORED_MAP && MapScenes::Find(m)->superBigStoneNum >= 0) n = m;
+    ASSERT_GE(n, 0) << "no stored map holds a Colossal Rock";
+    const MapSceneData& d = *MapScenes::Find(n);
+    const int x0 = d.mapSize.x / 2 - 4, y0 = d.mapSize.y / 2;
+    FieldWorld w;
+    ASSERT_NE(w.EnterMap(n), nullptr);
+    ASSERT_EQ(w.sm().stoneParents.At(x0, y0).stoneIndexNum, StoneManager::SUPER_BIG_STONE);
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) w.sm().stoneParents.At(x0 + i, y0 + j).aliveStatusInt = 2;
+    MapSaveModel::Instance()->SaveMapDataAsync(w.sm().GridView(), n);
+    w.game.RunFrames(10);
+    ASSERT_EQ(MapSaveModel::Instance()->pendingWrites(), 0);
+
+    ASSERT_NE(w.EnterMap(n), nullptr);
+    int standing = 0;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) standing += w.sm().stoneParents.At(x0 + i, y0 + j).IsStanding() ? 1 : 0;
+    EXPECT_EQ(standing, 0) << "cells of the dug-out rock of map " << n << " stand again";
+}
+
 TEST(MapScenesData, HeroAndSurfaceObjectArePlacedOnEntry) {
     FieldWorld w;
     engine::Prefabs::Register("HomeHouse", [](engine::GameObject* parent) {

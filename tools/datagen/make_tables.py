@@ -105,18 +105,21 @@ def power(rank):
 
 
 # Hit points of a plain block of each story rank from rank 2 on (its base is 20 x power),
-# set from the scripted player's plays so that the four maps of each rank take him about a
-# fifth longer than those of the rank before: an hour for the four of rank 2, six hours
-# for those of rank 11.
+# set from the scripted player's plays so that the four maps of each rank take him longer
+# than those of the rank before, on every seed: an hour for the four of rank 2, about
+# eight for those of rank 11.
 # - With the base grown by half a rank, the drills of ranks 2 to 8 ran ahead of their
 #   ground: its blocks fell to one hit, a map took the same six minutes at every rank and
 #   ranks 2 to 9 went by in three quarters of an hour each, while rank 12 took sixteen.
-# - Ranks 5 to 7 are dug with one drill (Obsidian; no ore of ranks 6 and 7 makes a
-#   better one), whose hits grow with the blocks' defence: their hit points stay level.
+# - Ranks 5 to 7 are dug with one drill (Obsidian; no ore of ranks 6 and 7 makes a better
+#   one): their hit points grow by less than their defence does.
 # - At rank 8 the Divine Drill (four times the Obsidian's Mining) is made on the way: its
 #   blocks are set for a first map dug with the Obsidian and the three after with it.
-PLAIN_BLOCK_HP = {2: 5750, 3: 19600, 4: 47000, 5: 215000, 6: 167000, 7: 186000, 8: 480000, 9: 1009000,
-                  10: 1195000, 11: 2356000, 12: 4000000}
+# - The first map of a rank takes longer than the others (the rank's drill and weapon are
+#   made on it, and trips back fetch their parts), by as much as a map at ranks 2 to 7:
+#   the step from one rank to the next is set wider than those trips.
+PLAIN_BLOCK_HP = {2: 5750, 3: 19600, 4: 47000, 5: 243000, 6: 317000, 7: 348000, 8: 900000, 9: 2000000,
+                  10: 2360000, 11: 4830000, 12: 6000000}
 
 
 def dig_hp(rank, hp):
@@ -237,12 +240,13 @@ def tool_power(tier):
     return power(min(12, tier * 12 // 19))
 
 
-# Strikes an attack (and awakened) of a digging drill: a few more every four grades, the big
-# drills one more. 5 to 10 from the sixth grade on cleared a late block in one.
+# Strikes an attack of a digging drill: a few more every four grades, the big drills one
+# more (5 to 10 from the sixth grade on cleared a late block in one). An awakened drill
+# strikes as often: with one or two strikes more as well, the first awakening of a drill
+# doubled its digging and more, and the one drill awakened in a play dug the next ranks in
+# half the time.
 def drill_strikes(tier, big):
-    if big:
-        return [(2, 3), (2, 4), (3, 5), (3, 6), (4, 6)][min(4, tier // 4)]
-    return [(1, 2), (2, 3), (2, 4), (3, 4), (3, 5)][min(4, tier // 4)]
+    return [2, 2, 3, 3, 4][min(4, tier // 4)] if big else [1, 2, 2, 3, 3][min(4, tier // 4)]
 
 
 def drill_rows():
@@ -291,7 +295,8 @@ def drill_rows():
             base["Mining"] = p
             base["AttackSpeed"] = 5 + tier * 3
             base["Luck"] = tier
-            atk, aatk = drill_strikes(tier, r % 2 == 1 and r < 40)
+            atk = drill_strikes(tier, r % 2 == 1 and r < 40)
+            aatk = atk
         elif kind == 1:
             base["Attack"] = p
             base["Defense"] = p // 4
@@ -346,10 +351,10 @@ def drill_rows():
         gain = [0] * 8  # A0 Health .. A7 Fishing
         main = {0: 1, 1: 2, 2: 7}[kind]
         # What an awakening adds (the first one 100 x the gain, each one after it 1 x):
-        # half the base value first. At a fiftieth of it the first awakening tripled the
-        # drill's Mining, and the one drill awakened in a play dug the next three ranks
-        # in a third of the time.
-        gain[main] = max(1, p // 200)
+        # a fifth of the base value first. At a fiftieth of it the first awakening tripled
+        # the drill's Mining, and the one drill awakened in a play dug the next three
+        # ranks in a third of the time.
+        gain[main] = max(1, p // 500)
         gain[0] = max(gain[0], 1)
         gain[6] = max(1, tier // 4)
         kind_ja = ["採掘用", "戦闘用", "釣り用"][kind]

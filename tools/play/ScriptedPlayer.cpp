@@ -1626,6 +1626,7 @@ private:
         std::vector<int64_t> destroyed;
         std::vector<std::string> drills;
         std::vector<int> cells;  // row and state of every cell
+        int width = 0;
     };
     Snapshot Take() const {
         Snapshot s;
@@ -1651,6 +1652,8 @@ private:
             for (int e : d.enchantNumList) o << " " << e;
             s.drills.push_back(o.str());
         }
+        s.width = Sm().width();
+        s.width = Sm().width();
         for (int y = 0; y < Sm().height(); ++y)
             for (int x = 0; x < Sm().width(); ++x) {
                 StoneParent* p = Sm().GetParent(x, y);
@@ -1681,8 +1684,16 @@ private:
             o << "field size differs; ";
         } else {
             int n = 0;
-            for (size_t i = 0; i < a.cells.size(); ++i) n += a.cells[i] != b.cells[i];
-            if (n) o << n << " cells differ; ";
+            std::ostringstream first;
+            for (size_t i = 0; i < a.cells.size(); ++i) {
+                if (a.cells[i] == b.cells[i]) continue;
+                // The first few named: (x, y) stone and state (0 standing, 2 dug, 3 falling)
+                // before and after.
+                if (n++ < 4 && a.width > 0)
+                    first << " (" << i % static_cast<size_t>(a.width) << ", " << i / static_cast<size_t>(a.width) << ") " << a.cells[i] / 4 << ":"
+                          << a.cells[i] % 4 << " -> " << b.cells[i] / 4 << ":" << b.cells[i] % 4;
+            }
+            if (n) o << n << " cells differ" << first.str() << "; ";
         }
         return o.str();
     }
