@@ -1208,7 +1208,12 @@ private:
             return o && o->IsStanding() && at.count({o->myPos.x, o->myPos.y}) > 0;
         };
         std::vector<Vector2Int> path;
-        if (frames_ >= noTargetUntil_) path = PathTo(isBoss, false, true);
+        if (frames_ >= noTargetUntil_) {
+            path = PathTo(isBoss, false, true);
+            // Where the roamers stand beside every way down, one through them: kept from
+            // them, the hero of seed 1 found no way to the boss of map 25 for three hours.
+            if (path.empty()) path = PathTo(isBoss, true, true);
+        }
         if (path.empty()) {
             if (frames_ >= noTargetUntil_) noTargetUntil_ = frames_ + 30 * 60;
             const game::StoneData* d = Row(Sm().GetParent(bosses[0].x, bosses[0].y));
