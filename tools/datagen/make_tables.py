@@ -106,8 +106,8 @@ def power(rank):
 
 # Hit points of a plain block of each story rank from rank 2 on (its base is 20 x power),
 # set from the scripted player's plays so that the four maps of each rank take him longer
-# than those of the rank before, on every seed: an hour for the four of rank 2, about
-# eight for those of rank 11.
+# than those of the rank before, on seeds 1, 7 and 1234: an hour for the four of rank 2,
+# eight to thirteen for those of rank 11, the whole story in 38 to 47 hours.
 # - With the base grown by half a rank, the drills of ranks 2 to 8 ran ahead of their
 #   ground: its blocks fell to one hit, a map took the same six minutes at every rank and
 #   ranks 2 to 9 went by in three quarters of an hour each, while rank 12 took sixteen.
