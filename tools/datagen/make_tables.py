@@ -295,8 +295,7 @@ def drill_rows():
             base["Mining"] = p
             base["AttackSpeed"] = 5 + tier * 3
             base["Luck"] = tier
-            atk = drill_strikes(tier, r % 2 == 1 and r < 40)
-            aatk = atk
+            atk = aatk = drill_strikes(tier, r % 2 == 1 and r < 40)
         elif kind == 1:
             base["Attack"] = p
             base["Defense"] = p // 4
@@ -444,7 +443,7 @@ def boss_heal(hp):
 # Attack 48 to 54, Defence 23 to 26 and a bar of 200 to 340 hit points. Such a hero hits a
 # rank-1 boss for about 800 a second and must outlast it:
 # - hit points 150 x power (3150 at rank 1, where 400 x power took 12 s of blows),
-# - an attack that lets the hero of its rank stand 30 s of its blows and volleys (below),
+# - an attack that lets the hero of its rank stand a minute of its blows and volleys (below),
 # - a blow speed that grows by 20 a rank from 50 (an interval of 0.69 s at rank 1 and
 #   0.44 s at rank 12).
 # A boss of the next rank keeps twice the hit points and defence and strikes harder and

@@ -1422,7 +1422,7 @@ private:
             // and stopped at half of it the roamers he hunts for their parts sent him home
             // after a part or two, the way to the stairs as long as the hunt.
             const int next = StoryPlan::NextMap();
-            if (frames_ < farmUntil_ && (!ToolWants().empty() || (next > 0 && !DigsGroundOf(next))) && Status().nowHp * 10 >= Status().maxHp * 3 &&
+            if (frames_ < farmUntil_ && (!ToolWants().empty() || (next > 0 && !DigsGroundOf(next))) && Status().nowHp >= Status().maxHp * kHealBelow &&
                 DigForMaterials()) {
                 aim_ = "digging on map " + std::to_string(Slot().currentMapNumber) + " for " + MissingText(ToolWants());
                 return;
@@ -1658,7 +1658,6 @@ private:
             s.drills.push_back(o.str());
         }
         s.width = Sm().width();
-        s.width = Sm().width();
         for (int y = 0; y < Sm().height(); ++y)
             for (int x = 0; x < Sm().width(); ++x) {
                 StoneParent* p = Sm().GetParent(x, y);
@@ -1692,7 +1691,7 @@ private:
             std::ostringstream first;
             for (size_t i = 0; i < a.cells.size(); ++i) {
                 if (a.cells[i] == b.cells[i]) continue;
-                // The first few named: (x, y) stone and state (0 standing, 2 dug, 3 falling)
+                // The first few named: (x, y) stone and state (0 standing, 2 empty, 3 solid)
                 // before and after.
                 if (n++ < 4 && a.width > 0)
                     first << " (" << i % static_cast<size_t>(a.width) << ", " << i / static_cast<size_t>(a.width) << ") " << a.cells[i] / 4 << ":"
